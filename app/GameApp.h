@@ -1,0 +1,14 @@
+#pragma once
+// Wires the engine's systems, the game's scenes and templates, then runs the chosen backend.
+namespace hc::engine {
+class Engine;
+struct LaunchOptions;
+}  // namespace hc::engine
+
+namespace hc::app {
+
+// Registers every scene in build order and every template; tests call it to build real scenes.
+void RegisterContent(hc::engine::Engine& engine);
+int RunGame(const hc::engine::LaunchOptions& options);
+
+}  // namespace hc::app

@@ -1,0 +1,75 @@
+#pragma once
+// A behaviour attached to a GameObject. The engine calls the lifecycle hooks below; override the
+// ones you need. Hooks are public so physics, tests and tools can deliver events directly.
+//
+// Order: Awake once when the object is first active (after the whole template or scene is built),
+// OnEnable each time it becomes active and enabled, Start once before its first Update, then
+// FixedUpdate / Update / LateUpdate every frame while active and enabled; OnDisable when that ends;
+// OnDestroy at the end of the frame it was destroyed in (only if it had woken).
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace hc::engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject& GetGameObject() const { return *gameObject_; }
+  Transform& GetTransform() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const { return live_; }
+
+  // Defined in GameObject.h.
+  template <class T>
+  T* GetComponent() const;
+
+  // Runs the routine at once up to its first wait. Stops when the object is destroyed or
+  // deactivated; a component on an inactive object cannot start one (logged, invalid handle).
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
+
+  // Demangled C++ type name, used in logs and by singleton lookups.
+  std::string TypeName() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  // Brings OnEnable/OnDisable in line with enabled && active in hierarchy.
+  void RefreshLive();
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;
+  bool started_ = false;
+  bool queuedForStart_ = false;
+  bool removed_ = false;  // out of the engine's registry; memory freed right after
+};
+
+}  // namespace hc::engine

@@ -1,0 +1,152 @@
+#pragma once
+// The frame loop and everything it owns: scenes, components, routines, delayed calls, templates,
+// clocks and the subsystems. Exactly one Engine exists at a time; game code reaches it through the
+// static facades (Time, Application, SceneLoader, Templates, ...) or Engine::Current().
+//
+// A frame, in order:
+//   systems' OnFrameBegin (input)
+//   fixed steps: systems' OnFixedStep (physics and trigger callbacks), then FixedUpdate
+//   Start for components that have not started, then Update
+//   routines waiting for a frame, for time or for a condition
+//   delayed calls
+//   systems' OnTweens
+//   LateUpdate
+//   systems' OnDraw
+//   routines waiting for the end of the frame
+//   deferred destruction, then a pending scene load
+//   systems' OnFrameEnd
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+
+namespace hc::engine {
+
+class Component;
+class GameObject;
+class Scene;
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool Exists();
+
+  // Runs one frame; `realDeltaSeconds` is the wall time since the previous frame (headless runs
+  // pass a fixed 1/60).
+  void RunFrame(double realDeltaSeconds);
+  // Runs `frames` frames of `step` seconds each; a helper for tests and tools.
+  void RunFrames(int frames, double step = 1.0 / 60.0);
+  // Advances simulated time in frames of `step` until `seconds` have passed.
+  void RunFor(double seconds, double step = 1.0 / 60.0);
+  // The quit path: OnApplicationQuit on every woken component and system, preferences saved.
+  void Quit();
+  // Loads a requested scene right away instead of at the end of a frame (start-up).
+  void LoadPendingSceneNow() { LoadDueScene(); }
+  bool HasQuit() const { return quitDone_; }
+
+  void SendApplicationFocus(bool focused);
+  void SendApplicationPause(bool paused);
+
+  template <class T, class... Args>
+  T& AddSystem(Args&&... args) {
+    auto system = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *system;
+    systems_.push_back(std::move(system));
+    return ref;
+  }
+  template <class T>
+  T* GetSystem() const {
+    for (const auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  SceneManager& Scenes() { return scenes_; }
+  RoutineScheduler& Routines() { return routines_; }
+  DelayedCalls& Delayed() { return delayed_; }
+  std::map<std::string, Templates::Builder>& TemplateBuilders() { return templates_; }
+  const TimeState& Clock() const { return time_; }
+  TimeState& MutableClock() { return time_; }
+  ApplicationInfo& App() { return app_; }
+
+  // Every component alive in the loaded scenes, in creation order.
+  const std::vector<Component*>& AllComponents() const { return components_; }
+  // The loaded scenes: the active one first, then the persistent one.
+  std::vector<Scene*> LoadedScenes() const;
+
+  // While a BuildScope is open, new components wait to wake until the outermost scope closes.
+  class BuildScope {
+   public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+  };
+
+  // Runs a component callback; an escaping exception is logged with the object's and the
+  // component's names and the frame goes on.
+  template <class F>
+  static void Guard(Component& component, const char* callback, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      LogCallbackException(component, callback, e.what());
+    } catch (...) {
+      LogCallbackException(component, callback, "unknown exception");
+    }
+  }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  static void LogCallbackException(Component& component, const char* callback, const char* what);
+
+  void Register(Component& component);
+  void TryWake(Component& component);
+  void WakeObjectTree(GameObject& object);
+  void QueueStart(Component& component);
+  void QueueDestroy(GameObject& object);
+  void QueueDestroy(Component& component);
+  void ProcessDestroyed();
+  void TearDownObject(GameObject& object);
+  void LoadDueScene();
+  void DestroyAllIn(Scene& scene);
+
+  void RunFixedSteps();
+  void RunStarts();
+  template <class F>
+  void ForEachLive(const char* name, F&& call);
+
+  TimeState time_;
+  ApplicationInfo app_;
+  SceneManager scenes_;
+  RoutineScheduler routines_;
+  DelayedCalls delayed_;
+  std::map<std::string, Templates::Builder> templates_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> pendingWake_;
+  std::vector<Handle<GameObject>> destroyObjects_;
+  std::vector<Handle<Component>> destroyComponents_;
+  int buildDepth_ = 0;
+  double fixedAccumulator_ = 0.0;
+  bool quitDone_ = false;
+};
+
+}  // namespace hc::engine

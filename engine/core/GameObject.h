@@ -1,0 +1,143 @@
+#pragma once
+// A named thing in a scene: a Transform plus components. Created into the active scene (or the
+// parent's scene), owned by its scene, destroyed at the end of the frame Destroy() was called in.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace hc::engine {
+
+class Scene;
+class Transform;
+
+class GameObject : public Object {
+ public:
+  // Creates an active object; under `parent` if given, else a root of the active scene.
+  static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+  // Marks the object (and its children) for destruction at the end of the frame.
+  static void Destroy(GameObject* object);
+  static void Destroy(Component* component);
+  // First active object in the loaded scenes whose name is exactly `name`.
+  static GameObject* Find(std::string_view name);
+  // Moves the object's root to the persistent scene so it survives scene loads.
+  static void DontDestroyOnLoad(GameObject& object);
+
+  ~GameObject() override;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int Layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  Transform& GetTransform() const { return *transform_; }
+  Scene& GetScene() const { return *scene_; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+  // First component castable to T (works for interfaces too), or nullptr.
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (!c->removed_ && !c->IsPendingDestroy())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (!c->removed_ && !c->IsPendingDestroy())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // Depth-first search of this object and its descendants.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  friend class Engine;
+  GameObject(std::string name, Scene& scene);
+
+  void Attach(std::unique_ptr<Component> component);
+  void RefreshHierarchyActive();
+  void OnParentChanged();
+  int RootIndex() const;
+  void SetRootIndex(int index);
+  void RemoveComponent(Component* component);
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool torn_ = false;  // torn down this frame, freed right after
+  Scene* scene_ = nullptr;
+  Transform* transform_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace hc::engine
+
+#include "engine/core/Transform.h"
+
+namespace hc::engine {
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (T* t = GetComponent<T>()) return t;
+  for (Transform* child : transform_->Children())
+    if (T* t = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  if (!includeInactive && !activeInHierarchy_) return out;
+  for (T* t : GetComponents<T>()) out.push_back(t);
+  for (Transform* child : transform_->Children())
+    for (T* t : child->GetGameObject().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const Transform* t = transform_; t; t = t->Parent())
+    if (T* found = t->GetGameObject().GetComponent<T>()) return found;
+  return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+
+}  // namespace hc::engine

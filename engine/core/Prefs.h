@@ -1,0 +1,25 @@
+#pragma once
+// Key-value preferences (ints, floats, texts) kept in prefs.json in the data directory. Loaded on
+// first use, written by Save() and on the quit path. A key holds one type; reading it as another
+// gives the default.
+#include <string>
+
+namespace hc::engine {
+
+class Prefs {
+ public:
+  static void SetInt(const std::string& key, int value);
+  static int GetInt(const std::string& key, int fallback = 0);
+  static void SetFloat(const std::string& key, float value);
+  static float GetFloat(const std::string& key, float fallback = 0.0f);
+  static void SetString(const std::string& key, const std::string& value);
+  static std::string GetString(const std::string& key, const std::string& fallback = "");
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  static bool Save();
+  // Forgets what is in memory so the next access reads the file again (a restart, for tests).
+  static void Reload();
+};
+
+}  // namespace hc::engine

@@ -1,0 +1,50 @@
+#pragma once
+// Keeps the started routines and resumes each at its place in the frame. Owned by the Engine.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace hc::engine {
+
+class Component;
+class GameObject;
+struct TimeState;
+
+class RoutineScheduler {
+ public:
+  ~RoutineScheduler();
+  RoutineHandle Start(Component& owner, Routine routine, const TimeState& time);
+  void Stop(long long id);
+  void StopOwnedBy(const Component* owner);
+  void StopOwnedByObject(const GameObject* object);
+  bool IsRunning(long long id) const;
+  int RunningCount() const;
+
+  // After Update: frame, time and condition waits.
+  void ResumeFrameWaits(const TimeState& time);
+  // After drawing: end-of-frame waits.
+  void ResumeEndOfFrameWaits(const TimeState& time);
+  void StopAll();
+
+ private:
+  struct Entry {
+    long long id;
+    Routine::Handle handle;
+    Handle<Component> owner;
+    const Component* ownerRaw;
+    const GameObject* ownerObject;
+    bool running = false;  // inside resume right now
+    bool stopped = false;
+  };
+  bool Ready(const Entry& e, const TimeState& time, bool endOfFrame) const;
+  void Resume(Entry& e, const TimeState& time);
+  void Compact();
+
+  std::vector<std::unique_ptr<Entry>> entries_;
+  long long nextId_ = 0;
+  int depth_ = 0;
+};
+
+}  // namespace hc::engine

@@ -1,0 +1,15 @@
+#pragma once
+// Readable, unqualified C++ type names ("GameManager", not "N2hc4core11GameManagerE").
+#include <string>
+#include <typeinfo>
+
+namespace hc::engine {
+
+std::string UnqualifiedTypeName(const std::type_info& type);
+
+template <class T>
+std::string TypeNameOf() {
+  return UnqualifiedTypeName(typeid(T));
+}
+
+}  // namespace hc::engine

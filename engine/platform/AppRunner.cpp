@@ -1,0 +1,57 @@
+#include "engine/platform/AppRunner.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FileSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/PlatformBackend.h"
+
+namespace hc::engine {
+
+void ApplyLaunchOptions(const LaunchOptions& options, Engine& engine) {
+  if (!options.dataDir.empty()) FileSystem::SetDataDir(options.dataDir);
+  if (options.seed) Random::Seed(*options.seed);
+  engine.App().systemLanguage = options.language.empty() ? SystemLocaleLanguage() : options.language;
+#ifndef NDEBUG
+  engine.App().debugBuild = true;
+#endif
+}
+
+int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend) {
+  ApplyLaunchOptions(options, engine);
+  std::string error;
+  if (!backend.Init(options, engine, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  SceneManager& scenes = engine.Scenes();
+  if (!options.scene.empty()) {
+    if (!scenes.IsRegistered(options.scene)) {
+      std::fprintf(stderr, "honeycomb: --scene: no scene named '%s'\n", options.scene.c_str());
+      backend.Shutdown(engine);
+      return 2;
+    }
+    scenes.LoadScene(options.scene);
+  } else if (scenes.SceneCountInBuild() > 0) {
+    scenes.LoadScene(0);
+  }
+  engine.LoadPendingSceneNow();
+
+  long long frame = 0;
+  while (!Application::IsQuitRequested() && (options.frames < 0 || frame < options.frames)) {
+    backend.PumpEvents(engine);
+    if (Application::IsQuitRequested()) break;
+    engine.RunFrame(backend.NextFrameDelta());
+    backend.Present(engine);
+    ++frame;
+  }
+  engine.Quit();
+  backend.Shutdown(engine);
+  return 0;
+}
+
+}  // namespace hc::engine

@@ -1,0 +1,18 @@
+#pragma once
+// Runs the game: applies the launch options, loads the first scene and drives frames until quit
+// (window closed, Application::Quit, or --frames reached), then runs the quit path.
+#include <memory>
+
+namespace hc::engine {
+
+class Engine;
+class PlatformBackend;
+struct LaunchOptions;
+
+// Returns the process exit code.
+int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend);
+
+// Applies data dir, seed and language to the engine; used by RunApplication and by tests.
+void ApplyLaunchOptions(const LaunchOptions& options, Engine& engine);
+
+}  // namespace hc::engine

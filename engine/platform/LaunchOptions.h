@@ -1,0 +1,30 @@
+#pragma once
+// The executable's command line. Every tool and test can rely on these options.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace hc::engine {
+
+struct LaunchOptions {
+  bool headless = false;
+  std::string dataDir;       // empty: the default persistent data directory
+  std::optional<std::uint32_t> seed;
+  std::string language;      // empty: from the system locale
+  long long frames = -1;     // run this many frames, then quit; -1 runs until quit
+  std::string script;        // input script to drive pointer, keys and buttons
+  std::string screenshot;    // PNG of the last drawn frame, written when the run ends
+  std::string scene;         // start at this registered scene instead of build index 0
+  int autoplay = -1;         // play this many main-mode levels with the built-in carver, then quit
+  int width = 540;
+  int height = 960;
+};
+
+// Parses argv. Returns -1 to go on, or the exit code to end with at once: 0 after --help, 2 after a
+// bad option (one line on stderr naming it).
+int ParseLaunchOptions(int argc, char** argv, LaunchOptions& out);
+
+// Device language as a two-letter code from LC_ALL / LC_MESSAGES / LANG ("ru_RU.UTF-8" -> "ru").
+std::string SystemLocaleLanguage();
+
+}  // namespace hc::engine

@@ -1,0 +1,2 @@
+#include "tests/support/EngineTest.h"
+TEST(Smoke, Builds) { SUCCEED(); }
