@@ -1,2 +1,63 @@
+// Frame overhead of the component loop against the cheapest possible equivalent: a plain loop of
+// virtual calls. The engine adds liveness checks and exception guards per call.
 #include <benchmark/benchmark.h>
-int main(int argc, char** argv) { benchmark::Initialize(&argc, argv); benchmark::RunSpecifiedBenchmarks(); }
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace {
+using namespace hc::engine;
+
+class Empty : public Component {
+ public:
+  void Update() override { benchmark::ClobberMemory(); }
+};
+
+struct Plain {
+  virtual ~Plain() = default;
+  virtual void Update() { benchmark::ClobberMemory(); }
+};
+struct PlainDerived : Plain {
+  void Update() override { benchmark::ClobberMemory(); }
+};
+
+void BM_FrameEmptyUpdates(benchmark::State& state) {
+  Log::SetEcho(false);
+  Engine engine;
+  for (int i = 0; i < state.range(0); ++i) GameObject::Create("c").AddComponent<Empty>();
+  engine.RunFrame(1.0 / 60.0);
+  for (auto _ : state) engine.RunFrame(1.0 / 60.0);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameEmptyUpdates)->Arg(10000);
+
+void BM_PlainVirtualCalls(benchmark::State& state) {
+  std::vector<std::unique_ptr<Plain>> items;
+  for (int i = 0; i < state.range(0); ++i) items.push_back(std::make_unique<PlainDerived>());
+  for (auto _ : state)
+    for (auto& item : items) item->Update();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainVirtualCalls)->Arg(10000);
+
+class Waiter : public Component {};
+
+Routine WaitLong() { co_await WaitForSeconds{1e9f}; }
+
+void BM_RoutinesWaiting(benchmark::State& state) {
+  Log::SetEcho(false);
+  Engine engine;
+  Waiter& host = GameObject::Create("host").AddComponent<Waiter>();
+  for (int i = 0; i < state.range(0); ++i) host.StartRoutine(WaitLong());
+  for (auto _ : state) engine.RunFrame(1.0 / 60.0);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RoutinesWaiting)->Arg(10000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

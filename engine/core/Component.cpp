@@ -1,11 +1,27 @@
 #include "engine/core/Component.h"
 
+#include <memory_resource>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 
 namespace hc::engine {
+
+namespace {
+std::pmr::unsynchronized_pool_resource& Pool() {
+  // Never destroyed: components of static engines may outlive any ordering we could pick.
+  static auto* pool = new std::pmr::unsynchronized_pool_resource();
+  return *pool;
+}
+}  // namespace
+
+void* Component::operator new(std::size_t size) { return Pool().allocate(size, alignof(std::max_align_t)); }
+
+void Component::operator delete(void* pointer, std::size_t size) {
+  Pool().deallocate(pointer, size, alignof(std::max_align_t));
+}
 
 Component::~Component() = default;
 

@@ -6,6 +6,7 @@
 // OnEnable each time it becomes active and enabled, Start once before its first Update, then
 // FixedUpdate / Update / LateUpdate every frame while active and enabled; OnDisable when that ends;
 // OnDestroy at the end of the frame it was destroyed in (only if it had woken).
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -21,6 +22,10 @@ class Component : public Object {
  public:
   Component() = default;
   ~Component() override;
+
+  // Components come from a pool so the per-frame passes walk memory that sits close together.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* pointer, std::size_t size);
 
   GameObject& GetGameObject() const { return *gameObject_; }
   Transform& GetTransform() const;
@@ -63,6 +68,12 @@ class Component : public Object {
   // Brings OnEnable/OnDisable in line with enabled && active in hierarchy.
   void RefreshLive();
 
+  struct HookMask {
+    bool update = true;
+    bool lateUpdate = true;
+    bool fixedUpdate = true;
+  };
+  HookMask hooks_;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -56,7 +56,12 @@ Engine::BuildScope::~BuildScope() {
     if (!c->removed_) engine.TryWake(*c);
 }
 
-void Engine::Register(Component& component) { components_.push_back(&component); }
+void Engine::Register(Component& component) {
+  components_.push_back(&component);
+  if (component.hooks_.update) updaters_.push_back(&component);
+  if (component.hooks_.lateUpdate) lateUpdaters_.push_back(&component);
+  if (component.hooks_.fixedUpdate) fixedUpdaters_.push_back(&component);
+}
 
 void Engine::TryWake(Component& c) {
   if (c.removed_ || !c.gameObject_->ActiveInHierarchy()) return;
@@ -108,8 +113,11 @@ void Engine::TearDownObject(GameObject& object) {
   }
   routines_.StopOwnedByObject(&object);
   Transform& t = object.GetTransform();
-  if (Transform* parent = t.Parent(); parent && !parent->GetGameObject().torn_) t.DetachFromParent();
-  object.GetScene().RemoveRoot(&object);
+  if (Transform* parent = t.Parent()) {
+    if (!parent->GetGameObject().torn_) t.DetachFromParent();
+  } else if (!unloadingScene_) {
+    object.GetScene().RemoveRoot(&object);  // a whole scene going clears its root list at once
+  }
 }
 
 void Engine::ProcessDestroyed() {
@@ -136,10 +144,7 @@ void Engine::ProcessDestroyed() {
     for (auto& h : objects)
       if (GameObject* o = h.Get()) TearDownObject(*o);
 
-    auto removed = [](const Component* c) { return c->removed_; };
-    std::erase_if(components_, removed);
-    std::erase_if(pendingStart_, removed);
-    std::erase_if(pendingWake_, removed);
+    PurgeRemoved();
     for (Component* c : singles)
       if (!c->gameObject_->torn_) c->gameObject_->RemoveComponent(c);
     for (Scene* scene : LoadedScenes())
@@ -148,14 +153,19 @@ void Engine::ProcessDestroyed() {
   Log::Error("Destruction kept queueing more destruction; the rest waits for the next frame");
 }
 
+void Engine::PurgeRemoved() {
+  auto removed = [](const Component* c) { return c->removed_; };
+  for (auto* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &pendingStart_, &pendingWake_})
+    std::erase_if(*list, removed);
+}
+
 void Engine::DestroyAllIn(Scene& scene) {
+  unloadingScene_ = true;
   const std::vector<GameObject*> roots = scene.RootObjects();
   for (GameObject* root : roots) TearDownObject(*root);
   for (const auto& object : scene.objects_) TearDownObject(*object);  // strays outside the root list
-  auto removed = [](const Component* c) { return c->removed_; };
-  std::erase_if(components_, removed);
-  std::erase_if(pendingStart_, removed);
-  std::erase_if(pendingWake_, removed);
+  unloadingScene_ = false;
+  PurgeRemoved();
   scene.objects_.clear();
   scene.roots_.clear();
 }
@@ -189,10 +199,10 @@ void Engine::LoadDueScene() {
 }
 
 template <class F>
-void Engine::ForEachLive(const char* name, F&& call) {
-  const size_t count = components_.size();
+void Engine::ForEachLive(std::vector<Component*>& list, const char* name, F&& call) {
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c->live_ && c->started_) Guard(*c, name, [&] { call(c); });
   }
 }
@@ -206,7 +216,7 @@ void Engine::RunFixedSteps() {
     time_.fixedTime += step;
     time_.inFixedStep = true;
     for (auto& s : systems_) s->OnFixedStep(time_.fixedDeltaTime);
-    ForEachLive("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+    ForEachLive(fixedUpdaters_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
     time_.inFixedStep = false;
     ++steps;
   }
@@ -237,11 +247,11 @@ void Engine::RunFrame(double realDelta) {
   for (auto& s : systems_) s->OnFrameBegin();
   RunFixedSteps();
   RunStarts();
-  ForEachLive("Update", [](Component* c) { c->Update(); });
+  ForEachLive(updaters_, "Update", [](Component* c) { c->Update(); });
   routines_.ResumeFrameWaits(time_);
   delayed_.Run(time_);
   for (auto& s : systems_) s->OnTweens(time_);
-  ForEachLive("LateUpdate", [](Component* c) { c->LateUpdate(); });
+  ForEachLive(lateUpdaters_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
   for (auto& s : systems_) s->OnDraw();
   routines_.ResumeEndOfFrameWaits(time_);
   ProcessDestroyed();

@@ -125,11 +125,12 @@ class Engine {
   void TearDownObject(GameObject& object);
   void LoadDueScene();
   void DestroyAllIn(Scene& scene);
+  void PurgeRemoved();
 
   void RunFixedSteps();
   void RunStarts();
   template <class F>
-  void ForEachLive(const char* name, F&& call);
+  void ForEachLive(std::vector<Component*>& list, const char* name, F&& call);
 
   TimeState time_;
   ApplicationInfo app_;
@@ -140,6 +141,9 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
 
   std::vector<Component*> components_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  std::vector<Component*> fixedUpdaters_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingWake_;
   std::vector<Handle<GameObject>> destroyObjects_;
@@ -147,6 +151,7 @@ class Engine {
   int buildDepth_ = 0;
   double fixedAccumulator_ = 0.0;
   bool quitDone_ = false;
+  bool unloadingScene_ = false;
 };
 
 }  // namespace hc::engine

@@ -50,6 +50,9 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    // Only components that override a per-frame hook are visited by that hook's pass.
+    component->hooks_ = Component::HookMask{Overrides<T>(&T::Update), Overrides<T>(&T::LateUpdate),
+                                            Overrides<T>(&T::FixedUpdate)};
     Attach(std::move(component));
     return ref;
   }
@@ -85,6 +88,12 @@ class GameObject : public Object {
   friend class Engine;
   GameObject(std::string name, Scene& scene);
 
+  // True when T (or a base between it and Component) declares the hook: &T::Hook then has a
+  // class type other than Component.
+  template <class T, class C>
+  static constexpr bool Overrides(void (C::*)()) {
+    return !std::is_same_v<C, Component>;
+  }
   void Attach(std::unique_ptr<Component> component);
   void RefreshHierarchyActive();
   void OnParentChanged();

@@ -26,9 +26,8 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
   return owned;
 }
 
-void Scene::AddRoot(GameObject* object) {
-  if (std::find(roots_.begin(), roots_.end(), object) == roots_.end()) roots_.push_back(object);
-}
+// Callers only add objects that just became roots, so no search is needed.
+void Scene::AddRoot(GameObject* object) { roots_.push_back(object); }
 
 void Scene::RemoveRoot(GameObject* object) { std::erase(roots_, object); }
 

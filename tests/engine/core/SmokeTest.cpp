@@ -1,2 +1,0 @@
-#include "tests/support/EngineTest.h"
-TEST(Smoke, Builds) { SUCCEED(); }
