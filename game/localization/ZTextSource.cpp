@@ -1,0 +1,116 @@
+#include "game/localization/ZTextSource.h"
+
+#include <algorithm>
+
+#include <pugixml.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace hc::localization {
+namespace {
+const char* const kCodes[] = {"EN", "RU", "CN", "JP", "DE", "PT"};
+}
+
+std::size_t ZTextSource::Key::Hash() const {
+  std::size_t hash = 19;
+  for (const std::string& part : _allKeys) hash = hash * 31 + std::hash<std::string>{}(part);
+  return hash;
+}
+
+std::string ZTextSource::Key::ToString() const {
+  if (_allKeys.empty()) return {};
+  std::string text = "[" + _allKeys.front() + "]";
+  for (size_t i = 1; i < _allKeys.size(); ++i) text += ", " + _allKeys[i];
+  return text;
+}
+
+ZTextSource::ZTextSource()
+    : _SystemLanguagesToCodes{{"en", "EN"}, {"ru", "RU"}, {"zh", "CN"}, {"ja", "JP"}, {"de", "DE"}, {"pt", "PT"}} {}
+
+std::string ZTextSource::CodeForDevice(const std::string& deviceLanguage) const {
+  std::string lower = deviceLanguage.substr(0, 2);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  auto it = _SystemLanguagesToCodes.find(lower);
+  return it == _SystemLanguagesToCodes.end() ? DEFAULT_LANGUAGE_CODE : it->second;
+}
+
+bool ZTextSource::IsLanguageCode(const std::string& name) const {
+  return std::find(std::begin(kCodes), std::end(kCodes), name) != std::end(kCodes);
+}
+
+void ZTextSource::Init(bool forced) {
+  if (inited && !forced) return;
+  if (runtimeLanguageDefinition) language = CodeForDevice(engine::Application::SystemLanguage());
+  entries_.clear();
+  dictionary.clear();
+  languageCodes.clear();
+  extraKeys.clear();
+  inited = true;  // a missing or broken table is not retried on every lookup
+
+  const auto text = engine::Resources::LoadText(resource, ".xml");
+  pugi::xml_document doc;
+  if (!text || !doc.load_buffer(text->data(), text->size())) {
+    engine::Log::Error("Localization table couldn't be read: " + resource);
+    if (language.empty()) language = DEFAULT_LANGUAGE_CODE;
+    return;
+  }
+  const pugi::xml_node root = doc.document_element();
+  const pugi::xml_node first = root.first_child();
+  for (const pugi::xml_attribute& a : first.attributes())
+    (IsLanguageCode(a.name()) ? languageCodes : extraKeys).push_back(a.name());
+  if (language.empty() || std::find(languageCodes.begin(), languageCodes.end(), language) == languageCodes.end())
+    language = DEFAULT_LANGUAGE_CODE;
+
+  // The parser already turned "&amp;" and friends back into the characters they stand for, which
+  // is what the player must see.
+  for (const pugi::xml_node& node : root.children()) {
+    if (node.type() != pugi::node_element || !node.attribute(language.c_str())) continue;
+    std::vector<std::string> parts{node.name()};
+    for (const std::string& extra : extraKeys) parts.emplace_back(node.attribute(extra.c_str()).value());
+    Key key(std::move(parts));
+    std::string value = node.attribute(language.c_str()).value();
+    if (value.empty()) value = node.attribute(DEFAULT_LANGUAGE_CODE).value();
+    if (dictionary.count(key)) {
+      engine::Log::Info("В словаре локализации есть дубликаты! (" + key.ToString() + ") Они будут пропущены.");
+      continue;
+    }
+    dictionary.emplace(std::move(key), entries_.size());
+    entries_.push_back(std::move(value));
+  }
+}
+
+std::string ZTextSource::GetLocalText(const std::string& key, const std::vector<std::string>& moreKeys) {
+  Init(false);
+  if (moreKeys.empty()) return GetLocalText(Key(key));
+  std::vector<std::string> parts{key};
+  parts.insert(parts.end(), moreKeys.begin(), moreKeys.end());
+  return GetLocalText(Key(std::move(parts)));
+}
+
+std::string ZTextSource::GetLocalText(const Key& key) {
+  Init(false);
+  auto it = dictionary.find(key);
+  if (it == dictionary.end()) {
+    engine::Log::Error("Не найден ключ локализации: " + key.ToString());
+    return {};
+  }
+  return entries_[it->second];
+}
+
+std::string ZTextSource::GetLocalText(int index) {
+  Init(false);
+  if (index < 0 || index >= KeysTotal()) return {};
+  return entries_[static_cast<size_t>(index)];
+}
+
+void ZTextSource::ChangeLanguage(const std::string& other) {
+  if (std::find(languageCodes.begin(), languageCodes.end(), other) == languageCodes.end())
+    engine::Log::Info("Язык сменён на неизвестый, будет использован язык по умолчанию.");
+  language = other;
+  inited = false;
+  Init(false);
+}
+
+}  // namespace hc::localization
