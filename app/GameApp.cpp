@@ -4,27 +4,39 @@
 #include <memory>
 
 #include "app/scenes/SceneList.h"
+#include "engine/audio/SoundBackends.h"
+#include "engine/audio/SoundSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Vibration.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/SdlBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenManager.h"
 
 namespace hc::app {
 namespace {
 
 // Engine systems in frame order of their hooks: input first, drawing last.
-void AddEngineSystems(hc::engine::Engine& /*engine*/, const hc::engine::LaunchOptions& /*options*/) {
-  // input system
-  // physics system
-  // tween system
-  // audio system
-  // render system
+void AddEngineSystems(hc::engine::Engine& engine, const hc::engine::LaunchOptions& options) {
+  // The script goes first so what it injects is latched by the input system in the same frame.
+  if (!options.script.empty()) engine.AddSystem<hc::engine::InputScript>().LoadFile(options.script);
+  engine.AddSystem<hc::engine::InputSystem>();
+  engine.AddSystem<hc::engine::Vibration>();
+  engine.AddSystem<hc::engine::PhysicsSystem>();
+  engine.AddSystem<hc::engine::TweenManager>();
+  engine.AddSystem<hc::engine::SoundSystem>(hc::engine::MakeSoundBackend(options.headless));
+  engine.AddSystem<hc::engine::RenderSystem>(options.headless);
   // ui system
 }
 
 std::unique_ptr<hc::engine::PlatformBackend> MakeBackend(const hc::engine::LaunchOptions& options) {
   if (options.headless) return std::make_unique<hc::engine::HeadlessBackend>();
-  return nullptr;  // window backend
+  return std::make_unique<hc::engine::SdlBackend>();
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 add_library(hc_warnings INTERFACE)
 target_compile_options(hc_warnings INTERFACE -Wall -Wextra -Werror)
+# GCC 12's optimiser reports -Wrestrict on plain std::string code it inlined (GCC bug 105329);
+# it stays a warning so a real hit is still seen.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(hc_warnings INTERFACE -Wno-error=restrict)
+endif()
 
 if(HC_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -1,5 +1,7 @@
 #include "app/scenes/SceneList.h"
 
+#include "app/scenes/SpineScenes.h"
+#include "app/scenes/RenderDemoScene.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
@@ -7,7 +9,13 @@ namespace hc::app {
 
 void RegisterScenes(hc::engine::SceneManager& scenes) {
   // The boot scene comes first; the game's scenes follow as their builders are written.
-  scenes.Register("boot", [](hc::engine::Scene&) {});
+  scenes.Register("boot", BuildBootScene);
+  scenes.Register("loading", BuildLoadingScene);
+  scenes.Register("game_universal", BuildPlaceholderGameScene);
+  scenes.Register("game_creator_cookie_mode", BuildPlaceholderGameScene);
+  scenes.Register("game_battle_mode", BuildPlaceholderGameScene);
+  scenes.Register("game_sticker_mode", BuildPlaceholderGameScene);
+  scenes.Register(kRenderDemoScene, BuildRenderDemoScene);
 }
 
 }  // namespace hc::app

@@ -1,6 +1,7 @@
 #include "game/localization/ZTextSource.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <pugixml.hpp>
 
@@ -30,8 +31,13 @@ ZTextSource::ZTextSource()
     : _SystemLanguagesToCodes{{"en", "EN"}, {"ru", "RU"}, {"zh", "CN"}, {"ja", "JP"}, {"de", "DE"}, {"pt", "PT"}} {}
 
 std::string ZTextSource::CodeForDevice(const std::string& deviceLanguage) const {
-  std::string lower = deviceLanguage.substr(0, 2);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  // Only the language matters, not the region ("pt-BR", "de_AT"); a three-letter code is another
+  // language altogether, so it is not cut down to two letters.
+  std::string lower;
+  for (char c : deviceLanguage) {
+    if (c == '-' || c == '_' || c == '.') break;
+    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
   auto it = _SystemLanguagesToCodes.find(lower);
   return it == _SystemLanguagesToCodes.end() ? DEFAULT_LANGUAGE_CODE : it->second;
 }
@@ -53,11 +59,11 @@ void ZTextSource::Init(bool forced) {
   pugi::xml_document doc;
   if (!text || !doc.load_buffer(text->data(), text->size())) {
     engine::Log::Error("Localization table couldn't be read: " + resource);
-    if (language.empty()) language = DEFAULT_LANGUAGE_CODE;
+    language = DEFAULT_LANGUAGE_CODE;  // no table holds the chosen language
     return;
   }
   const pugi::xml_node root = doc.document_element();
-  const pugi::xml_node first = root.first_child();
+  const pugi::xml_node first = root.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
   for (const pugi::xml_attribute& a : first.attributes())
     (IsLanguageCode(a.name()) ? languageCodes : extraKeys).push_back(a.name());
   if (language.empty() || std::find(languageCodes.begin(), languageCodes.end(), language) == languageCodes.end())
@@ -106,9 +112,13 @@ std::string ZTextSource::GetLocalText(int index) {
 }
 
 void ZTextSource::ChangeLanguage(const std::string& other) {
+  Init(false);  // the known codes come from the table, so it must be read before judging `other`
   if (std::find(languageCodes.begin(), languageCodes.end(), other) == languageCodes.end())
     engine::Log::Info("Язык сменён на неизвестый, будет использован язык по умолчанию.");
   language = other;
+  // A language chosen on purpose outlives the device language: otherwise the reload would take
+  // the device's language again and the player's choice would be silently undone.
+  runtimeLanguageDefinition = false;
   inited = false;
   Init(false);
 }

@@ -1,0 +1,38 @@
+#include "app/scenes/SpineScenes.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "game/core/ManagersCreator.h"
+#include "game/core/NextSceneLoader.h"
+#include "game/core/ScreenLoadingScene.h"
+#include "game/profile/DefaultProfile.h"
+
+namespace hc::app {
+
+void AddManagersCreator() {
+  auto& creator = hc::engine::GameObject::Create("ManagersCreator").AddComponent<hc::core::ManagersCreator>();
+  if (auto profile = hc::engine::Resources::Load<hc::profile::DefaultProfile>("DefaultProfile"))
+    creator.defaultProfile = std::make_shared<hc::profile::DefaultProfile>(std::move(*profile));
+}
+
+void BuildBootScene(hc::engine::Scene&) {
+  AddManagersCreator();
+  // Until the boot sequence with its ad provider exists, boot just moves on to "loading".
+  hc::engine::GameObject::Create("Bootstrapper").AddComponent<hc::core::NextSceneLoader>();
+}
+
+void BuildLoadingScene(hc::engine::Scene&) {
+  AddManagersCreator();
+  auto& screen = hc::engine::GameObject::Create("ScreenLoadingScene").AddComponent<hc::core::ScreenLoadingScene>();
+  auto& bubbles = hc::engine::GameObject::Create("Bubbles", &screen.GetTransform());
+  for (int i = 1; i <= 5; ++i)
+    screen._bubbles.emplace_back(
+        &hc::engine::GameObject::Create("Bubble" + std::to_string(i), &bubbles.GetTransform()));
+  screen._hasPercentText = true;
+}
+
+void BuildPlaceholderGameScene(hc::engine::Scene&) { AddManagersCreator(); }
+
+}  // namespace hc::app

@@ -1,0 +1,17 @@
+#pragma once
+// Builders of the start-up, loading and (for now, empty) game scenes.
+namespace hc::engine {
+class Scene;
+}
+
+namespace hc::app {
+
+// The managers' creator with the game's start-up settings; every scene that may be the first one
+// holds one.
+void AddManagersCreator();
+void BuildBootScene(hc::engine::Scene& scene);
+void BuildLoadingScene(hc::engine::Scene& scene);
+// A game scene whose orchestrator is not written yet: only the managers' creator.
+void BuildPlaceholderGameScene(hc::engine::Scene& scene);
+
+}  // namespace hc::app

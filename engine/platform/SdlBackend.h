@@ -1,0 +1,48 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL 3.3 core context, letterboxed to the game's portrait
+// shape, capped at Application::TargetFrameRate(). Minimising pauses the application, losing
+// focus reports it, closing the window quits through the quit path.
+//
+// Implements: window and context, resize and letterbox, focus and pause events, input forwarding,
+// real frame time, frame cap, screen saver, dpi, screenshots (--screenshot and the script's
+// "screenshot FILE").
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/platform/PlatformBackend.h"
+
+struct SDL_Window;
+
+namespace hc::engine {
+
+class SdlBackend : public PlatformBackend {
+ public:
+  static constexpr const char* kNoDisplayMessage = "no display: run with --headless, or under xvfb-run";
+
+  SdlBackend() = default;
+  ~SdlBackend() override;
+  bool Init(const LaunchOptions& options, Engine& engine, std::string& error) override;
+  void PumpEvents(Engine& engine) override;
+  double NextFrameDelta() override;
+  void Present(Engine& engine) override;
+  void Shutdown(Engine& engine) override;
+
+ private:
+  void UpdateViewport(Engine& engine);
+  void CloseWindow();
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool sdlStarted_ = false;
+  bool controllersStarted_ = false;
+  bool screenSaverOff_ = false;
+  std::string screenshotPath_;
+  std::string scriptScreenshot_;  // asked for by the input script, taken after the next frame
+  std::vector<std::uint8_t> lastFrame_;
+  int lastFrameWidth_ = 0, lastFrameHeight_ = 0;
+  std::uint64_t lastCounter_ = 0;
+  std::uint64_t frameStart_ = 0;
+};
+
+}  // namespace hc::engine

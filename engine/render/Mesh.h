@@ -1,0 +1,57 @@
+#pragma once
+// Triangle geometry: positions, normals, texture coordinates and indices on the CPU; the GPU copy
+// is made on first draw while a context exists. Front faces wind clockwise as seen by the viewer,
+// which in the engine's left-handed space makes cross(b - a, c - a) the outward normal.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace hc::engine {
+
+struct Bounds {
+  glm::vec3 min{0.0f};
+  glm::vec3 max{0.0f};
+  glm::vec3 Center() const { return (min + max) * 0.5f; }
+  glm::vec3 Extents() const { return (max - min) * 0.5f; }
+};
+
+class Mesh {
+ public:
+  Mesh() = default;
+  ~Mesh();
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
+
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;
+  std::vector<glm::vec2> uvs;
+  std::vector<std::uint32_t> indices;
+  std::string name;
+
+  int VertexCount() const { return static_cast<int>(positions.size()); }
+  int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  Bounds GetBounds() const;
+  // Every attribute array matches the vertex count and every index is in range.
+  bool IsValid() const;
+  // Smooth normals from the triangles, for meshes loaded without them.
+  void RecalculateNormals();
+  // Call after editing the arrays so the GPU copy refreshes.
+  void MarkDirty() { dirty_ = true; }
+
+  // Binds the vertex array (uploading first if needed); 0 when no context exists or the mesh is
+  // invalid. The instance buffer attributes are set up by the renderer.
+  unsigned GlVertexArray();
+  unsigned GlInstanceBuffer() const { return instanceBuffer_; }
+
+ private:
+  void ReleaseGl();
+  unsigned vao_ = 0, vbo_ = 0, ebo_ = 0, instanceBuffer_ = 0;
+  unsigned glGeneration_ = 0;
+  bool dirty_ = true;
+};
+
+}  // namespace hc::engine

@@ -1,0 +1,43 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
+
+namespace hc::engine {
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+  material_ = std::move(material);
+  ownsMaterial_ = false;
+}
+
+std::shared_ptr<Material> MeshRenderer::GetMaterial() {
+  if (!ownsMaterial_) {
+    material_ = material_ ? material_->Clone() : std::make_shared<Material>();
+    ownsMaterial_ = true;
+  }
+  return material_;
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+  const glm::mat4 m = GetTransform().LocalToWorldMatrix();
+  const Bounds local = mesh_ ? mesh_->GetBounds() : Bounds{};
+  const glm::vec3 c = glm::vec3(m * glm::vec4(local.Center(), 1.0f));
+  const glm::vec3 e = local.Extents();
+  glm::vec3 extent(0.0f);
+  for (int i = 0; i < 3; ++i)
+    extent[i] = std::fabs(m[0][i]) * e.x + std::fabs(m[1][i]) * e.y + std::fabs(m[2][i]) * e.z;
+  return {c - extent, c + extent};
+}
+
+void MeshRenderer::OnEnable() {
+  if (RenderSystem* rs = RenderSystem::Get()) rs->AddRenderer(this);
+}
+
+void MeshRenderer::OnDisable() {
+  if (RenderSystem* rs = RenderSystem::Get()) rs->RemoveRenderer(this);
+}
+
+}  // namespace hc::engine

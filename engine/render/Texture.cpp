@@ -1,0 +1,168 @@
+#include "engine/render/Texture.h"
+
+#include <cstring>
+
+#include <epoxy/gl.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/core/FileSystem.h"
+#include "engine/core/Log.h"
+#include "engine/render/GlContext.h"
+
+namespace hc::engine {
+namespace {
+
+// Big enough for any texture the game makes; guards the size multiplication against overflow.
+constexpr int kMaxSide = 16384;
+
+bool ValidSize(int width, int height, std::size_t bytes) {
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
+  return bytes == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
+}
+
+void AppendBytes(void* context, void* data, int size) {
+  static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
+    : width_(width), height_(height), pixels_(std::move(rgba)) {}
+
+Texture::~Texture() { ReleaseGl(); }
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+  if (!ValidSize(width, height, rgba.size())) {
+    Log::Error("Texture: " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
+               std::to_string(static_cast<long long>(width) * height * 4) + " bytes, got " +
+               std::to_string(rgba.size()));
+    return nullptr;
+  }
+  return std::shared_ptr<Texture>(new Texture(width, height, std::move(rgba)));
+}
+
+std::shared_ptr<Texture> Texture::FromPngBytes(const std::string& bytes, const std::string& nameForLog) {
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* data = bytes.empty() ? nullptr
+                                : stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                                        static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  if (!data) {
+    Log::Error("Texture: cannot decode PNG " + nameForLog + ": " +
+               (bytes.empty() ? "empty" : stbi_failure_reason()));
+    return nullptr;
+  }
+  std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(w) * h * 4);
+  stbi_image_free(data);
+  auto texture = FromPixels(w, h, std::move(pixels));
+  if (texture) texture->SetName(nameForLog);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& path) {
+  auto bytes = FileSystem::ReadFile(path);
+  if (!bytes) {
+    Log::Error("Texture: cannot read " + path.string());
+    return nullptr;
+  }
+  return FromPngBytes(*bytes, path.string());
+}
+
+bool Texture::SavePng(const std::filesystem::path& path, int width, int height, const std::uint8_t* rgba) {
+  if (!rgba || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+    Log::Error("Texture: refusing to write an empty or oversized PNG to " + path.string());
+    return false;
+  }
+  std::string encoded;
+  if (!stbi_write_png_to_func(AppendBytes, &encoded, width, height, 4, rgba, width * 4) || encoded.empty()) {
+    Log::Error("Texture: PNG encoding failed for " + path.string());
+    return false;
+  }
+  if (path.has_parent_path()) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+  }
+  if (!FileSystem::WriteFileAtomic(path, encoded)) {
+    Log::Error("Texture: cannot write " + path.string());
+    return false;
+  }
+  return true;
+}
+
+bool Texture::SavePng(const std::filesystem::path& path, int width, int height,
+                      const std::vector<std::uint8_t>& rgba) {
+  if (!ValidSize(width, height, rgba.size())) {
+    Log::Error("Texture: pixel buffer does not match " + std::to_string(width) + "x" + std::to_string(height) +
+               " for " + path.string());
+    return false;
+  }
+  return SavePng(path, width, height, rgba.data());
+}
+
+std::uint32_t Texture::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+  if (!ValidSize(width, height, rgba.size())) {
+    Log::Error("Texture: SetPixels size mismatch on " + name_ + "; pixels kept");
+    return false;
+  }
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(rgba);
+  dirty_ = true;
+  return true;
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+  if (filter_ != filter) dirty_ = true;
+  filter_ = filter;
+}
+
+void Texture::SetWrap(TextureWrap wrap) {
+  if (wrap_ != wrap) dirty_ = true;
+  wrap_ = wrap;
+}
+
+bool Texture::IsUploaded() const {
+  return glId_ != 0 && GlContext::Available() && glGeneration_ == GlContext::Generation();
+}
+
+unsigned Texture::GlId() {
+  if (!GlContext::Available()) return 0;
+  if (glGeneration_ != GlContext::Generation()) {
+    glId_ = 0;  // made in a context that is gone
+    dirty_ = true;
+  }
+  if (glId_ != 0 && !dirty_) return glId_;
+  if (glId_ == 0) glGenTextures(1, &glId_);
+  glGeneration_ = GlContext::Generation();
+  // GL's first row is the bottom one.
+  std::vector<std::uint8_t> flipped(pixels_.size());
+  const std::size_t row = static_cast<std::size_t>(width_) * 4;
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(&flipped[static_cast<std::size_t>(y) * row], &pixels_[static_cast<std::size_t>(height_ - 1 - y) * row],
+                row);
+  glBindTexture(GL_TEXTURE_2D, glId_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  const bool nearest = filter_ == TextureFilter::Nearest;
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+  const GLint wrap = wrap_ == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  dirty_ = false;
+  return glId_;
+}
+
+void Texture::ReleaseGl() {
+  if (glId_ != 0 && GlContext::Available() && glGeneration_ == GlContext::Generation()) glDeleteTextures(1, &glId_);
+  glId_ = 0;
+}
+
+}  // namespace hc::engine

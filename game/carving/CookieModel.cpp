@@ -1,0 +1,178 @@
+#include "game/carving/CookieModel.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/audio/SoundSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "game/carving/CookiePart.h"
+#include "game/carving/pool/EffectObject.h"
+#include "game/services/VibrationManager.h"
+
+namespace hc::carving {
+namespace {
+// Numbers in logs read as the player-facing tools print them: shortest form, "NaN" and "∞".
+std::string Number(float v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "∞" : "-∞";
+  return fmt::format("{}", v);
+}
+}  // namespace
+
+void CookieModel::Init(std::function<void(bool)> onEndGameAction,
+                       std::function<void(const glm::vec3&)> onGenerateMoneyAction,
+                       std::function<void(engine::GameObject&)> onDestroyPoolAction, SpawnPoolFunc onSpawnPoolFunc,
+                       std::function<void(float, float)> onProgressAction,
+                       std::function<void(float, float)> onLoseProgressAction, float winPercent, float lossPercent,
+                       std::function<float()> onGetUpgradeHelperChanceErrorFunc) {
+  OnEndGameAction = std::move(onEndGameAction);
+  OnDestroyPoolAction = std::move(onDestroyPoolAction);
+  OnSpawnPoolFunc = std::move(onSpawnPoolFunc);
+  OnProgressAction = std::move(onProgressAction);
+  OnLoseProgressAction = std::move(onLoseProgressAction);
+  OnGetUpgradeHelperChanceErrorFunc = std::move(onGetUpgradeHelperChanceErrorFunc);
+  _winPercent = winPercent;
+  _lossPercent = lossPercent;
+  _strength = 0;
+  _strengthEnter = 0;
+  for (CookiePart* part : _partsObject) {
+    part->_cookieModel = this;
+    part->_isBroken = false;
+    part->OnBrokenAction = onGenerateMoneyAction;
+    (part->IsEnterPart() ? _strengthEnter : _strength) += 1;
+  }
+  remainInner_ = static_cast<int>(_strengthEnter);
+  remainOuter_ = static_cast<int>(_strength);
+  BuildLookup();
+  _indexSound = -1;
+  _isPlayingSound = true;
+  _vibration = false;
+  _timerChecker = 0;
+  _timerVibration = _timeVibration;
+  CalculateProgressDestroy();  // reports the starting counts; neither vibrates nor plays
+  _isPlayingSound = false;
+  _vibration = true;
+}
+
+void CookieModel::BuildLookup() {
+  partByTransform_.clear();
+  partByTransform_.reserve(_partsObject.size());
+  for (CookiePart* part : _partsObject) partByTransform_.emplace(&part->GetTransform(), part);  // first one wins
+}
+
+void CookieModel::InitEffects() {
+  CookiePart* inner = nullptr;
+  CookiePart* outer = nullptr;
+  for (CookiePart* part : _partsObject) {
+    if (part->IsEnterPart() && !inner) inner = part;
+    if (!part->IsEnterPart() && !outer) outer = part;
+  }
+  const auto apply = [](CookiePart* part, const std::string& effect) {
+    if (!part) return;
+    if (engine::Material* material = part->OnGetMaterial())
+      EffectObject::InitTemplateMaterial(effect, material->GetTexture("_MainTex"), glm::vec4(1.0f));
+  };
+  apply(inner, _effectObjectIn);
+  apply(outer, _effectObjectOut);
+}
+
+void CookieModel::GetDamage(engine::Transform& transformPart, const glm::vec3& contactPoint) {
+  bool hitInner = false;
+  if (auto it = partByTransform_.find(&transformPart); it != partByTransform_.end()) {
+    CookiePart& part = *it->second;
+    const bool wasBroken = part.IsBroken();
+    part.Damage();
+    if (!wasBroken) --(part.IsEnterPart() ? remainInner_ : remainOuter_);
+    hitInner = part.IsEnterPart();
+  }
+  if (OnSpawnPoolFunc) {
+    engine::GameObject* effect =
+        OnSpawnPoolFunc(hitInner ? _effectObjectIn : _effectObjectOut, contactPoint, glm::quat(1, 0, 0, 0), 0);
+    if (effect)
+      if (auto* crumbs = effect->GetComponent<EffectObject>()) crumbs->Init(OnDestroyPoolAction);
+  } else {
+    engine::Log::Error("OnSpawnPoolFunc is null");
+  }
+  _timerChecker = _timeCheck;
+  CalculateProgressDestroy();
+}
+
+void CookieModel::CalculateProgressDestroy() {
+  const float remainInner = static_cast<float>(remainInner_);
+  const float remainOuter = static_cast<float>(remainOuter_);
+  if (OnProgressAction) OnProgressAction(remainOuter, _strength);
+  if (OnLoseProgressAction) OnLoseProgressAction(remainInner, _strengthEnter);
+  const auto extra = [this] { return OnGetUpgradeHelperChanceErrorFunc ? OnGetUpgradeHelperChanceErrorFunc() : 0.0f; };
+  const float keptInnerPercent = remainInner / _strengthEnter * 100.0f;
+  const float loseThreshold = 100.0f - (_lossPercent + extra());
+  const float brokenOuterPercent = (1.0f - remainOuter / _strength) * 100.0f;
+  if (engine::Log::IsEnabled()) {  // formatting every hit is not free
+    engine::Log::Info("Is lose= " + Number(keptInnerPercent) + "/" + Number(100.0f - (_lossPercent + extra())));
+    engine::Log::Info("Is win= " + Number(brokenOuterPercent) + "/" + Number(_winPercent));
+  }
+  // A comparison with NaN (a cookie without inner or outer pieces) is false, so it never ends.
+  const bool lost = keptInnerPercent <= loseThreshold;
+  const bool won = _winPercent <= brokenOuterPercent;
+  if (lost || won) {
+    StopBreakingSound();
+    if (won && OnEndGameAction) OnEndGameAction(true);
+    if (lost && OnEndGameAction) OnEndGameAction(false);
+    return;
+  }
+  if (_vibration) {
+    services::VibrationManager::Vibrate();
+    _vibration = false;
+    _timerVibration = _timeVibration;
+  }
+  if (_isPlayingSound || _destroyAudioClips.empty()) return;
+  const std::string& clip =
+      _destroyAudioClips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_destroyAudioClips.size())))];
+  if (_musicCoroutine.Valid()) {
+    StopRoutine(_musicCoroutine);
+    _isPlayingSound = false;
+  }
+  _musicCoroutine = StartRoutine(PlayBreakingSound(engine::Sound::ClipLength(clip)));
+  _indexSound = engine::Sound::PlayEffect(clip);
+}
+
+engine::Routine CookieModel::PlayBreakingSound(float length) {
+  _isPlayingSound = true;
+  co_await engine::WaitForSeconds{length};
+  _isPlayingSound = false;
+  _musicCoroutine = {};
+}
+
+void CookieModel::StopBreakingSound() {
+  if (!_musicCoroutine.Valid()) return;
+  StopRoutine(_musicCoroutine);
+  engine::Sound::Stop(_indexSound);
+  _indexSound = -1;
+  _isPlayingSound = false;
+}
+
+void CookieModel::ResetVibrationEndSound() {
+  _vibration = true;
+  StopBreakingSound();
+}
+
+void CookieModel::Update() {
+  const float dt = engine::Time::DeltaTime();
+  if (!_vibration) {
+    if (_timerVibration > 0) _timerVibration -= dt;
+    if (_timerVibration <= 0) _vibration = true;
+  }
+  if (_timerChecker < 0) {
+    ResetVibrationEndSound();
+    return;
+  }
+  _timerChecker -= dt;
+}
+
+void CookieModel::Test() { _partsObject = GetGameObject().GetComponentsInChildren<CookiePart>(true); }
+
+}  // namespace hc::carving

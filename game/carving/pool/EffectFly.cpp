@@ -1,0 +1,33 @@
+#include "game/carving/pool/EffectFly.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/SoundSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace hc::carving {
+
+void EffectFly::Activate(const std::string& /*templateName*/) { routine_ = StartRoutine(Life()); }
+
+engine::Routine EffectFly::Life() {
+  co_await engine::WaitForSeconds{0.5f};
+  co_await engine::WaitForSeconds{0.4f};
+  if (_animator) _animator->SetTrigger("DestroyMoney");
+  if (!_openScreenAudioClip.empty()) engine::Sound::PlayEffect(_openScreenAudioClip);
+  co_await engine::WaitForSeconds{1.0f};
+  routine_ = {};
+  DestroyPool();
+}
+
+void EffectFly::DestroyPool() {
+  if (routine_.Valid()) StopRoutine(routine_);
+  if (!OnDestroyAction) {
+    engine::Log::Error("Action is null!");
+    return;
+  }
+  auto action = std::move(OnDestroyAction);
+  OnDestroyAction = nullptr;
+  action(GetGameObject());
+}
+
+}  // namespace hc::carving

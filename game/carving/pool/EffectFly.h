@@ -1,0 +1,38 @@
+#pragma once
+// A coin that flies to the money counter: whoever took it moves it; after 0.9 s it plays its
+// "DestroyMoney" animation and optional sound, and a second later it goes back to the pool.
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "game/carving/pool/IPoolObject.h"
+
+namespace hc::engine {
+class Animator;
+class GameObject;
+}  // namespace hc::engine
+
+namespace hc::carving {
+
+class EffectFly : public engine::Component, public IPoolObject {
+ public:
+  void Init(std::function<void(engine::GameObject&)> onDestroyAction) { OnDestroyAction = std::move(onDestroyAction); }
+  void DestroyPool();
+
+  bool IsPooledObject() const override { return pooled_; }
+  void SetPooledObject(bool pooled) override { pooled_ = pooled; }
+  void Deactivate() override {}
+  void Activate(const std::string& templateName) override;
+
+  std::function<void(engine::GameObject&)> OnDestroyAction;
+  engine::Animator* _animator = nullptr;
+  std::string _openScreenAudioClip;
+
+ private:
+  engine::Routine Life();
+  engine::RoutineHandle routine_;
+  bool pooled_ = false;
+};
+
+}  // namespace hc::carving

@@ -1,0 +1,166 @@
+#include "game/core/GameManager.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/IChangeState.h"
+#include "game/core/IGame.h"
+#include "game/core/SoundBridge.h"
+#include "game/localization/ZLocalizationManager.h"
+#include "game/profile/DataManager.h"
+#include "game/services/AchievementsController.h"
+#include "game/services/GameServiceManager.h"
+#include "game/services/LeaderboardController.h"
+#include "game/services/NotificationManager.h"
+
+namespace hc::core {
+namespace {
+
+std::tm LocalNow() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+  engine::GameObject::DontDestroyOnLoad(GetGameObject());
+  _idMusic = -1;
+  _changeStatesListeners.clear();
+}
+
+void GameManager::Start() { StartRoutine(StartSceneGame(true)); }
+
+void GameManager::OnDestroy() {
+  if (_sceneLoadedSubscription != 0 && engine::Engine::Exists())
+    engine::Engine::Current().Scenes().sceneLoaded.Disconnect(_sceneLoadedSubscription);
+  _sceneLoadedSubscription = 0;
+}
+
+void GameManager::Init(StateGameEnum debugGameState, const std::string& musicAudioClip, float musicValue,
+                       std::optional<RuntimeConsoleConfig> config) {
+  _runtimeConsoleConfig = config;
+  SetStateGame(debugGameState);
+  _countCompleteLevel = 0;
+  _idMusic = -1;
+  if (!engine::Application::IsDebugBuild()) SetStateGame(StateGameEnum::Menu);
+  if (!musicAudioClip.empty()) _idMusic = SoundBridge::PlayMusic(musicAudioClip, musicValue);
+  _isNeedCheckPush = true;
+}
+
+const std::optional<RuntimeConsoleConfig>& GameManager::RuntimeConfig() {
+  if (!_runtimeConsoleConfig && engine::Resources::Exists("RuntimeConsoleConfig"))
+    _runtimeConsoleConfig = engine::Resources::Load<RuntimeConsoleConfig>("RuntimeConsoleConfig");
+  return _runtimeConsoleConfig;
+}
+
+// Once per run, just before the reminder's hour, schedule it again so it targets tomorrow.
+void GameManager::Update() {
+  if (!_isNeedCheckPush) return;
+  const std::tm now = _localClock ? _localClock() : LocalNow();
+  if (now.tm_hour == 18 && now.tm_min >= 58) {
+    services::NotificationManager::CreateSpecificTimeNotification(
+        engine::Application::ProductName(), localization::ZLocalizationManager::Instance().GetLocalText("push_1"), 19);
+    _isNeedCheckPush = false;
+  }
+}
+
+void GameManager::SetStateGame(StateGameEnum state) {
+  _currentStateGame = state;
+  const auto listeners = _changeStatesListeners;  // a listener may unregister while being told
+  for (IChangeState* l : listeners) l->OnChangeState(state);
+}
+
+void GameManager::AddStateListener(IChangeState* listener) {
+  if (listener && std::find(_changeStatesListeners.begin(), _changeStatesListeners.end(), listener) ==
+                      _changeStatesListeners.end())
+    _changeStatesListeners.push_back(listener);
+}
+
+void GameManager::RemoveStateListener(IChangeState* listener) {
+  const auto it = std::find(_changeStatesListeners.begin(), _changeStatesListeners.end(), listener);
+  if (it != _changeStatesListeners.end()) _changeStatesListeners.erase(it);
+}
+
+void GameManager::SetTypeGame(TypeGameEnum type) {
+  _currentTypeGame = type;
+  profile::DataManager::Instance().SetGameMode(type);
+}
+
+void GameManager::LoadMenu() {
+  SetTypeGame(TypeGameEnum::Default);
+  SetStateGame(StateGameEnum::Menu);
+  engine::Engine::Current().Scenes().LoadScene(kLoadingScene);
+}
+
+void GameManager::LoadMode(TypeGameEnum type) {
+  SetTypeGame(TypeGameEnum::Default);
+  SetStateGame(StateGameEnum::Menu);
+  SetTypeGame(type);
+  engine::Engine::Current().Scenes().LoadScene(kLoadingScene);
+}
+
+void GameManager::RestoreMenu() {
+  SetStateGame(StateGameEnum::Menu);
+  // One subscription at a time: a second RestoreMenu before the load must not start the next
+  // scene's game twice.
+  if (_sceneLoadedSubscription != 0) return;
+  _sceneLoadedSubscription = engine::Engine::Current().Scenes().sceneLoaded.Connect(
+      [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoadedMenu(scene, mode); });
+}
+
+void GameManager::OnSceneLoadedMenu(engine::Scene& /*scene*/, engine::LoadSceneMode /*mode*/) {
+  if (_sceneLoadedSubscription != 0) engine::Engine::Current().Scenes().sceneLoaded.Disconnect(_sceneLoadedSubscription);
+  _sceneLoadedSubscription = 0;
+  StartRoutine(StartSceneGame(false));
+}
+
+engine::Routine GameManager::StartSceneGame(bool firstFrame) {
+  co_await engine::EndOfFrame{};
+  if (IGame* game = engine::FindObjectOfType<IGame>())
+    game->StartGame();
+  else
+    engine::Log::Info("<color=red>IGame object not found in scene! Game didn't launch..</color>");
+  if (firstFrame) co_await engine::EndOfFrame{};
+}
+
+void GameManager::SingInStart() {
+  if (_isStartingSingIn) return;
+  _isStartingSingIn = true;
+  engine::Log::Info("Attempt to log in");
+  SingInService(nullptr, false);
+}
+
+void GameManager::SingInService(std::function<void(bool)> resultAction, bool silent) {
+  services::GameServiceManager::Instance().Authenticate(silent, [resultAction](bool result) {
+    if (resultAction) resultAction(result);
+    if (!result) return;
+    auto& leaderboard = services::LeaderboardController::Instance();
+    services::GameServiceManager::Instance().SetControllers(&services::AchievementsController::Instance(),
+                                                            &leaderboard);
+    leaderboard.LoadScore(services::LeaderboardNames::Main, [](std::int64_t score) {
+      auto& data = profile::DataManager::Instance();
+      if (data.RatingPlayer() < score) data.SetRating(score);
+    });
+  });
+}
+
+void GameManager::ShowAchievements() {
+  engine::Log::Info("ShowAchievements");
+  services::GameServiceManager::Instance().ShowAchievementsUI();
+}
+
+void GameManager::ShowLeaderboards() {
+  engine::Log::Info("ShowLeaderboards");
+  services::GameServiceManager::Instance().ShowLeaderboardUI();
+}
+
+}  // namespace hc::core

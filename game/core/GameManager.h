@@ -1,0 +1,92 @@
+#pragma once
+// The application's state and game type, the scene switches through "loading", the background
+// music and the games-service sign-in. Lives from the first scene to the end of the process.
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "game/core/RuntimeConsoleConfig.h"
+#include "game/core/Singleton.h"
+#include "game/core/StateGameEnum.h"
+#include "game/core/TypeGameEnum.h"
+
+namespace hc::engine {
+class Scene;
+enum class LoadSceneMode;
+}  // namespace hc::engine
+
+namespace hc::core {
+
+class IChangeState;
+
+class GameManager : public Singleton<GameManager> {
+ public:
+  static constexpr const char* kLoadingScene = "loading";
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void Init(StateGameEnum debugGameState, const std::string& musicAudioClip, float musicValue,
+            std::optional<RuntimeConsoleConfig> config);
+
+  StateGameEnum CurrentStateGame() const { return _currentStateGame; }
+  TypeGameEnum CurrentTypeGame() const { return _currentTypeGame; }
+  bool NeedSkipMenu() const { return _needSkipMenu; }
+  void SetNeedSkipMenu(bool value) { _needSkipMenu = value; }
+  bool IsFailedLastLevel() const { return _isFailedLastLevel; }
+  void SetIsFailedLastLevel(bool value) { _isFailedLastLevel = value; }
+  int CountCompleteLevel() const { return _countCompleteLevel; }
+  void SetCountCompleteLevel(int value) { _countCompleteLevel = value; }
+  int IdMusic() const { return _idMusic; }
+  bool IsNeedCheckPush() const { return _isNeedCheckPush; }
+  // The switches; loaded from the asset on first use when Init was not given them. Empty while
+  // the asset is missing.
+  const std::optional<RuntimeConsoleConfig>& RuntimeConfig();
+
+  void SetStateGame(StateGameEnum state);
+  void AddStateListener(IChangeState* listener);
+  void RemoveStateListener(IChangeState* listener);
+  void SetTypeGame(TypeGameEnum type);
+
+  void LoadMenu();
+  void LoadHalloweenMode() { LoadMode(TypeGameEnum::HalloweenMode); }
+  void LoadChristmasMode() { LoadMode(TypeGameEnum::ChristmasMode); }
+  void LoadCreatorCookieMode() { LoadMode(TypeGameEnum::CreatorCookieMode); }
+  void LoadBattleMode() { LoadMode(TypeGameEnum::BattleMode); }
+  void LoadStickerMode() { LoadMode(TypeGameEnum::StickerMode); }
+  void RestoreMenu();
+  void OnSceneLoadedMenu(engine::Scene& scene, engine::LoadSceneMode mode);
+
+  void SingInStart();
+  void SingInService(std::function<void(bool)> resultAction, bool silent);
+  void ShowAchievements();
+  void ShowLeaderboards();
+
+  // The local wall clock the evening reminder check reads; tests set their own hour.
+  void SetLocalClockForTests(std::function<std::tm()> clock) { _localClock = std::move(clock); }
+
+ private:
+  void LoadMode(TypeGameEnum type);
+  engine::Routine StartSceneGame(bool firstFrame);
+
+  bool _isNeedCheckPush = false;
+  StateGameEnum _currentStateGame = StateGameEnum::Menu;
+  TypeGameEnum _currentTypeGame = TypeGameEnum::Default;
+  bool _needSkipMenu = false;
+  std::vector<IChangeState*> _changeStatesListeners;
+  std::optional<RuntimeConsoleConfig> _runtimeConsoleConfig;
+  bool _isFailedLastLevel = false;
+  bool _isStartingSingIn = false;
+  int _countCompleteLevel = 0;
+  int _idMusic = -1;
+
+  int _sceneLoadedSubscription = 0;
+  std::function<std::tm()> _localClock;
+};
+
+}  // namespace hc::core

@@ -1,0 +1,71 @@
+#include "game/core/ScreenLoadingScene.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/GameManager.h"
+#include "game/profile/DataManager.h"
+
+namespace hc::core {
+
+void ScreenLoadingScene::Start() { StartRoutine(Loading()); }
+
+void ScreenLoadingScene::Update() {
+  if (operation_) SetIndicator(scaleFactor_ * operation_->progress);
+}
+
+void ScreenLoadingScene::SetIndicator(float value) {
+  value_ = value;
+  const int n = static_cast<int>(_bubbles.size());
+  for (int i = 1; i <= n; ++i)
+    if (engine::GameObject* bubble = _bubbles[i - 1].Get())
+      bubble->SetActive(value >= static_cast<float>(i) / static_cast<float>(n + 1));
+  if (_hasPercentText) percentText_ = fmt::format("{:.7g}%", value * 100.0f);
+}
+
+engine::Routine ScreenLoadingScene::Loading() {
+  co_await engine::NextFrame{};
+  GameManager::Instance().RestoreMenu();
+  SetIndicator(0.0f);
+
+  auto& data = profile::DataManager::Instance();
+  const TypeGameEnum mode = data.CurrentModeGame();
+  // The holiday modes play in the main scene; their type stays in the game manager.
+  if (mode == TypeGameEnum::ChristmasMode || mode == TypeGameEnum::HalloweenMode)
+    data.SetGameMode(TypeGameEnum::Default);
+
+  std::string scene;
+  switch (data.CurrentModeGame()) {
+    case TypeGameEnum::CreatorCookieMode:
+      data.SetGameMode(TypeGameEnum::Default);
+      scene = "game_creator_cookie_mode";
+      break;
+    case TypeGameEnum::BattleMode:
+      data.SetGameMode(TypeGameEnum::Default);
+      scene = "game_battle_mode";
+      break;
+    case TypeGameEnum::StickerMode:
+      data.SetGameMode(TypeGameEnum::Default);
+      scene = "game_sticker_mode";
+      break;
+    default:
+      scene = "game_universal";
+      break;
+  }
+  chosenScene_ = scene;
+  scaleFactor_ = _helperGameValue;
+  if (scene.empty()) {
+    engine::Log::Error("Loading scene is empty! Stopped.");
+    co_return;
+  }
+  operation_ = engine::Engine::Current().Scenes().LoadSceneAsync(scene);
+  co_await engine::NextFrame{};
+  SetIndicator(scaleFactor_);
+  operation_.reset();
+}
+
+}  // namespace hc::core

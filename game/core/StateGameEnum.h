@@ -1,0 +1,11 @@
+#pragma once
+// What the application is doing: in a menu (or loading), paused by the settings, or playing.
+namespace hc::core {
+
+enum class StateGameEnum : int {
+  Menu = 0,
+  Pause = 1,
+  Game = 2,
+};
+
+}  // namespace hc::core

@@ -1,0 +1,35 @@
+#pragma once
+// Stand-in for the leaderboard controller: remembers the best score reported per board and
+// completes every report at once with success.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "game/core/Singleton.h"
+#include "game/services/AchievementConfig.h"
+#include "game/services/LeaderboardNames.h"
+
+namespace hc::services {
+
+class LeaderboardController : public core::Singleton<LeaderboardController> {
+ public:
+  void Awake() override { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
+  void SetConfig(const AchievementConfig& config) { config_ = config; }
+  bool HasConfig() const { return config_.has_value(); }
+
+  void ReportScore(LeaderboardNames board, std::int64_t score, const std::function<void(bool)>& done) {
+    scores_[board] = score;
+    if (done) done(true);
+  }
+  void LoadScore(LeaderboardNames board, const std::function<void(std::int64_t)>& done) const {
+    const auto it = scores_.find(board);
+    if (done) done(it == scores_.end() ? 0 : it->second);
+  }
+
+ private:
+  std::optional<AchievementConfig> config_;
+  std::map<LeaderboardNames, std::int64_t> scores_;
+};
+
+}  // namespace hc::services

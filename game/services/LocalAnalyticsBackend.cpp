@@ -1,0 +1,75 @@
+#include "game/services/LocalAnalyticsBackend.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FileSystem.h"
+#include "game/services/AnalyticsDependencyCheck.h"
+
+namespace hc::services {
+namespace {
+
+std::int64_t WallClockSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+AnalyticsDependencyStatus ProbeFolder(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!std::filesystem::is_directory(dir, ec)) return AnalyticsDependencyStatus::UnavailableMissing;
+  if (::access(dir.c_str(), W_OK) != 0) return AnalyticsDependencyStatus::UnavailablePermission;
+  return AnalyticsDependencyStatus::Available;
+}
+
+}  // namespace
+
+LocalAnalyticsBackend::LocalAnalyticsBackend(UnixClock clock)
+    : clock_(clock ? std::move(clock) : UnixClock(WallClockSeconds)) {}
+
+LocalAnalyticsBackend::~LocalAnalyticsBackend() { WaitForCheck(); }
+
+std::filesystem::path LocalAnalyticsBackend::SinkPath() { return engine::FileSystem::DataDir() / kFileName; }
+
+std::shared_ptr<const AnalyticsDependencyCheck> LocalAnalyticsBackend::CheckAndFixDependenciesAsync() {
+  WaitForCheck();
+  auto check = std::make_shared<AnalyticsDependencyCheck>();
+  // The folder is read here: the worker must not touch the engine's state.
+  std::filesystem::path dir = engine::FileSystem::DataDir();
+  worker_ = std::thread([check, dir = std::move(dir)] { check->Complete(ProbeFolder(dir)); });
+  return check;
+}
+
+std::string LocalAnalyticsBackend::DefaultAppDescription() const {
+  return "LocalAnalytics [DEFAULT] -> " + SinkPath().string();
+}
+
+void LocalAnalyticsBackend::LogEvent(std::string_view name) {
+  nlohmann::ordered_json line;
+  line["name"] = std::string(name);
+  line["time"] = clock_();
+  const std::string text = line.dump() + "\n";
+
+  const std::filesystem::path path = SinkPath();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error(path.string() + ": " + std::strerror(errno));
+  const ssize_t written = ::write(fd, text.data(), text.size());
+  const int writeError = errno;
+  ::close(fd);
+  if (written != static_cast<ssize_t>(text.size()))
+    throw std::runtime_error(path.string() + ": " + (written < 0 ? std::strerror(writeError) : "short write"));
+}
+
+void LocalAnalyticsBackend::WaitForCheck() {
+  if (worker_.joinable()) worker_.join();
+}
+
+}  // namespace hc::services

@@ -1,0 +1,43 @@
+#pragma once
+// The analytics service on this machine: events land as JSON lines, {"name": ..., "time": <unix
+// seconds>}, in analytics.jsonl of the data directory. Its start-up check runs on a worker thread
+// like the real service's does, and only probes that the folder can take the file.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "game/services/IAnalyticsBackend.h"
+
+namespace hc::services {
+
+class LocalAnalyticsBackend : public IAnalyticsBackend {
+ public:
+  static constexpr const char* kFileName = "analytics.jsonl";
+  using UnixClock = std::function<std::int64_t()>;
+
+  // Without a clock the wall clock stamps the events.
+  explicit LocalAnalyticsBackend(UnixClock clock = {});
+  ~LocalAnalyticsBackend() override;
+  LocalAnalyticsBackend(const LocalAnalyticsBackend&) = delete;
+  LocalAnalyticsBackend& operator=(const LocalAnalyticsBackend&) = delete;
+
+  std::shared_ptr<const AnalyticsDependencyCheck> CheckAndFixDependenciesAsync() override;
+  std::string DefaultAppDescription() const override;
+  // Appends one line with a single write to a file opened for appending, so a crash never leaves
+  // half a line in the middle of the file and earlier lines are never rewritten. Throws on failure.
+  void LogEvent(std::string_view name) override;
+
+  // Blocks until a started check has finished.
+  void WaitForCheck();
+  static std::filesystem::path SinkPath();
+
+ private:
+  UnixClock clock_;
+  std::thread worker_;
+};
+
+}  // namespace hc::services

@@ -1,0 +1,37 @@
+#pragma once
+// Calls a function once after a delay in real time, untouched by slow motion, pauses or ads
+// (which set the time scale to 0). One instance, made on first use and kept across scenes.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace hc::util {
+
+using Invokable = std::function<void()>;
+
+class Invoker : public engine::Component {
+ public:
+  static Invoker& Instance();
+  static void InvokeDelayed(Invokable func, float delaySeconds);
+
+  void Awake() override;
+  void Update() override;
+
+  float fRealDeltaTime() const { return fRealDeltaTime_; }
+  int PendingCount() const { return static_cast<int>(invokeList.size() + invokeListPendingAddition.size()); }
+
+ private:
+  struct Scheduled {
+    Invokable func;
+    double executeAtTime;
+    long long frame;  // a call never runs in the frame that scheduled it
+  };
+
+  double fRealTimeLastFrame = 0.0;
+  float fRealDeltaTime_ = 0.0f;
+  std::vector<Scheduled> invokeList;
+  std::vector<Scheduled> invokeListPendingAddition;
+};
+
+}  // namespace hc::util

@@ -1,0 +1,87 @@
+#include <fstream>
+
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+using namespace hc::engine;
+
+class TextureTest : public hc::testing::EngineTest {};
+
+std::vector<std::uint8_t> Gradient(int w, int h) {
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+      p[0] = static_cast<std::uint8_t>(x * 16);
+      p[1] = static_cast<std::uint8_t>(y * 16);
+      p[2] = static_cast<std::uint8_t>(x ^ y);
+      p[3] = static_cast<std::uint8_t>(255 - x);
+    }
+  return px;
+}
+
+TEST_F(TextureTest, PngRoundTripKeepsEveryPixelAndTheRowOrder) {
+  const auto path = dataDir() / "icons" / "grad.png";
+  ASSERT_TRUE(Texture::SavePng(path, 5, 3, Gradient(5, 3)));
+  auto loaded = Texture::FromPng(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->Width(), 5);
+  EXPECT_EQ(loaded->Height(), 3);
+  EXPECT_EQ(loaded->Pixels(), Gradient(5, 3));
+  EXPECT_EQ(loaded->PixelAt(4, 0), (std::uint32_t{64} << 24) | (0u << 16) | (4u << 8) | 251u) << "row 0 is the top";
+  EXPECT_EQ(loaded->PixelAt(5, 0), 0u);
+  EXPECT_EQ(loaded->PixelAt(-1, 2), 0u);
+}
+
+TEST_F(TextureTest, BadPixelBuffersAreRefused) {
+  struct Case {
+    int w, h;
+    std::size_t bytes;
+  };
+  const Case cases[] = {{0, 4, 0}, {4, 0, 0}, {-2, -2, 16}, {2, 2, 15}, {2, 2, 17}, {20000, 1, 80000}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Texture::FromPixels(c.w, c.h, std::vector<std::uint8_t>(c.bytes)), nullptr) << c.w << "x" << c.h;
+    EXPECT_FALSE(Texture::SavePng(dataDir() / "bad.png", c.w, c.h, std::vector<std::uint8_t>(c.bytes)));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dataDir() / "bad.png"));
+  auto ok = Texture::FromPixels(1, 1, {1, 2, 3, 4});
+  ASSERT_TRUE(ok);
+  EXPECT_FALSE(ok->SetPixels(2, 2, {1, 2, 3}));
+  EXPECT_EQ(ok->Width(), 1) << "a refused update keeps the old pixels";
+  EXPECT_EQ(ok->Pixels(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+}
+
+TEST_F(TextureTest, MissingOrCorruptPngsLogAndGiveNothing) {
+  EXPECT_EQ(Texture::FromPng(dataDir() / "nowhere.png"), nullptr);
+  EXPECT_TRUE(logs.Contains(LogLevel::Error, "Texture: cannot read " + (dataDir() / "nowhere.png").string()));
+  const auto junk = dataDir() / "junk.png";
+  std::ofstream(junk) << "this is not a png";
+  EXPECT_EQ(Texture::FromPng(junk), nullptr);
+  EXPECT_EQ(Texture::FromPngBytes(""), nullptr);
+}
+
+TEST_F(TextureTest, WithoutAContextTheGpuSideStaysEmpty) {
+  auto t = Texture::FromPixels(2, 2, Gradient(2, 2));
+  EXPECT_EQ(t->GlId(), 0u);
+  EXPECT_FALSE(t->IsUploaded());
+}
+
+TEST_F(TextureTest, MaterialPropertiesUseTheAssetNames) {
+  auto tex = Texture::FromPixels(1, 1, {9, 9, 9, 9});
+  Material m(ShaderKind::UnlitTextured);
+  EXPECT_EQ(m.Color(), glm::vec4(1.0f)) << "an unset colour reads white";
+  m.SetTexture("_MainTex", tex);
+  m.SetColor("_Color", {0.5f, 0.25f, 1, 1});
+  EXPECT_EQ(m.MainTexture(), tex);
+  EXPECT_EQ(m.Color(), glm::vec4(0.5f, 0.25f, 1, 1));
+  auto copy = m.Clone();
+  copy->SetColor({0, 0, 0, 1});
+  EXPECT_EQ(m.Color(), glm::vec4(0.5f, 0.25f, 1, 1));
+  EXPECT_EQ(copy->MainTexture(), tex) << "a clone shares the texture";
+  m.SetMainTexture(nullptr);
+  EXPECT_FALSE(m.HasTexture(Material::kMainTex));
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/IChangeState.h"
+#include "game/core/IGame.h"
+#include "game/core/ManagersCreator.h"
+#include "game/core/ScreenLoadingScene.h"
+#include "game/core/SoundBridge.h"
+#include "game/profile/DataManager.h"
+#include "game/services/NotificationManager.h"
+#include "game/services/RateUsManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace hc::core {
+namespace {
+
+struct StateSpy : IChangeState {
+  std::vector<StateGameEnum> calls;
+  void OnChangeState(StateGameEnum s) override { calls.push_back(s); }
+};
+
+// Stands in for a scene's orchestrator: counts how often the manager started it.
+class CountingGame : public engine::Component, public IGame {
+ public:
+  void StartGame() override { ++started; }
+  static inline int started = 0;
+};
+
+class GameManagerTest : public hc::testing::EngineTest {
+ protected:
+  GameManagerTest() {
+    CountingGame::started = 0;
+    services::NotificationManager::Requests().clear();
+    SoundBridge::ResetForTests();
+    auto& scenes = engine().Scenes();
+    scenes.Register("first", [](engine::Scene&) {
+      auto& creator = engine::GameObject::Create("ManagersCreator").AddComponent<ManagersCreator>();
+      creator.musicAudioClip = "music_main";
+    });
+    scenes.Register("loading", [](engine::Scene&) {
+      engine::GameObject::Create("ScreenLoadingScene").AddComponent<ScreenLoadingScene>();
+    });
+    for (const char* name : {"game_universal", "game_creator_cookie_mode", "game_battle_mode", "game_sticker_mode"})
+      scenes.Register(name, [](engine::Scene&) {
+        engine::GameObject::Create("Game").AddComponent<CountingGame>();
+        auto& creator = engine::GameObject::Create("ManagersCreator").AddComponent<ManagersCreator>();
+        creator.musicAudioClip = "music_other";
+        creator.profileName = "OtherProfile";
+      });
+    scenes.Register("empty", [](engine::Scene&) {});
+  }
+  void Boot() {
+    engine().Scenes().LoadScene("first");
+    engine().LoadPendingSceneNow();
+    Frames(3);
+  }
+  std::string ActiveScene() { return engine().Scenes().ActiveScene().Name(); }
+};
+
+TEST_F(GameManagerTest, StateListenersAreUniqueAndToldEvenWithoutAChange) {
+  Boot();
+  auto& gm = GameManager::Instance();
+  StateSpy spy;
+  gm.AddStateListener(&spy);
+  gm.AddStateListener(&spy);
+  StateSpy stranger;
+  gm.RemoveStateListener(&stranger);
+  gm.SetStateGame(StateGameEnum::Menu);
+  gm.SetStateGame(StateGameEnum::Game);
+  EXPECT_EQ(spy.calls, (std::vector<StateGameEnum>{StateGameEnum::Menu, StateGameEnum::Game}));
+  EXPECT_EQ(gm.CurrentStateGame(), StateGameEnum::Game);
+  gm.RemoveStateListener(&spy);
+  gm.SetStateGame(StateGameEnum::Pause);
+  EXPECT_EQ(spy.calls.size(), 2u);
+}
+
+TEST_F(GameManagerTest, FirstSceneWithoutAGameLogsAndStaysIdle) {
+  Boot();
+  EXPECT_EQ(logs.Count("<color=red>IGame object not found in scene! Game didn't launch..</color>"), 1);
+  EXPECT_EQ(ActiveScene(), "first");
+}
+
+struct ModeCase {
+  const char* name;
+  void (GameManager::*load)();
+  TypeGameEnum type;
+  const char* scene;
+};
+
+class GameManagerModeTest : public GameManagerTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(GameManagerModeTest, LoadGoesThroughLoadingToTheModeScene) {
+  Boot();
+  auto& gm = GameManager::Instance();
+  gm.SetStateGame(StateGameEnum::Game);
+  (gm.*GetParam().load)();
+  EXPECT_EQ(gm.CurrentStateGame(), StateGameEnum::Menu);
+  EXPECT_EQ(profile::DataManager::Instance().CurrentModeGame(), GetParam().type);
+  Frames(1);
+  EXPECT_EQ(ActiveScene(), "loading");
+  Frames(12);
+  EXPECT_EQ(ActiveScene(), GetParam().scene);
+  EXPECT_EQ(CountingGame::started, 1);
+  // The profile's mode is spent once the scene is chosen; the manager keeps the type.
+  EXPECT_EQ(profile::DataManager::Instance().CurrentModeGame(), TypeGameEnum::Default);
+  EXPECT_EQ(gm.CurrentTypeGame(), GetParam().type);
+  // The game scene's own creator found the managers running.
+  EXPECT_EQ(SoundBridge::MusicStarts(), 1);
+  EXPECT_EQ(profile::DataManager::Instance().ProfileName(), "MainProfile");
+  EXPECT_EQ(services::RateUsManager::Instance().InitCalls(), 2);  // the first start's Load, Clear and Load
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GameManagerModeTest,
+    ::testing::Values(ModeCase{"Menu", &GameManager::LoadMenu, TypeGameEnum::Default, "game_universal"},
+                      ModeCase{"Halloween", &GameManager::LoadHalloweenMode, TypeGameEnum::HalloweenMode, "game_universal"},
+                      ModeCase{"Christmas", &GameManager::LoadChristmasMode, TypeGameEnum::ChristmasMode, "game_universal"},
+                      ModeCase{"Creator", &GameManager::LoadCreatorCookieMode, TypeGameEnum::CreatorCookieMode,
+                               "game_creator_cookie_mode"},
+                      ModeCase{"Battle", &GameManager::LoadBattleMode, TypeGameEnum::BattleMode, "game_battle_mode"},
+                      ModeCase{"Sticker", &GameManager::LoadStickerMode, TypeGameEnum::StickerMode, "game_sticker_mode"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameManagerTest, RestoreMenuTwiceStillStartsTheNextGameOnce) {
+  Boot();
+  auto& gm = GameManager::Instance();
+  gm.RestoreMenu();
+  gm.RestoreMenu();
+  engine().Scenes().LoadScene("game_universal");
+  Frames(3);
+  EXPECT_EQ(CountingGame::started, 1);
+}
+
+struct ClockCase {
+  int hour;
+  int minute;
+  size_t expected;
+};
+
+class GameManagerEveningTest : public GameManagerTest, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(GameManagerEveningTest, ReminderIsRescheduledOncePerRunJustBeforeSeven) {
+  Boot();
+  auto& requests = services::NotificationManager::Requests();
+  ASSERT_EQ(requests.size(), 1u);  // the start-up schedule
+  EXPECT_EQ(requests[0].body, "push_1");
+  EXPECT_EQ(requests[0].hours, 19);
+  std::tm fake{};
+  fake.tm_hour = GetParam().hour;
+  fake.tm_min = GetParam().minute;
+  GameManager::Instance().SetLocalClockForTests([&fake] { return fake; });
+  Frames(5);
+  fake.tm_min = 59;  // later the same evening
+  Frames(5);
+  EXPECT_EQ(requests.size(), 1u + GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, GameManagerEveningTest,
+                         ::testing::Values(ClockCase{18, 57, 1}, ClockCase{18, 58, 1}, ClockCase{19, 0, 0},
+                                           ClockCase{17, 58, 0}));
+
+TEST_F(GameManagerTest, SignInIsAttemptedOncePerRun) {
+  Boot();
+  auto& gm = GameManager::Instance();
+  gm.SingInStart();
+  gm.SingInStart();
+  EXPECT_EQ(logs.Count("Attempt to log in"), 1);
+}
+
+TEST_F(GameManagerTest, ShutdownWritesTheLastChange) {
+  Boot();
+  profile::DataManager::Instance().SetIdLevel(11);
+  engine().Quit();
+  Restart();
+  engine().Scenes().Register("first", [](engine::Scene&) { engine::GameObject::Create("M").AddComponent<ManagersCreator>(); });
+  engine().Scenes().LoadScene("first");
+  engine().LoadPendingSceneNow();
+  Frames(2);
+  EXPECT_EQ(profile::DataManager::Instance().LastLevel(), 11);
+}
+
+}  // namespace
+}  // namespace hc::core
