@@ -1,0 +1,72 @@
+#pragma once
+// Drives the game from a plain text file (--script): one command per line, '#' starts a comment.
+//
+//   wait SECONDS              real seconds
+//   frames N                  N frames
+//   down X Y / move X Y / up  primary pointer, screen pixels from the bottom left
+//   drag X1 Y1 X2 Y2 SECONDS  press, move every frame for SECONDS (real), release
+//   key NAME                  press and release (Escape, Return, A, ...)
+//   text UTF8...              the rest of the line as typed text
+//   quit                      ends the run through the quit path
+//
+// Other subsystems add their own commands with RegisterCommand ("click NAME", "screenshot FILE");
+// a handler returns false on a bad argument. An unknown command or a bad argument is logged with
+// its line number and skipped. Commands run at the start of a frame, before input is latched, and
+// as many as possible run in one frame until one waits.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/EngineSystem.h"
+
+namespace hc::engine {
+
+class InputSystem;
+
+class InputScript : public EngineSystem {
+ public:
+  using Command = std::function<bool(const std::vector<std::string>& args)>;
+
+  InputScript() = default;
+  const char* SystemName() const override { return "InputScript"; }
+  void OnFrameBegin() override;
+
+  // Reads the script file; false (logged) if it can't be read.
+  bool LoadFile(const std::string& path);
+  // Takes the script text directly; `sourceName` names it in error messages.
+  void LoadText(const std::string& text, const std::string& sourceName = "script");
+  bool Finished() const { return next_ >= lines_.size() && !waiting_; }
+
+  // Adds or replaces a command for every script. Built-in names cannot be replaced.
+  static void RegisterCommand(const std::string& name, Command handler);
+  static void UnregisterCommand(const std::string& name);
+
+ private:
+  struct Line {
+    int number = 0;
+    std::vector<std::string> words;
+    std::string rest;  // text after the command word, as written
+  };
+  enum class Wait { None, Seconds, Frames, Drag };
+
+  // Runs one line; true when it started a wait.
+  bool Execute(const Line& line, InputSystem& input);
+  bool Step(InputSystem& input);  // true while still waiting
+  void Fail(const Line& line, const std::string& why) const;
+
+  std::string source_ = "script";
+  std::vector<Line> lines_;
+  std::size_t next_ = 0;
+  bool waiting_ = false;
+  Wait wait_ = Wait::None;
+  double waitUntil_ = 0.0;
+  long long framesLeft_ = 0;
+  glm::vec2 dragFrom_{0.0f}, dragTo_{0.0f};
+  glm::vec2 pointer_{0.0f};  // where the script last put the pointer
+  double dragStart_ = 0.0, dragSeconds_ = 0.0;
+};
+
+}  // namespace hc::engine

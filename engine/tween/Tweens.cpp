@@ -1,0 +1,348 @@
+#include "engine/tween/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include <glm/geometric.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenManager.h"
+
+namespace hc::engine {
+namespace {
+
+// Any value type with + - and scaling by float.
+template <class T>
+class ValueChannel : public TweenChannel {
+ public:
+  ValueChannel(std::function<T()> get, std::function<void(T)> set, const T& to)
+      : get_(std::move(get)), set_(std::move(set)), to_(to) {}
+  void Capture() override {
+    from_ = get_();
+    change_ = to_ - from_;
+  }
+  void Apply(float eased, int loop) override {
+    // The end is written as given, not as from + (to - from), which can miss it by a rounding.
+    if (eased == 1.0f && loop == 0)
+      set_(to_);
+    else
+      set_(from_ + change_ * (static_cast<float>(loop) + eased));
+  }
+  bool SupportsIncremental() const override { return true; }
+
+ private:
+  std::function<T()> get_;
+  std::function<void(T)> set_;
+  T to_;
+  T from_{};
+  T change_{};
+};
+
+class RotationChannel : public TweenChannel {
+ public:
+  RotationChannel(Transform& t, bool local, const glm::quat& to) : t_(t), local_(local), to_(glm::normalize(to)) {}
+  void Capture() override { from_ = local_ ? t_.LocalRotation() : t_.Rotation(); }
+  void Apply(float eased, int) override {
+    const glm::quat q = glm::normalize(glm::slerp(from_, to_, eased));
+    if (local_)
+      t_.SetLocalRotation(q);
+    else
+      t_.SetRotation(q);
+  }
+
+ protected:
+  Transform& t_;
+  bool local_;
+  glm::quat to_;
+  glm::quat from_{1, 0, 0, 0};
+};
+
+class LookAtChannel : public RotationChannel {
+ public:
+  LookAtChannel(Transform& t, const glm::vec3& point, const glm::vec3& up)
+      : RotationChannel(t, false, glm::quat(1, 0, 0, 0)), point_(point), up_(up) {}
+  void Capture() override {
+    RotationChannel::Capture();
+    const glm::vec3 dir = point_ - t_.Position();
+    // Looking at a point the object stands on keeps the current rotation, as Transform::LookAt does.
+    to_ = glm::dot(dir, dir) < 1e-12f ? from_ : glm::quatLookAtLH(glm::normalize(dir), up_);
+  }
+
+ private:
+  glm::vec3 point_;
+  glm::vec3 up_;
+};
+
+class PathChannel : public TweenChannel {
+ public:
+  PathChannel(Transform& t, std::vector<glm::vec3> points, PathType type, int resolution, bool local)
+      : t_(t), points_(std::move(points)), type_(type), resolution_(std::clamp(resolution, 1, 100)), local_(local) {}
+
+  void Capture() override {
+    std::vector<glm::vec3> keys;
+    keys.push_back(local_ ? t_.LocalPosition() : t_.Position());
+    keys.insert(keys.end(), points_.begin(), points_.end());
+    samples_.clear();
+    if (type_ == PathType::Linear || keys.size() < 3) {
+      samples_ = keys;
+    } else {
+      const std::size_t n = keys.size();
+      for (std::size_t i = 0; i + 1 < n; ++i) {
+        const glm::vec3& p0 = keys[i == 0 ? 0 : i - 1];
+        const glm::vec3& p1 = keys[i];
+        const glm::vec3& p2 = keys[i + 1];
+        const glm::vec3& p3 = keys[std::min(i + 2, n - 1)];
+        for (int s = 0; s < resolution_; ++s) {
+          const float u = static_cast<float>(s) / static_cast<float>(resolution_);
+          samples_.push_back(0.5f * (2.0f * p1 + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u * u +
+                                     (3.0f * p1 - p0 - 3.0f * p2 + p3) * u * u * u));
+        }
+      }
+      samples_.push_back(keys.back());
+    }
+    // Distance along the path at each sample, so the object moves at an even speed.
+    lengths_.assign(samples_.size(), 0.0f);
+    for (std::size_t i = 1; i < samples_.size(); ++i)
+      lengths_[i] = lengths_[i - 1] + glm::length(samples_[i] - samples_[i - 1]);
+  }
+
+  void Apply(float eased, int) override {
+    if (samples_.empty()) return;
+    const float total = lengths_.back();
+    glm::vec3 p = samples_.back();
+    if (eased <= 0.0f || total <= 0.0f) {
+      p = eased <= 0.0f ? samples_.front() : samples_.back();
+    } else if (eased < 1.0f) {
+      const float d = eased * total;
+      const auto it = std::upper_bound(lengths_.begin(), lengths_.end(), d);
+      const std::size_t i = static_cast<std::size_t>(it - lengths_.begin());
+      const float span = lengths_[i] - lengths_[i - 1];
+      p = glm::mix(samples_[i - 1], samples_[i], span > 0.0f ? (d - lengths_[i - 1]) / span : 1.0f);
+    }
+    if (local_)
+      t_.SetLocalPosition(p);
+    else
+      t_.SetPosition(p);
+  }
+
+ private:
+  Transform& t_;
+  std::vector<glm::vec3> points_;
+  PathType type_;
+  int resolution_;
+  bool local_;
+  std::vector<glm::vec3> samples_;
+  std::vector<float> lengths_;
+};
+
+glm::vec3 RandomUnit() {
+  for (int tries = 0; tries < 16; ++tries) {
+    const glm::vec3 v(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
+    const float len2 = glm::dot(v, v);
+    if (len2 > 1e-4f && len2 <= 1.0f) return v / std::sqrt(len2);
+  }
+  return {1, 0, 0};
+}
+
+class ShakeChannel : public TweenChannel {
+ public:
+  ShakeChannel(Transform& t, float duration, const glm::vec3& strength, int vibrato, float randomness, bool fadeOut)
+      : t_(t), strength_(strength), randomness_(std::clamp(randomness, 0.0f, 180.0f)), fadeOut_(fadeOut) {
+    shakes_ = std::clamp(static_cast<int>(std::lround(static_cast<float>(std::max(vibrato, 1)) * duration)), 2, 1000);
+  }
+
+  void Capture() override {
+    start_ = t_.LocalRotation();
+    // Offsets at evenly spaced times: each swings back across the start, turned away from straight
+    // back-and-forth by up to `randomness`, and the last one is the start itself.
+    keys_.assign(1, glm::vec3(0.0f));
+    glm::vec3 dir = RandomUnit();
+    for (int i = 1; i < shakes_; ++i) {
+      const float decay = fadeOut_ ? static_cast<float>(shakes_ - i) / static_cast<float>(shakes_) : 1.0f;
+      keys_.push_back(dir * strength_ * decay);
+      glm::vec3 axis = glm::cross(dir, RandomUnit());
+      if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(dir, glm::vec3(0, 1, 0.3f));
+      const float turn = glm::radians(Random::Range(-randomness_, randomness_));
+      dir = glm::normalize(glm::angleAxis(turn, glm::normalize(axis)) * -dir);
+    }
+    keys_.push_back(glm::vec3(0.0f));
+  }
+
+  void Apply(float eased, int) override {
+    const float pos = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(shakes_);
+    const int i = std::min(static_cast<int>(pos), shakes_ - 1);
+    const glm::vec3 offset = glm::mix(keys_[i], keys_[i + 1], pos - static_cast<float>(i));
+    t_.SetLocalRotation(start_ * Transform::EulerToQuat(offset));
+  }
+
+ private:
+  Transform& t_;
+  glm::vec3 strength_;
+  float randomness_;
+  bool fadeOut_;
+  int shakes_ = 2;
+  glm::quat start_{1, 0, 0, 0};
+  std::vector<glm::vec3> keys_;
+};
+
+TweenManager* Manager() {
+  TweenManager* m = TweenManager::Current();
+  if (!m) Log::Warning("Tweens: no tween manager is running; the tween is ignored");
+  return m;
+}
+
+Tween Start(std::unique_ptr<TweenChannel> channel, float duration, Object* owner) {
+  TweenManager* m = Manager();
+  return m ? m->Add(std::move(channel), duration, owner) : Tween{};
+}
+
+template <class T>
+Tween StartValue(Object* owner, std::function<T()> get, std::function<void(T)> set, const T& to, float duration) {
+  if (!get || !set) {
+    Log::Error("Tweens: a value tween needs both a getter and a setter");
+    return Tween{};
+  }
+  return Start(std::make_unique<ValueChannel<T>>(std::move(get), std::move(set), to), duration, owner);
+}
+
+int AxisIndex(Axis axis) { return axis == Axis::X ? 0 : axis == Axis::Y ? 1 : 2; }
+
+}  // namespace
+
+Tween Tweens::Move(Transform& t, const glm::vec3& to, float duration) {
+  return StartValue<glm::vec3>(&t, [&t] { return t.Position(); }, [&t](glm::vec3 p) { t.SetPosition(p); }, to,
+                               duration);
+}
+
+Tween Tweens::MoveAxis(Transform& t, Axis axis, float to, float duration) {
+  const int i = AxisIndex(axis);
+  return StartValue<float>(&t, [&t, i] { return t.Position()[i]; },
+                           [&t, i](float v) {
+                             glm::vec3 p = t.Position();
+                             p[i] = v;
+                             t.SetPosition(p);
+                           },
+                           to, duration);
+}
+
+Tween Tweens::LocalMove(Transform& t, const glm::vec3& to, float duration) {
+  return StartValue<glm::vec3>(&t, [&t] { return t.LocalPosition(); }, [&t](glm::vec3 p) { t.SetLocalPosition(p); },
+                               to, duration);
+}
+
+Tween Tweens::LocalMoveAxis(Transform& t, Axis axis, float to, float duration) {
+  const int i = AxisIndex(axis);
+  return StartValue<float>(&t, [&t, i] { return t.LocalPosition()[i]; },
+                           [&t, i](float v) {
+                             glm::vec3 p = t.LocalPosition();
+                             p[i] = v;
+                             t.SetLocalPosition(p);
+                           },
+                           to, duration);
+}
+
+Tween Tweens::Rotate(Transform& t, const glm::vec3& eulerDegrees, float duration) {
+  return Rotate(t, Transform::EulerToQuat(eulerDegrees), duration);
+}
+
+Tween Tweens::Rotate(Transform& t, const glm::quat& to, float duration) {
+  return Start(std::make_unique<RotationChannel>(t, false, to), duration, &t);
+}
+
+Tween Tweens::LocalRotate(Transform& t, const glm::vec3& eulerDegrees, float duration) {
+  return LocalRotate(t, Transform::EulerToQuat(eulerDegrees), duration);
+}
+
+Tween Tweens::LocalRotate(Transform& t, const glm::quat& to, float duration) {
+  return Start(std::make_unique<RotationChannel>(t, true, to), duration, &t);
+}
+
+Tween Tweens::LookAt(Transform& t, const glm::vec3& worldPoint, float duration, const glm::vec3& up) {
+  return Start(std::make_unique<LookAtChannel>(t, worldPoint, up), duration, &t);
+}
+
+Tween Tweens::Scale(Transform& t, const glm::vec3& to, float duration) {
+  return StartValue<glm::vec3>(&t, [&t] { return t.LocalScale(); }, [&t](glm::vec3 s) { t.SetLocalScale(s); }, to,
+                               duration);
+}
+
+Tween Tweens::Path(Transform& t, std::vector<glm::vec3> points, float duration, PathType type, int resolution,
+                   bool local) {
+  return Start(std::make_unique<PathChannel>(t, std::move(points), type, resolution, local), duration, &t);
+}
+
+Tween Tweens::ShakeRotation(Transform& t, float duration, const glm::vec3& strength, int vibrato, float randomness,
+                            bool fadeOut) {
+  return Start(std::make_unique<ShakeChannel>(t, duration, strength, vibrato, randomness, fadeOut), duration, &t)
+      .SetEase(Ease::Linear);
+}
+
+Tween Tweens::Float(Object* owner, std::function<float()> get, std::function<void(float)> set, float to,
+                    float duration) {
+  return StartValue<float>(owner, std::move(get), std::move(set), to, duration);
+}
+
+Tween Tweens::Vector2(Object* owner, std::function<glm::vec2()> get, std::function<void(glm::vec2)> set,
+                      const glm::vec2& to, float duration) {
+  return StartValue<glm::vec2>(owner, std::move(get), std::move(set), to, duration);
+}
+
+Tween Tweens::Vector3(Object* owner, std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
+                      const glm::vec3& to, float duration) {
+  return StartValue<glm::vec3>(owner, std::move(get), std::move(set), to, duration);
+}
+
+Tween Tweens::Vector4(Object* owner, std::function<glm::vec4()> get, std::function<void(glm::vec4)> set,
+                      const glm::vec4& to, float duration) {
+  return StartValue<glm::vec4>(owner, std::move(get), std::move(set), to, duration);
+}
+
+Tween Tweens::DelayedCall(float delay, std::function<void()> callback) {
+  return Start(nullptr, delay, nullptr).SetEase(Ease::Linear).OnComplete(std::move(callback));
+}
+
+Tween Tweens::Wait(float duration) { return Start(nullptr, duration, nullptr).SetEase(Ease::Linear); }
+
+int Tweens::Kill(std::string_view id, bool complete) {
+  TweenManager* m = TweenManager::Current();
+  return m ? m->Kill(id, complete) : 0;
+}
+int Tweens::KillTarget(const Object* target, bool complete) {
+  TweenManager* m = TweenManager::Current();
+  return m ? m->KillTarget(target, complete) : 0;
+}
+int Tweens::KillAll(bool complete) {
+  TweenManager* m = TweenManager::Current();
+  return m ? m->KillAll(complete) : 0;
+}
+int Tweens::Pause(std::string_view id) {
+  TweenManager* m = TweenManager::Current();
+  return m ? m->Pause(id) : 0;
+}
+int Tweens::Resume(std::string_view id) {
+  TweenManager* m = TweenManager::Current();
+  return m ? m->Resume(id) : 0;
+}
+int Tweens::PauseTarget(const Object* target) {
+  TweenManager* m = TweenManager::Current();
+  return m ? m->PauseTarget(target) : 0;
+}
+int Tweens::ResumeTarget(const Object* target) {
+  TweenManager* m = TweenManager::Current();
+  return m ? m->ResumeTarget(target) : 0;
+}
+bool Tweens::IsTweening(std::string_view id) {
+  TweenManager* m = TweenManager::Current();
+  return m && m->IsTweening(id);
+}
+bool Tweens::IsTweening(const Object* target) {
+  TweenManager* m = TweenManager::Current();
+  return m && m->IsTweening(target);
+}
+
+}  // namespace hc::engine
