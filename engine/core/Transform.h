@@ -30,11 +30,20 @@ class Transform : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
 
   const glm::vec3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    MarkMoved();
+  }
   const glm::quat& LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const glm::quat& r) { localRotation_ = r; }
+  void SetLocalRotation(const glm::quat& r) {
+    localRotation_ = r;
+    MarkMoved();
+  }
   const glm::vec3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    MarkMoved();
+  }
   // Euler angles in degrees, applied Z, then X, then Y.
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -58,12 +67,32 @@ class Transform : public Component {
   glm::vec3 Up() const;       // +Y
   glm::vec3 Right() const;    // +X
   void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
-  void Translate(const glm::vec3& delta) { localPosition_ += delta; }
+  void Translate(const glm::vec3& delta) {
+    localPosition_ += delta;
+    MarkMoved();
+  }
 
   static glm::quat EulerToQuat(const glm::vec3& degrees);
   static glm::vec3 QuatToEuler(const glm::quat& q);
 
+  // One system that caches world poses (physics) may watch for moves: the hook hears once about a
+  // transform whose local pose or parent changed, until that system clears the mark. Children are
+  // not told separately; the watcher walks the subtree. Polling thousands of resting colliders
+  // every step is what this saves.
+  using MoveHook = void (*)(Transform&);
+  static void SetMoveHook(MoveHook hook) { moveHook_ = hook; }
+  bool MovedMark() const { return movedMark_; }
+  void ClearMovedMark() { movedMark_ = false; }
+
  private:
+  void MarkMoved() {
+    if (moveHook_ && !movedMark_) {
+      movedMark_ = true;
+      moveHook_(*this);
+    }
+  }
+  static inline MoveHook moveHook_ = nullptr;
+
   friend class GameObject;
   friend class Scene;
   friend class Engine;
@@ -74,6 +103,7 @@ class Transform : public Component {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  bool movedMark_ = false;
 };
 
 }  // namespace hc::engine

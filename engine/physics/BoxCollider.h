@@ -1,0 +1,20 @@
+#pragma once
+// An oriented box around the collider's centre.
+#include "engine/physics/Collider.h"
+
+namespace hc::engine {
+
+class BoxCollider : public Collider {
+ public:
+  // Full edge lengths before the object's scale; default 1 x 1 x 1. Negative or non-finite
+  // sizes are refused with a warning.
+  const glm::vec3& Size() const { return size_; }
+  void SetSize(const glm::vec3& size);
+
+  Shape Describe() const override;
+
+ private:
+  glm::vec3 size_{1.0f};
+};
+
+}  // namespace hc::engine

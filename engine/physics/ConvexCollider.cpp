@@ -1,0 +1,29 @@
+#include "engine/physics/ConvexCollider.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace hc::engine {
+
+void ConvexCollider::SetPoints(std::vector<glm::vec3> points) {
+  const size_t before = points.size();
+  std::erase_if(points, [](const glm::vec3& p) {
+    return !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z);
+  });
+  if (points.size() != before)
+    Log::Warning("Convex collider on " + GetGameObject().Name() + " dropped " + std::to_string(before - points.size()) +
+                 " non-finite points");
+  points_ = std::move(points);
+  ShapeChanged();
+}
+
+Collider::Shape ConvexCollider::Describe() const {
+  Shape shape;
+  shape.kind = Shape::Kind::Convex;
+  shape.points = &points_;
+  return shape;
+}
+
+}  // namespace hc::engine

@@ -1,0 +1,22 @@
+#pragma once
+// The convex hull of a set of points, usually a mesh's vertices (a cookie piece's prism). Concave
+// meshes are wrapped by their hull. Fewer than four points, or points that span no volume, leave
+// the collider without a shape (logged): it stays registered but touches nothing.
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+namespace hc::engine {
+
+class ConvexCollider : public Collider {
+ public:
+  const std::vector<glm::vec3>& Points() const { return points_; }
+  void SetPoints(std::vector<glm::vec3> points);  // non-finite points are dropped with a warning
+
+  Shape Describe() const override;
+
+ private:
+  std::vector<glm::vec3> points_;
+};
+
+}  // namespace hc::engine

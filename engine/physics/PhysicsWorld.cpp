@@ -1,0 +1,777 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/SweptShape.h"
+
+namespace hc::engine {
+namespace {
+
+PhysicsWorld* g_world = nullptr;
+
+void HookMoved(Transform& transform) {
+  if (g_world) g_world->NoteMoved(transform);
+}
+
+// Query objects never make broadphase pairs of their own: nothing steps the query world, and
+// thousands of touching cookie pieces would otherwise fill its pair cache for nothing.
+constexpr int kQueryGroup = 1;
+constexpr int kQueryMask = 0;
+constexpr int kBisections = 10;
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+  if (a > b) std::swap(a, b);
+  return (static_cast<std::uint64_t>(a) << 32) | b;
+}
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+const btConvexShape& Convex(const ColliderProxy& p) { return static_cast<const btConvexShape&>(*p.shape); }
+
+ColliderProxy* ProxyOfObject(const btCollisionObject* object) {
+  return object ? static_cast<ColliderProxy*>(object->getUserPointer()) : nullptr;
+}
+
+bool Accepts(const ColliderProxy* p, std::uint32_t mask, QueryTriggers triggers) {
+  if (!p || !p->collider) return false;
+  if (p->trigger && triggers == QueryTriggers::Ignore) return false;
+  return (Physics::LayerBit(p->collider->Layer()) & mask) != 0;
+}
+
+struct FilteredRay : btCollisionWorld::ClosestRayResultCallback {
+  FilteredRay(const btVector3& from, const btVector3& to, std::uint32_t mask, QueryTriggers triggers)
+      : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Accepts(ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask_, triggers_);
+  }
+  std::uint32_t mask_;
+  QueryTriggers triggers_;
+};
+
+struct FilteredSweep : btCollisionWorld::ClosestConvexResultCallback {
+  FilteredSweep(const btConvexShape& cast, const btTransform& from, const btTransform& to, std::uint32_t mask,
+                QueryTriggers triggers)
+      : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()),
+        cast_(cast),
+        from_(from),
+        mask_(mask),
+        triggers_(triggers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Accepts(ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask_, triggers_);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    // What the sphere already sits in doesn't block its way out.
+    const btCollisionObject* object = result.m_hitCollisionObject;
+    const auto* shape = static_cast<const btConvexShape*>(object->getCollisionShape());
+    if (ConvexOverlap(cast_, from_, *shape, object->getWorldTransform())) return m_closestHitFraction;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+  }
+  const btConvexShape& cast_;
+  btTransform from_;
+  std::uint32_t mask_;
+  QueryTriggers triggers_;
+};
+
+struct Collect : btBroadphaseAabbCallback {
+  explicit Collect(std::vector<ColliderProxy*>& out) : out_(out) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (ColliderProxy* p = ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject))) out_.push_back(p);
+    return true;
+  }
+  std::vector<ColliderProxy*>& out_;
+};
+
+// The live body a collider on `transform` moves with: the nearest one up the hierarchy.
+BodyProxy* NearestBody(const Transform& transform) {
+  for (const Transform* t = &transform; t; t = t->Parent())
+    for (const auto& component : t->GetGameObject().Components())
+      if (auto* body = dynamic_cast<Rigidbody*>(component.get()))
+        if (PhysicsWorld::ProxyOf(*body)) return PhysicsWorld::ProxyOf(*body);
+  return nullptr;
+}
+
+bool SameTransform(const btTransform& a, const btTransform& b) {
+  for (int i = 0; i < 3; ++i)
+    if (!(a.getBasis()[i] - b.getBasis()[i]).fuzzyZero()) return false;
+  return (a.getOrigin() - b.getOrigin()).fuzzyZero();
+}
+
+btTransform BodyTransform(const Pose& pose) {
+  const glm::quat& q = pose.rotation;
+  return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(pose.position));
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+  if (g_world) Log::Error("A second physics world was created; the newest one gets the colliders");
+  g_world = this;
+  queryBroadphase_.m_deferedcollide = true;
+  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(&dynamicsDispatcher_, &dynamicsBroadphase_, &solver_, &config_);
+  dynamics_->setGravity(ToBt(gravity_));
+  dynamics_->setForceUpdateAllAabbs(false);
+  query_ = std::make_unique<btCollisionWorld>(&queryDispatcher_, &queryBroadphase_, &config_);
+  query_->setForceUpdateAllAabbs(false);
+  Transform::SetMoveHook(&HookMoved);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& b : bodies_) {
+    DropBody(*b);
+    if (b->rigidbody) b->rigidbody->proxy_ = nullptr;
+  }
+  for (auto& p : colliders_) {
+    DropColliderObjects(*p);
+    p->collider->proxy_ = nullptr;
+  }
+  if (g_world == this) {
+    g_world = nullptr;
+    Transform::SetMoveHook(nullptr);
+  }
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return g_world; }
+ColliderProxy* PhysicsWorld::ProxyOf(const Collider& collider) { return collider.proxy_; }
+BodyProxy* PhysicsWorld::ProxyOf(const Rigidbody& body) { return body.proxy_; }
+
+// ----- registration -----
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (collider.proxy_) return;
+  auto proxy = std::make_unique<ColliderProxy>();
+  ColliderProxy& p = *proxy;
+  p.collider = &collider;
+  p.handle.Reset(&collider);
+  p.id = nextId_++;
+  p.index = static_cast<int>(colliders_.size());
+  collider.proxy_ = &p;
+  colliders_.push_back(std::move(proxy));
+  pendingBuild_.push_back(&p);
+  SetAttachment(p, NearestBody(collider.GetTransform()));
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  ColliderProxy* p = collider.proxy_;
+  if (!p) return;
+  EndOverlapsOf(*p);
+  if (p->body) {
+    std::erase(p->body->parts, p);
+    if (p->inCompound) DropBody(*p->body);
+    p->body->needsBuild = true;
+    moversDirty_ = true;
+  }
+  DropColliderObjects(*p);
+  if (p->needsBuild) std::erase(pendingBuild_, p);
+  if (p->poseDirty) std::erase(pendingPose_, p);
+  if (p->inMoverList) std::erase(movers_, p);
+  collider.proxy_ = nullptr;
+  const int index = p->index;
+  std::swap(colliders_[static_cast<size_t>(index)], colliders_.back());
+  colliders_[static_cast<size_t>(index)]->index = index;
+  colliders_.pop_back();
+}
+
+void PhysicsWorld::Add(Rigidbody& rigidbody) {
+  if (rigidbody.proxy_) return;
+  auto proxy = std::make_unique<BodyProxy>();
+  BodyProxy& b = *proxy;
+  b.rigidbody = &rigidbody;
+  b.handle.Reset(&rigidbody);
+  rigidbody.proxy_ = &b;
+  bodies_.push_back(std::move(proxy));
+  moversDirty_ = true;
+  // Colliders below now move with this body, up to any body of their own further down.
+  std::vector<Transform*> stack{&rigidbody.GetTransform()};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    if (t != &rigidbody.GetTransform()) {
+      bool ownBody = false;
+      for (const auto& c : t->GetGameObject().Components())
+        if (auto* other = dynamic_cast<Rigidbody*>(c.get()); other && other->proxy_) ownBody = true;
+      if (ownBody) continue;
+    }
+    for (const auto& c : t->GetGameObject().Components())
+      if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->proxy_) SetAttachment(*col->proxy_, &b);
+    for (Transform* child : t->Children()) stack.push_back(child);
+  }
+}
+
+void PhysicsWorld::Remove(Rigidbody& rigidbody) {
+  BodyProxy* b = rigidbody.proxy_;
+  if (!b) return;
+  DropBody(*b);
+  rigidbody.proxy_ = nullptr;
+  const std::vector<ColliderProxy*> parts = b->parts;
+  for (ColliderProxy* p : parts) SetAttachment(*p, NearestBody(p->collider->GetTransform()));
+  std::erase_if(bodies_, [b](const std::unique_ptr<BodyProxy>& x) { return x.get() == b; });
+  moversDirty_ = true;
+}
+
+void PhysicsWorld::SetAttachment(ColliderProxy& p, BodyProxy* body) {
+  if (p.body == body) return;
+  if (p.body) {
+    std::erase(p.body->parts, &p);
+    if (p.inCompound) DropBody(*p.body);
+    p.body->needsBuild = true;
+  }
+  p.body = body;
+  if (body) {
+    body->parts.push_back(&p);
+    body->needsBuild = true;
+  }
+  // A static solid object has to go, or appear.
+  MarkRebuild(p);
+  moversDirty_ = true;
+}
+
+void PhysicsWorld::MarkRebuild(ColliderProxy& p) {
+  if (p.needsBuild) return;
+  p.needsBuild = true;
+  pendingBuild_.push_back(&p);
+}
+
+void PhysicsWorld::MarkShapeChanged(Collider& collider) {
+  ColliderProxy* p = collider.proxy_;
+  if (!p) return;
+  MarkRebuild(*p);
+  if (p->body) p->body->needsBuild = true;
+}
+
+void PhysicsWorld::MarkBodyChanged(Rigidbody& rigidbody) {
+  // The component's own velocity is current (set by its setters and after every step), so the
+  // rebuilt body starts from it.
+  if (BodyProxy* b = rigidbody.proxy_) b->needsBuild = true;
+}
+
+void PhysicsWorld::NoteMoved(Transform& transform) { moved_.emplace_back(&transform); }
+
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+  if (!Finite(gravity)) {
+    Log::Warning("Physics gravity must be finite; kept the old value");
+    return;
+  }
+  gravity_ = gravity;
+  dynamics_->setGravity(ToBt(gravity));
+  for (auto& b : bodies_) b->needsBuild = true;
+}
+
+// ----- building Bullet objects -----
+
+void PhysicsWorld::DropColliderObjects(ColliderProxy& p) {
+  if (p.inCompound && p.body) DropBody(*p.body);
+  if (p.query) query_->removeCollisionObject(p.query.get());
+  if (p.staticSolid) dynamics_->removeCollisionObject(p.staticSolid.get());
+  p.query.reset();
+  p.staticSolid.reset();
+  p.shape.reset();
+}
+
+void PhysicsWorld::BuildCollider(ColliderProxy& p) {
+  DropColliderObjects(p);
+  p.needsBuild = false;
+  Collider& c = *p.collider;
+  p.pose = ReadPose(c.GetTransform());
+  p.trigger = c.IsTrigger();
+  p.shape = MakeBulletShape(c.Describe(), p.pose.scale);
+  if (p.body) p.body->needsBuild = true;
+  if (!p.shape) {
+    Log::Warning("Collider on " + c.GetGameObject().Name() + " has no usable shape and touches nothing");
+    return;
+  }
+  const btTransform wt = ShapeTransform(p.pose, c.Center());
+  p.query = std::make_unique<btCollisionObject>();
+  p.query->setCollisionShape(p.shape.get());
+  p.query->setWorldTransform(wt);
+  p.query->setUserPointer(&p);
+  query_->addCollisionObject(p.query.get(), kQueryGroup, kQueryMask);
+  p.sweepFrom = wt.getOrigin();
+  if (!p.body && !p.trigger) {
+    p.staticSolid = std::make_unique<btCollisionObject>();
+    p.staticSolid->setCollisionShape(p.shape.get());
+    p.staticSolid->setWorldTransform(wt);
+    p.staticSolid->setUserPointer(&p);
+    p.staticSolid->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    dynamics_->addCollisionObject(p.staticSolid.get(), btBroadphaseProxy::StaticFilter,
+                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+  }
+  ++builtSinceOptimize_;
+}
+
+void PhysicsWorld::PlaceCollider(ColliderProxy& p) {
+  const Pose pose = ReadPose(p.collider->GetTransform());
+  if (pose.scale != p.pose.scale) {
+    BuildCollider(p);
+    return;
+  }
+  p.pose = pose;
+  if (!p.query) return;
+  const btTransform wt = ShapeTransform(pose, p.collider->Center());
+  p.query->setWorldTransform(wt);
+  query_->updateSingleAabb(p.query.get());
+  if (p.staticSolid) {
+    p.staticSolid->setWorldTransform(wt);
+    dynamics_->updateSingleAabb(p.staticSolid.get());
+  }
+}
+
+void PhysicsWorld::DropBody(BodyProxy& b) {
+  if (b.body) dynamics_->removeRigidBody(b.body.get());
+  b.body.reset();
+  b.compound.reset();
+  b.empty.reset();
+  for (ColliderProxy* p : b.parts) p->inCompound = false;
+  b.needsBuild = true;
+}
+
+void PhysicsWorld::BuildBody(BodyProxy& b) {
+  DropBody(b);
+  b.needsBuild = false;
+  Rigidbody& rb = *b.rigidbody;
+  b.pose = ReadPose(rb.GetTransform());
+  const btTransform bodyT = BodyTransform(b.pose);
+  const btTransform toBody = bodyT.inverse();
+
+  b.compound = std::make_unique<btCompoundShape>();
+  for (ColliderProxy* p : b.parts) {
+    if (p->trigger || !p->shape) continue;
+    p->relative = toBody * ShapeTransform(p->pose, p->collider->Center());
+    b.compound->addChildShape(p->relative, p->shape.get());
+    p->inCompound = true;
+  }
+  const bool solid = b.compound->getNumChildShapes() > 0;
+  btCollisionShape* shape = b.compound.get();
+  if (!solid) {
+    b.empty = std::make_unique<btEmptyShape>();
+    shape = b.empty.get();
+  }
+  b.dynamic = !rb.kinematic_;
+  const btScalar mass = b.dynamic ? rb.mass_ : 0.0f;
+  btVector3 inertia(0, 0, 0);
+  if (b.dynamic) {
+    if (solid)
+      b.compound->calculateLocalInertia(mass, inertia);
+    else
+      inertia.setValue(0.4f * mass, 0.4f * mass, 0.4f * mass);
+  }
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+  info.m_startWorldTransform = bodyT;
+  // Bullet damps as a fraction lost per second; a drag coefficient d loses 1 - e^-d.
+  info.m_linearDamping = 1.0f - std::exp(-rb.drag_);
+  info.m_angularDamping = 1.0f - std::exp(-rb.angularDrag_);
+  b.body = std::make_unique<btRigidBody>(info);
+  btRigidBody& body = *b.body;
+  int flags = body.getCollisionFlags();
+  if (!b.dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (!solid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  body.setCollisionFlags(flags);
+  body.setActivationState(DISABLE_DEACTIVATION);
+  body.setAngularFactor(btVector3(rb.freeze_[0] ? 0.0f : 1.0f, rb.freeze_[1] ? 0.0f : 1.0f, rb.freeze_[2] ? 0.0f : 1.0f));
+  int group = btBroadphaseProxy::DefaultFilter;
+  int mask = btBroadphaseProxy::AllFilter;
+  if (!b.dynamic) {
+    group = btBroadphaseProxy::KinematicFilter;
+    mask = btBroadphaseProxy::AllFilter ^ (btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter);
+  }
+  if (!solid) mask = 0;
+  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  dynamics_->addRigidBody(&body, group, mask);
+  body.setGravity(b.dynamic && rb.useGravity_ ? ToBt(gravity_) : btVector3(0, 0, 0));
+  if (b.dynamic) {
+    body.setLinearVelocity(ToBt(rb.velocity_));
+    body.setAngularVelocity(ToBt(rb.angularVelocity_));
+    if (solid) {
+      // Fast small bodies (a falling character) must not tunnel through thin glass.
+      btVector3 lo, hi;
+      b.compound->getAabb(btTransform::getIdentity(), lo, hi);
+      const btVector3 size = hi - lo;
+      const btScalar smallest = std::min({size.x(), size.y(), size.z()}) * 0.5f;
+      body.setCcdMotionThreshold(smallest);
+      body.setCcdSweptSphereRadius(smallest * 0.9f);
+    }
+  }
+}
+
+void PhysicsWorld::SyncBodies() {
+  for (auto& bp : bodies_) {
+    BodyProxy& b = *bp;
+    if (!b.needsBuild) {
+      // A solid part on a child object moved against the body: its place in the compound changed.
+      const btTransform toBody = BodyTransform(ReadPose(b.rigidbody->GetTransform())).inverse();
+      for (ColliderProxy* p : b.parts)
+        if (p->inCompound && &p->collider->GetGameObject() != &b.rigidbody->GetGameObject()) {
+          const btTransform now = toBody * ShapeTransform(ReadPose(p->collider->GetTransform()), p->collider->Center());
+          if (!SameTransform(now, p->relative)) {
+            p->pose = ReadPose(p->collider->GetTransform());
+            b.needsBuild = true;
+          }
+        }
+    }
+    if (b.needsBuild) {
+      BuildBody(b);
+      continue;
+    }
+    const Pose pose = ReadPose(b.rigidbody->GetTransform());
+    if (pose.position == b.pose.position && pose.rotation == b.pose.rotation) continue;
+    // Moved by code: a kinematic body follows, a dynamic one is teleported and keeps its velocity.
+    b.pose = pose;
+    const btTransform t = BodyTransform(pose);
+    b.body->setWorldTransform(t);
+    b.body->setInterpolationWorldTransform(t);
+    dynamics_->updateSingleAabb(b.body.get());
+  }
+}
+
+void PhysicsWorld::WriteBackBodies() {
+  for (auto& bp : bodies_) {
+    BodyProxy& b = *bp;
+    if (!b.body || !b.dynamic) continue;
+    const btTransform& t = b.body->getWorldTransform();
+    const btQuaternion q = t.getRotation();
+    Transform& transform = b.rigidbody->GetTransform();
+    transform.SetPosition(ToGlm(t.getOrigin()));
+    transform.SetRotation(glm::quat(q.w(), q.x(), q.y(), q.z()));
+    // The body's own parts are re-placed below anyway; nothing else needs to hear about this move.
+    transform.ClearMovedMark();
+    b.pose = ReadPose(transform);
+    b.rigidbody->velocity_ = ToGlm(b.body->getLinearVelocity());
+    b.rigidbody->angularVelocity_ = ToGlm(b.body->getAngularVelocity());
+  }
+}
+
+// ----- keeping up with the scene -----
+
+void PhysicsWorld::DrainMoves() {
+  if (moved_.empty()) return;
+  std::vector<Handle<Transform>> moved = std::move(moved_);
+  moved_.clear();
+  struct Visit {
+    Transform* t;
+    BodyProxy* body;
+  };
+  std::vector<Visit> stack;
+  for (const Handle<Transform>& h : moved) {
+    Transform* root = h.Get();
+    if (!root || !root->MovedMark()) continue;
+    root->ClearMovedMark();
+    stack.push_back({root, root->Parent() ? NearestBody(*root->Parent()) : nullptr});
+    while (!stack.empty()) {
+      Visit v = stack.back();
+      stack.pop_back();
+      const auto& components = v.t->GetGameObject().Components();
+      BodyProxy* body = v.body;
+      for (const auto& c : components)
+        if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->proxy_) body = rb->proxy_;
+      for (const auto& c : components) {
+        auto* col = dynamic_cast<Collider*>(c.get());
+        if (!col || !col->proxy_) continue;
+        ColliderProxy& p = *col->proxy_;
+        if (p.body != body) SetAttachment(p, body);  // moved under another parent
+        if (!p.needsBuild && !p.poseDirty) {
+          p.poseDirty = true;
+          pendingPose_.push_back(&p);
+        }
+      }
+      for (Transform* child : v.t->Children()) stack.push_back({child, body});
+    }
+  }
+}
+
+void PhysicsWorld::Sync() {
+  DrainMoves();
+  if (!pendingBuild_.empty()) {
+    std::vector<ColliderProxy*> list = std::move(pendingBuild_);
+    pendingBuild_.clear();
+    for (ColliderProxy* p : list)
+      if (p->needsBuild) BuildCollider(*p);
+  }
+  if (!pendingPose_.empty()) {
+    std::vector<ColliderProxy*> list = std::move(pendingPose_);
+    pendingPose_.clear();
+    for (ColliderProxy* p : list) {
+      p->poseDirty = false;
+      if (!p->needsBuild) PlaceCollider(*p);
+    }
+  }
+  SyncBodies();
+  if (builtSinceOptimize_ >= 256 && builtSinceOptimize_ * 2 >= static_cast<int>(colliders_.size())) Optimize();
+}
+
+void PhysicsWorld::Optimize() {
+  // Pieces inserted one by one make a lopsided tree; rebuild it top-down once a batch is in.
+  queryBroadphase_.optimize();
+  builtSinceOptimize_ = 0;
+}
+
+void PhysicsWorld::RefreshMovers() {
+  if (!moversDirty_) return;
+  for (ColliderProxy* p : movers_) p->inMoverList = false;
+  movers_.clear();
+  for (auto& b : bodies_)
+    for (ColliderProxy* p : b->parts) {
+      p->inMoverList = true;
+      movers_.push_back(p);
+    }
+  moversDirty_ = false;
+}
+
+// ----- the step -----
+
+void PhysicsWorld::Step(float step) {
+  Sync();
+  bool anyDynamic = false;
+  for (auto& b : bodies_) anyDynamic = anyDynamic || (b->body && b->dynamic);
+  if (anyDynamic && step > 0.0f) {
+    dynamics_->stepSimulation(step, 0, step);
+    WriteBackBodies();
+  }
+  RefreshMovers();
+  for (ColliderProxy* p : movers_)
+    if (!p->needsBuild) PlaceCollider(*p);
+
+  std::vector<TriggerEvent> events = std::move(pendingExits_);
+  pendingExits_.clear();
+  FindContacts(events);
+  Deliver(events);
+}
+
+bool PhysicsWorld::MayPair(const ColliderProxy& mover, const ColliderProxy& other) const {
+  if (&mover == &other || !other.shape || other.needsBuild) return false;
+  if (!mover.trigger && !other.trigger) return false;
+  return mover.body != other.body;
+}
+
+float PhysicsWorld::EntryFraction(const ColliderProxy& mover, const btTransform& from, const btVector3& motion,
+                                  const ColliderProxy& other) const {
+  const btConvexShape& shape = Convex(mover);
+  const btConvexShape& target = Convex(other);
+  const btTransform& at = other.query->getWorldTransform();
+  if (ConvexOverlap(shape, from, target, at)) return 0.0f;
+  const btVector3 local = motion * from.getBasis();  // into the mover's frame
+  float lo = 0.0f, hi = 1.0f;
+  for (int i = 0; i < kBisections; ++i) {
+    const float mid = 0.5f * (lo + hi);
+    SweptShape swept(shape, local * mid);
+    if (ConvexOverlap(swept, from, target, at))
+      hi = mid;
+    else
+      lo = mid;
+  }
+  return hi;
+}
+
+void PhysicsWorld::FindContacts(std::vector<TriggerEvent>& events) {
+  struct Found {
+    ColliderProxy* mover;
+    ColliderProxy* other;
+    float fraction;
+    bool staying;  // still overlapping at the end of the step
+  };
+  std::vector<Found> found;
+  std::unordered_map<std::uint64_t, Overlap> now;
+  std::vector<ColliderProxy*> candidates;
+
+  for (ColliderProxy* mover : movers_) {
+    if (!mover->query) continue;
+    const btTransform& to = mover->query->getWorldTransform();
+    const btTransform from(to.getBasis(), mover->sweepFrom);
+    const btVector3 motion = to.getOrigin() - mover->sweepFrom;
+    mover->sweepFrom = to.getOrigin();
+    const bool moved = !motion.fuzzyZero();
+
+    candidates.clear();
+    if (search_ == PhysicsSystem::TriggerSearch::Tree) {
+      btVector3 lo, hi, lo2, hi2;
+      mover->shape->getAabb(to, lo, hi);
+      mover->shape->getAabb(from, lo2, hi2);
+      lo.setMin(lo2);
+      hi.setMax(hi2);
+      Collect collect(candidates);
+      queryBroadphase_.aabbTest(lo, hi, collect);
+    } else {
+      for (auto& p : colliders_) candidates.push_back(p.get());
+    }
+
+    const size_t first = found.size();
+    for (ColliderProxy* other : candidates) {
+      if (!MayPair(*mover, *other)) continue;
+      const std::uint64_t key = PairKey(mover->id, other->id);
+      if (now.count(key)) continue;  // the other side is a mover too and already found it
+      const bool was = overlaps_.count(key) != 0;
+      const btTransform& at = other->query->getWorldTransform();
+      if (ConvexOverlap(Convex(*mover), to, Convex(*other), at)) {
+        now.emplace(key, Overlap{mover->handle, other->handle, mover->id, other->id});
+        found.push_back({mover, other, was ? 0.0f : EntryFraction(*mover, from, motion, *other), true});
+      } else if (!was && moved) {
+        SweptShape swept(Convex(*mover), motion * from.getBasis());
+        if (ConvexOverlap(swept, from, Convex(*other), at))
+          found.push_back({mover, other, EntryFraction(*mover, from, motion, *other), false});
+      }
+    }
+    // Path order; pieces touched at the same moment go in the order they joined the world, so
+    // the result never depends on how the tree happens to be laid out.
+    std::sort(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(), [](const Found& a, const Found& b) {
+      return a.fraction != b.fraction ? a.fraction < b.fraction : a.other->id < b.other->id;
+    });
+  }
+
+  std::vector<TriggerEvent> stays, exits;
+  for (const Found& f : found) {
+    TriggerEvent e{TriggerEvent::Kind::Enter, f.mover->handle, f.other->handle, f.mover->id, f.other->id, false};
+    if (f.staying && overlaps_.count(PairKey(f.mover->id, f.other->id))) {
+      e.kind = TriggerEvent::Kind::Stay;
+      stays.push_back(e);
+      continue;
+    }
+    events.push_back(e);
+    if (!f.staying) {
+      // Passed straight through during the step: the overlap began and ended in it.
+      e.kind = TriggerEvent::Kind::Exit;
+      exits.push_back(e);
+    }
+  }
+  for (const auto& [key, o] : overlaps_)
+    if (!now.count(key)) exits.push_back({TriggerEvent::Kind::Exit, o.a, o.b, o.idA, o.idB, false});
+  events.insert(events.end(), stays.begin(), stays.end());
+  events.insert(events.end(), exits.begin(), exits.end());
+  overlaps_ = std::move(now);
+}
+
+void PhysicsWorld::EndOverlapsOf(ColliderProxy& p) {
+  for (auto it = overlaps_.begin(); it != overlaps_.end();) {
+    const Overlap& o = it->second;
+    if (o.idA != p.id && o.idB != p.id) {
+      ++it;
+      continue;
+    }
+    const bool pIsA = o.idA == p.id;
+    if (!quietRemoval_)
+      pendingExits_.push_back({TriggerEvent::Kind::Exit, pIsA ? o.b : o.a, p.handle, pIsA ? o.idB : o.idA, 0, true});
+    it = overlaps_.erase(it);
+  }
+}
+
+void PhysicsWorld::ClearPendingExits() { pendingExits_.clear(); }
+
+// ----- delivery -----
+
+namespace {
+
+bool InWorld(const Collider& c, std::uint32_t id) {
+  const ColliderProxy* p = PhysicsWorld::ProxyOf(c);
+  return p && p->id == id;
+}
+
+template <class F>
+void SendTo(GameObject& object, const char* name, F&& call) {
+  if (!object.ActiveInHierarchy()) return;
+  std::vector<Component*> targets;
+  for (const auto& c : object.Components()) targets.push_back(c.get());
+  for (Component* c : targets)
+    if (c->IsActiveAndEnabled() && object.ActiveInHierarchy()) Engine::Guard(*c, name, [&] { call(*c); });
+}
+
+void Send(Collider& self, Collider& other, TriggerEvent::Kind kind) {
+  const char* name = kind == TriggerEvent::Kind::Enter  ? "OnTriggerEnter"
+                     : kind == TriggerEvent::Kind::Stay ? "OnTriggerStay"
+                                                        : "OnTriggerExit";
+  auto call = [&](Component& c) {
+    if (kind == TriggerEvent::Kind::Enter)
+      c.OnTriggerEnter(other);
+    else if (kind == TriggerEvent::Kind::Stay)
+      c.OnTriggerStay(other);
+    else
+      c.OnTriggerExit(other);
+  };
+  GameObject& own = self.GetGameObject();
+  Rigidbody* body = self.AttachedRigidbody();
+  SendTo(own, name, call);
+  if (body && &body->GetGameObject() != &own) SendTo(body->GetGameObject(), name, call);
+}
+
+}  // namespace
+
+void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {
+  for (const TriggerEvent& e : events) {
+    Collider* a = e.a.Get();
+    Collider* b = e.b.Get();
+    if (!a || !b) continue;  // destroyed: nothing left to tell or to pass
+    const bool exit = e.kind == TriggerEvent::Kind::Exit;
+    if (!exit && (!InWorld(*a, e.idA) || !InWorld(*b, e.idB))) continue;
+    if (e.oneSided) {
+      if (InWorld(*a, e.idA)) Send(*a, *b, e.kind);
+      continue;
+    }
+    Send(*a, *b, e.kind);
+    if (!exit && (!InWorld(*a, e.idA) || !InWorld(*b, e.idB))) continue;
+    Send(*b, *a, e.kind);
+  }
+}
+
+// ----- queries -----
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
+  if (!Finite(origin) || !Finite(direction) || !(maxDistance >= 0.0f)) return std::nullopt;
+  const float length2 = glm::dot(direction, direction);
+  if (!(length2 > 1e-12f) || colliders_.empty()) return std::nullopt;
+  Sync();
+  const glm::vec3 dir = direction / std::sqrt(length2);
+  const float reach = std::min(maxDistance, ReachOfWorld(origin));
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
+  FilteredRay ray(from, to, layerMask, triggers);
+  query_->rayTest(from, to, ray);
+  if (!ray.hasHit()) return std::nullopt;
+  RaycastHit hit;
+  hit.point = ToGlm(ray.m_hitPointWorld);
+  hit.normal = glm::normalize(ToGlm(ray.m_hitNormalWorld));
+  hit.distance = glm::length(hit.point - origin);
+  hit.collider = ProxyOfObject(ray.m_collisionObject)->collider;
+  return hit;
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                                   float maxDistance, std::uint32_t layerMask,
+                                                   QueryTriggers triggers) {
+  if (!Finite(origin) || !Finite(direction) || !(maxDistance >= 0.0f) || !(radius >= 0.0f) || !std::isfinite(radius))
+    return std::nullopt;
+  if (radius == 0.0f) return Raycast(origin, direction, maxDistance, layerMask, triggers);
+  const float length2 = glm::dot(direction, direction);
+  if (!(length2 > 1e-12f) || colliders_.empty()) return std::nullopt;
+  Sync();
+  const glm::vec3 dir = direction / std::sqrt(length2);
+  const float reach = std::min(maxDistance, ReachOfWorld(origin) + radius);
+  if (reach <= 0.0f) return std::nullopt;
+  btSphereShape sphere(radius);
+  const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+  const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * reach));
+  FilteredSweep sweep(sphere, from, to, layerMask, triggers);
+  query_->convexSweepTest(&sphere, from, to, sweep, 0.0f);
+  if (!sweep.hasHit()) return std::nullopt;
+  RaycastHit hit;
+  hit.point = ToGlm(sweep.m_hitPointWorld);
+  hit.normal = glm::normalize(ToGlm(sweep.m_hitNormalWorld));
+  hit.distance = sweep.m_closestHitFraction * reach;
+  hit.collider = ProxyOfObject(sweep.m_hitCollisionObject)->collider;
+  return hit;
+}
+
+float PhysicsWorld::ReachOfWorld(const glm::vec3& origin) {
+  // An unlimited cast only has to get past the farthest collider; a finite length keeps Bullet's
+  // fractions precise.
+  btVector3 lo, hi;
+  queryBroadphase_.getBroadphaseAabb(lo, hi);
+  float far2 = 0.0f;
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 corner((i & 1) ? hi.x() : lo.x(), (i & 2) ? hi.y() : lo.y(), (i & 4) ? hi.z() : lo.z());
+    far2 = std::max(far2, glm::dot(corner - origin, corner - origin));
+  }
+  return std::sqrt(far2) + 1.0f;
+}
+
+}  // namespace hc::engine

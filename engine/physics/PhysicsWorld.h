@@ -1,0 +1,178 @@
+#pragma once
+// Internal to engine/physics: the Bullet side of the physics system. Only this folder's sources
+// include it, so no Bullet header reaches game code.
+//
+// Two Bullet worlds: the dynamics world holds the rigid bodies and the static solid colliders (what
+// needs contact response), the query world holds one object per collider (what rays, sphere casts
+// and trigger searches look at). Keeping the thousands of resting cookie pieces out of the dynamics
+// world is what keeps a step cheap: Bullet walks every object of its dynamics world each step, but
+// only touches the query world's tree where something looks.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace hc::engine {
+
+class Transform;
+
+struct Pose {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+  bool operator==(const Pose&) const = default;
+};
+
+struct BodyProxy;
+
+struct ColliderProxy {
+  Collider* collider = nullptr;
+  Handle<Collider> handle;
+  std::uint32_t id = 0;  // never reused, so pair keys of removed colliders can't come back
+  std::unique_ptr<btCollisionShape> shape;        // null when the shape is unusable
+  std::unique_ptr<btCollisionObject> query;       // in the query world
+  std::unique_ptr<btCollisionObject> staticSolid; // in the dynamics world, solid colliders without a body
+  BodyProxy* body = nullptr;
+  Pose pose;                     // object pose the shape was last placed at
+  btVector3 sweepFrom{0, 0, 0};  // shape origin at the end of the previous trigger search
+  btTransform relative = btTransform::getIdentity();  // place in the body's compound
+  int index = 0;                 // slot in the world's list
+  bool trigger = false;
+  bool needsBuild = true;
+  bool poseDirty = false;
+  bool inMoverList = false;
+  bool inCompound = false;
+};
+
+struct BodyProxy {
+  Rigidbody* rigidbody = nullptr;
+  Handle<Rigidbody> handle;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btEmptyShape> empty;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderProxy*> parts;  // every collider moving with this body, triggers included
+  Pose pose;
+  bool needsBuild = true;
+  bool dynamic = false;
+};
+
+// One trigger event waiting for delivery.
+struct TriggerEvent {
+  enum class Kind { Enter, Stay, Exit };
+  Kind kind;
+  Handle<Collider> a, b;
+  std::uint32_t idA = 0, idB = 0;  // which registration of each collider the event is about
+  bool oneSided = false;           // only `a` hears it: `b` left the world
+};
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The world colliders register with; null when no PhysicsSystem exists.
+  static PhysicsWorld* Current();
+  static ColliderProxy* ProxyOf(const Collider& collider);
+  static BodyProxy* ProxyOf(const Rigidbody& body);
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+  void MarkShapeChanged(Collider& collider);
+  void MarkBodyChanged(Rigidbody& body);
+  void NoteMoved(Transform& transform);
+
+  void Step(float step);
+  void SetQuietRemoval(bool quiet) { quietRemoval_ = quiet; }
+  void ClearPendingExits();
+  void Optimize();
+
+  glm::vec3 Gravity() const { return gravity_; }
+  void SetGravity(const glm::vec3& gravity);
+  void SetTriggerSearch(PhysicsSystem::TriggerSearch search) { search_ = search; }
+
+  std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                    std::uint32_t layerMask, QueryTriggers triggers);
+  std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                       float maxDistance, std::uint32_t layerMask, QueryTriggers triggers);
+
+  int ColliderCount() const { return static_cast<int>(colliders_.size()); }
+  int BodyCount() const { return static_cast<int>(bodies_.size()); }
+  int OverlapCount() const { return static_cast<int>(overlaps_.size()); }
+
+  // Brings Bullet in line with the scene: shapes, bodies, poses moved by code.
+  void Sync();
+
+ private:
+  struct Overlap {
+    Handle<Collider> a, b;
+    std::uint32_t idA, idB;
+  };
+
+  void DrainMoves();
+  void SetAttachment(ColliderProxy& p, BodyProxy* body);
+  void MarkRebuild(ColliderProxy& p);
+  float ReachOfWorld(const glm::vec3& origin);
+  void BuildCollider(ColliderProxy& p);
+  void BuildBody(BodyProxy& b);
+  void PlaceCollider(ColliderProxy& p);
+  void DropColliderObjects(ColliderProxy& p);
+  void DropBody(BodyProxy& b);
+  void SyncBodies();
+  void WriteBackBodies();
+  void FindContacts(std::vector<TriggerEvent>& events);
+  void Deliver(const std::vector<TriggerEvent>& events);
+  void EndOverlapsOf(ColliderProxy& p);
+  bool MayPair(const ColliderProxy& mover, const ColliderProxy& other) const;
+  float EntryFraction(const ColliderProxy& mover, const btTransform& from, const btVector3& motion,
+                      const ColliderProxy& other) const;
+  void RefreshMovers();
+
+  btDefaultCollisionConfiguration config_;
+  btCollisionDispatcher dynamicsDispatcher_{&config_};
+  btCollisionDispatcher queryDispatcher_{&config_};
+  btDbvtBroadphase dynamicsBroadphase_;
+  btDbvtBroadphase queryBroadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  std::unique_ptr<btCollisionWorld> query_;
+
+  std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+  std::vector<std::unique_ptr<BodyProxy>> bodies_;
+  std::vector<ColliderProxy*> pendingBuild_;
+  std::vector<ColliderProxy*> pendingPose_;
+  std::vector<ColliderProxy*> movers_;
+  std::vector<Handle<Transform>> moved_;
+  std::unordered_map<std::uint64_t, Overlap> overlaps_;
+  std::vector<TriggerEvent> pendingExits_;
+  glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+  PhysicsSystem::TriggerSearch search_ = PhysicsSystem::TriggerSearch::Tree;
+  std::uint32_t nextId_ = 1;
+  int builtSinceOptimize_ = 0;
+  bool moversDirty_ = true;
+  bool quietRemoval_ = false;
+};
+
+// Shared shape helpers (ShapeFactory.cpp).
+std::unique_ptr<btCollisionShape> MakeBulletShape(const Collider::Shape& shape, const glm::vec3& scale);
+Pose ReadPose(const Transform& transform);
+btTransform ShapeTransform(const Pose& pose, const glm::vec3& center);
+btVector3 ToBt(const glm::vec3& v);
+glm::vec3 ToGlm(const btVector3& v);
+
+}  // namespace hc::engine

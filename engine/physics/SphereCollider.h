@@ -1,0 +1,19 @@
+#pragma once
+// A sphere around the collider's centre. Under non-uniform scale it keeps its round shape and
+// takes the largest axis of the scale.
+#include "engine/physics/Collider.h"
+
+namespace hc::engine {
+
+class SphereCollider : public Collider {
+ public:
+  float Radius() const { return radius_; }
+  void SetRadius(float radius);  // default 0.5; negative or non-finite refused with a warning
+
+  Shape Describe() const override;
+
+ private:
+  float radius_ = 0.5f;
+};
+
+}  // namespace hc::engine

@@ -1,0 +1,171 @@
+#include "game/carving/level/LevelController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/SoundSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
+#include "game/carving/CookiePart.h"
+#include "game/carving/level/IProgressListener.h"
+#include "game/profile/DataManager.h"
+#include "game/util/Invoker.h"
+
+namespace hc::carving {
+
+int LevelController::ChooseIndex(int n, int m, int lastLevel) {
+  if (n <= 0) return -1;
+  lastLevel = std::max(lastLevel, 0);
+  if (lastLevel < n) return lastLevel;
+  // A repeating block needs 0 <= M < N; a broken config repeats the last level rather than divide
+  // by zero.
+  if (m < 0 || m >= n) m = n - 1;
+  return m + (lastLevel - n) % (n - m);
+}
+
+void LevelController::Init(const LevelConfig& levelConfig, std::function<void(bool)> onEndGameAction,
+                           std::function<void(const std::string&)> onSetSkinMaterialAction,
+                           std::function<void(engine::Material*)> onUpdateCookieSkinMaterialAction,
+                           std::function<void(engine::GameObject&)> onDestroyPoolAction,
+                           CookieModel::SpawnPoolFunc onSpawnPoolFunc,
+                           std::function<float(profile::TypeUpgradeEnum)> onGetValueUpgradeFunc) {
+  _levelConfig = levelConfig;
+  OnEndGameAction = std::move(onEndGameAction);
+  OnSetSkinMaterialAction = std::move(onSetSkinMaterialAction);
+  OnUpdateCookieSkinMaterialAction = std::move(onUpdateCookieSkinMaterialAction);
+  OnDestroyPoolAction = std::move(onDestroyPoolAction);
+  OnSpawnPoolFunc = std::move(onSpawnPoolFunc);
+  OnGetValueUpgradeFunc = std::move(onGetValueUpgradeFunc);
+
+  const int n = static_cast<int>(_levelConfig._levelsData.size());
+  const int m = _levelConfig._minRandom;
+  if (n > 0 && (m < 0 || m >= n))
+    engine::Log::Error("Level config repeats from index " + std::to_string(m) + " of " + std::to_string(n) +
+                       " levels; the last level repeats instead");
+  const int index = ChooseIndex(n, m, profile::DataManager::Instance().LastLevel());
+  if (index < 0) {
+    engine::Log::Error("Level config has no levels");
+    return;
+  }
+  _currentIndexLevel = index;
+  _levelData = _levelConfig._levelsData[static_cast<size_t>(index)];
+  _isTutor = index == 0;
+  CalculateChangeError();
+  CalculateAddMoney();
+  GenerateLevel();
+}
+
+void LevelController::InitActions(std::function<void()> onActivateInputAction,
+                                  std::function<void()> onDisableInputAction) {
+  OnActivateInputAction = std::move(onActivateInputAction);
+  OnDisableInputAction = std::move(onDisableInputAction);
+}
+
+void LevelController::InitUIActions(std::function<void()> onShowFailTutorAction) {
+  OnShowFailTutorAction = std::move(onShowFailTutorAction);
+}
+
+void LevelController::GenerateLevel() {
+  engine::GameObject* made = engine::Templates::Instantiate(_levelData._cookieModel, _worldTransform);
+  CookieModel* cookie = made ? made->GetComponent<CookieModel>() : nullptr;
+  if (!cookie) {
+    engine::Log::Error("Cookie template has no cookie: " + _levelData._cookieModel);
+    return;
+  }
+  _currentCookieModel.Reset(cookie);
+  cookie->Init([this](bool win) { EndLevel(win); }, [this](const glm::vec3& p) { GenerateMoney(p); },
+               OnDestroyPoolAction, OnSpawnPoolFunc,
+               [this](float current, float total) { DisplayProgress(current, total); }, nullptr,
+               _levelData._winPercent, _levelData._lossPercent, [this] { return HelperChanceError(); });
+  if (OnSetSkinMaterialAction) OnSetSkinMaterialAction(cookie->MaterialPathConfig());
+  LevelReward = 0;
+}
+
+void LevelController::GenerateMoney(const glm::vec3& position) {
+  if (OnPlayCoinAction)
+    if (engine::Camera* camera = engine::Camera::Main())
+      OnPlayCoinAction(glm::vec2(camera->WorldToScreenPoint(position)));
+  const glm::vec2 range = _levelConfig._addMoney;
+  const float r = engine::Random::Range(range.x, range.y);
+  const int money = _helperAddMoney + static_cast<int>(std::trunc(r));
+  LevelReward += money;
+  if (!_isTutor) profile::DataManager::Instance().AddMoney(money);
+}
+
+void LevelController::EndLevel(bool isWin) {
+  if (_isTutor) {
+    if (!isWin) {
+      RegenerateLevel();
+      return;
+    }
+    profile::DataManager::Instance().AddMoney(LevelReward);
+  }
+  if (OnEndGameAction) OnEndGameAction(isWin);
+}
+
+void LevelController::RegenerateLevel() {
+  if (_isRegenerate) return;
+  _isRegenerate = true;
+  if (OnShowFailTutorAction) OnShowFailTutorAction();
+  if (OnDisableInputAction) OnDisableInputAction();
+  for (IProgressListener* listener : std::vector<IProgressListener*>(_progressListeners)) listener->OnProgressChange(0);
+  engine::Handle<LevelController> self(this);
+  util::Invoker::InvokeDelayed(
+      [self] {
+        LevelController* controller = self.Get();
+        if (!controller) return;  // the scene went away first
+        if (CookieModel* cookie = controller->_currentCookieModel.Get())
+          engine::GameObject::Destroy(&cookie->GetGameObject());
+        controller->GenerateLevel();
+        if (controller->OnActivateInputAction) controller->OnActivateInputAction();
+        controller->_isRegenerate = false;
+      },
+      _timeRegenerate);
+}
+
+void LevelController::DisplayProgress(float currentStrength, float strength) {
+  if (_isRegenerate) return;
+  const float progress = 1.0f - std::clamp(currentStrength / strength, 0.0f, 1.0f);
+  const float shown = progress / (_levelData._winPercent / 100.0f);
+  for (IProgressListener* listener : std::vector<IProgressListener*>(_progressListeners))
+    listener->OnProgressChange(shown);
+}
+
+void LevelController::WinLevel() {
+  for (engine::GameObject* effect : _effectsWinTransform)
+    if (effect) effect->SetActive(true);
+  if (!_effectsAudioClip.empty()) engine::Sound::PlayEffect(_effectsAudioClip);
+}
+
+void LevelController::AddProgressListener(IProgressListener* listener) {
+  if (std::find(_progressListeners.begin(), _progressListeners.end(), listener) == _progressListeners.end())
+    _progressListeners.push_back(listener);
+}
+
+void LevelController::RemoveProgressListener(IProgressListener* listener) { std::erase(_progressListeners, listener); }
+
+void LevelController::OnChangeProgressListener(IProgressListener* listener, bool isAdd) {
+  isAdd ? AddProgressListener(listener) : RemoveProgressListener(listener);
+}
+
+void LevelController::CalculateChangeError() {
+  if (OnGetValueUpgradeFunc) _helperChanceError = OnGetValueUpgradeFunc(profile::TypeUpgradeEnum::ChanceError);
+}
+
+void LevelController::CalculateAddMoney() {
+  if (OnGetValueUpgradeFunc)
+    _helperAddMoney = static_cast<int>(std::trunc(OnGetValueUpgradeFunc(profile::TypeUpgradeEnum::Money)));
+}
+
+void LevelController::SetSkinCookie() {
+  CookieModel* cookie = _currentCookieModel.Get();
+  if (!cookie || cookie->PartsObject().empty()) return;
+  if (engine::Material* material = cookie->PartsObject().front()->OnGetMaterial())
+    if (OnUpdateCookieSkinMaterialAction) OnUpdateCookieSkinMaterialAction(material);
+  cookie->InitEffects();
+}
+
+}  // namespace hc::carving
