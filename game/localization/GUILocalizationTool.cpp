@@ -15,14 +15,18 @@ void Fill(engine::Text* label, const std::string& key) {
 
 }  // namespace
 
-void GUILocalizationTool::LocalizedText::Localize() { Fill(text.Get(), key); }
+void GUILocalizationTool::LocalizedText::Localize() {
+  Fill(text.Get(), key);
+}
 
 void GUILocalizationTool::LocalizedTextMP::Localize() {
   if (engine::Text* label = text.Get()) label->SetRichText(true);
   Fill(text.Get(), key);
 }
 
-void GUILocalizationTool::Start() { Localize(); }
+void GUILocalizationTool::Start() {
+  Localize();
+}
 
 void GUILocalizationTool::Localize() {
   for (LocalizedText& entry : localizedTexts) entry.Localize();

@@ -41,7 +41,9 @@ const std::map<std::string, ZLocalizeMe::Substitute::SpecialFunc>& ZLocalizeMe::
   return Specials() ? *Specials() : none;
 }
 
-void ZLocalizeMe::Start() { Init(); }
+void ZLocalizeMe::Start() {
+  Init();
+}
 
 ZTextSource& ZLocalizeMe::Source() {
   if (ZTextSource* own = textSource.Get()) return *own;

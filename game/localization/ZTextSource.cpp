@@ -28,7 +28,8 @@ std::string ZTextSource::Key::ToString() const {
 }
 
 ZTextSource::ZTextSource()
-    : _SystemLanguagesToCodes{{"en", "EN"}, {"ru", "RU"}, {"zh", "CN"}, {"ja", "JP"}, {"de", "DE"}, {"pt", "PT"}} {}
+    : _SystemLanguagesToCodes{{"en", "EN"}, {"ru", "RU"}, {"zh", "CN"},
+                              {"ja", "JP"}, {"de", "DE"}, {"pt", "PT"}} {}
 
 std::string ZTextSource::CodeForDevice(const std::string& deviceLanguage) const {
   // Only the language matters, not the region ("pt-BR", "de_AT"); a three-letter code is another
@@ -63,10 +64,12 @@ void ZTextSource::Init(bool forced) {
     return;
   }
   const pugi::xml_node root = doc.document_element();
-  const pugi::xml_node first = root.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
+  const pugi::xml_node first =
+      root.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
   for (const pugi::xml_attribute& a : first.attributes())
     (IsLanguageCode(a.name()) ? languageCodes : extraKeys).push_back(a.name());
-  if (language.empty() || std::find(languageCodes.begin(), languageCodes.end(), language) == languageCodes.end())
+  if (language.empty() ||
+      std::find(languageCodes.begin(), languageCodes.end(), language) == languageCodes.end())
     language = DEFAULT_LANGUAGE_CODE;
 
   // The parser already turned "&amp;" and friends back into the characters they stand for, which
@@ -79,7 +82,8 @@ void ZTextSource::Init(bool forced) {
     std::string value = node.attribute(language.c_str()).value();
     if (value.empty()) value = node.attribute(DEFAULT_LANGUAGE_CODE).value();
     if (dictionary.count(key)) {
-      engine::Log::Info("В словаре локализации есть дубликаты! (" + key.ToString() + ") Они будут пропущены.");
+      engine::Log::Info("В словаре локализации есть дубликаты! (" + key.ToString() +
+                        ") Они будут пропущены.");
       continue;
     }
     dictionary.emplace(std::move(key), entries_.size());

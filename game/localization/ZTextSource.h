@@ -37,10 +37,16 @@ class ZTextSource : public engine::Component {
 
   ZTextSource();
 
+  // Reads the table; nothing to do when it is loaded unless forced.
   void Init(bool forced = false);
+  // Missing keys log an error and give the empty text. Texts hold the characters themselves, not
+  // the markup the file needs for them ("&amp;" reads "&").
   std::string GetLocalText(const std::string& key, const std::vector<std::string>& moreKeys = {});
   std::string GetLocalText(const Key& key);
+  // By position in the table; the empty text outside [0, KeysTotal()).
   std::string GetLocalText(int index);
+  // Reloads in `other` (English when the table lacks it). From then on the source keeps that
+  // language instead of following the device's.
   void ChangeLanguage(const std::string& other);
 
   int KeysTotal() const { return static_cast<int>(entries_.size()); }

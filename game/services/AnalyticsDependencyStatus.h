@@ -13,10 +13,14 @@ enum class AnalyticsDependencyStatus : int {
 
 constexpr std::string_view ToString(AnalyticsDependencyStatus status) {
   switch (status) {
-    case AnalyticsDependencyStatus::Available: return "Available";
-    case AnalyticsDependencyStatus::UnavailableMissing: return "UnavailableMissing";
-    case AnalyticsDependencyStatus::UnavailablePermission: return "UnavailablePermission";
-    case AnalyticsDependencyStatus::UnavailableOther: return "UnavailableOther";
+    case AnalyticsDependencyStatus::Available:
+      return "Available";
+    case AnalyticsDependencyStatus::UnavailableMissing:
+      return "UnavailableMissing";
+    case AnalyticsDependencyStatus::UnavailablePermission:
+      return "UnavailablePermission";
+    case AnalyticsDependencyStatus::UnavailableOther:
+      return "UnavailableOther";
   }
   return "UnavailableOther";
 }

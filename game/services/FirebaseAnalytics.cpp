@@ -13,16 +13,22 @@ namespace hc::services {
 namespace {
 
 // The debug console shows event names in green so they stand out among the other logs.
-void LogGreen(const std::string& text) { engine::Log::Info("<color=#00FF00>" + text + "</color>"); }
+void LogGreen(const std::string& text) {
+  engine::Log::Info("<color=#00FF00>" + text + "</color>");
+}
 
-std::string WithNumber(const char* prefix, int value) { return prefix + std::to_string(value); }
+std::string WithNumber(const char* prefix, int value) {
+  return prefix + std::to_string(value);
+}
 
 }  // namespace
 
 FirebaseAnalytics::FirebaseAnalytics() = default;
 FirebaseAnalytics::~FirebaseAnalytics() = default;
 
-void FirebaseAnalytics::Awake() { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
+void FirebaseAnalytics::Awake() {
+  engine::GameObject::DontDestroyOnLoad(GetGameObject());
+}
 
 void FirebaseAnalytics::Start() {
   try {
@@ -32,12 +38,13 @@ void FirebaseAnalytics::Start() {
   }
 }
 
-void FirebaseAnalytics::UseBackend(std::shared_ptr<IAnalyticsBackend> backend) { _backend = std::move(backend); }
+void FirebaseAnalytics::UseBackend(std::shared_ptr<IAnalyticsBackend> backend) {
+  _backend = std::move(backend);
+}
 
 void FirebaseAnalytics::Init() {
   engine::Log::Info("Init FirebaseAnalytics");
-  if (!_backend) _backend = std::make_shared<LocalAnalyticsBackend>();
-  _pendingCheck = _backend->CheckAndFixDependenciesAsync();
+  _pendingCheck = Backend().CheckAndFixDependenciesAsync();
 }
 
 void FirebaseAnalytics::Update() {
@@ -53,20 +60,25 @@ void FirebaseAnalytics::OnDependenciesChecked(const std::string& statusName, boo
     engine::Log::Error("Could not resolve all Firebase dependencies: " + statusName);
     return;
   }
-  _firebaseApp = _backend->DefaultAppDescription();
+  _firebaseApp = Backend().DefaultAppDescription();
   _isInit = true;
   try {
-    _backend->LogEvent("INIT_FIREBASE");
+    Backend().LogEvent("INIT_FIREBASE");
   } catch (const std::exception& e) {
     engine::Log::Error(e.what());
   }
   engine::Log::Info("FirebaseApp= " + _firebaseApp);
 }
 
+IAnalyticsBackend& FirebaseAnalytics::Backend() {
+  // The service is linked into the game, so it is there even before the check has started.
+  if (!_backend) _backend = std::make_shared<LocalAnalyticsBackend>();
+  return *_backend;
+}
+
 void FirebaseAnalytics::SendNow(const std::string& name) {
-  if (!_backend) return;  // not initialised yet: there is no service to hand it to
   try {
-    _backend->LogEvent(name);
+    Backend().LogEvent(name);
   } catch (const std::exception& e) {
     engine::Log::Error(e.what());
   }
@@ -81,9 +93,12 @@ bool FirebaseAnalytics::Send(const std::string& name, bool greenLine) {
 
 std::string FirebaseAnalytics::NameOf(profile::TypeMiniGameEnum type) {
   switch (type) {
-    case profile::TypeMiniGameEnum::TugWar: return "TugWar";
-    case profile::TypeMiniGameEnum::RedLightGreenLight: return "RedLightGreenLight";
-    case profile::TypeMiniGameEnum::GlassBridge: return "GlassBridge";
+    case profile::TypeMiniGameEnum::TugWar:
+      return "TugWar";
+    case profile::TypeMiniGameEnum::RedLightGreenLight:
+      return "RedLightGreenLight";
+    case profile::TypeMiniGameEnum::GlassBridge:
+      return "GlassBridge";
   }
   return std::to_string(static_cast<int>(type));
 }
@@ -95,27 +110,53 @@ std::string FirebaseAnalytics::NameOf(profile::TypeBaseCookieEnum typeBase) {
   return std::to_string(value);
 }
 
-void FirebaseAnalytics::SendLogStartLevel(int level) { Send(WithNumber("StartLevel_", level)); }
-void FirebaseAnalytics::SendLogEndLevel(int level) { Send(WithNumber("CompleteLevel_", level)); }
-void FirebaseAnalytics::SendLogFailLevel(int level) { Send(WithNumber("FailLevel_", level)); }
-void FirebaseAnalytics::SendLogRestartLevel(int level) { Send(WithNumber("RestartLevel_", level)); }
-void FirebaseAnalytics::SendLogSkipLevel(int level) { Send(WithNumber("SkipLevel_", level)); }
+void FirebaseAnalytics::SendLogStartLevel(int level) {
+  Send(WithNumber("StartLevel_", level));
+}
+void FirebaseAnalytics::SendLogEndLevel(int level) {
+  Send(WithNumber("CompleteLevel_", level));
+}
+void FirebaseAnalytics::SendLogFailLevel(int level) {
+  Send(WithNumber("FailLevel_", level));
+}
+void FirebaseAnalytics::SendLogRestartLevel(int level) {
+  Send(WithNumber("RestartLevel_", level));
+}
+void FirebaseAnalytics::SendLogSkipLevel(int level) {
+  Send(WithNumber("SkipLevel_", level));
+}
 
-void FirebaseAnalytics::SendLogStartLevelHalloweenMode(int level) { Send(WithNumber("StartLevelHalloweenMode_", level)); }
-void FirebaseAnalytics::SendLogEndLevelHalloweenMode(int level) { Send(WithNumber("CompleteLevelHalloweenMode_", level)); }
-void FirebaseAnalytics::SendLogFailLevelHalloweenMode(int level) { Send(WithNumber("FailLevelHalloweenMode_", level)); }
+void FirebaseAnalytics::SendLogStartLevelHalloweenMode(int level) {
+  Send(WithNumber("StartLevelHalloweenMode_", level));
+}
+void FirebaseAnalytics::SendLogEndLevelHalloweenMode(int level) {
+  Send(WithNumber("CompleteLevelHalloweenMode_", level));
+}
+void FirebaseAnalytics::SendLogFailLevelHalloweenMode(int level) {
+  Send(WithNumber("FailLevelHalloweenMode_", level));
+}
 void FirebaseAnalytics::SendLogRestartLevelHalloweenMode(int level) {
   Send(WithNumber("RestartLevelHalloweenMode_", level));
 }
-void FirebaseAnalytics::SendLogSkipLevelHalloweenMode(int level) { Send(WithNumber("SkipLevelHalloweenMode_", level)); }
+void FirebaseAnalytics::SendLogSkipLevelHalloweenMode(int level) {
+  Send(WithNumber("SkipLevelHalloweenMode_", level));
+}
 
-void FirebaseAnalytics::SendLogStartLevelChristmasMode(int level) { Send(WithNumber("StartLevelChristmasMode_", level)); }
-void FirebaseAnalytics::SendLogEndLevelChristmasMode(int level) { Send(WithNumber("CompleteLevelChristmasMode_", level)); }
-void FirebaseAnalytics::SendLogFailLevelChristmasMode(int level) { Send(WithNumber("FailLevelChristmasMode_", level)); }
+void FirebaseAnalytics::SendLogStartLevelChristmasMode(int level) {
+  Send(WithNumber("StartLevelChristmasMode_", level));
+}
+void FirebaseAnalytics::SendLogEndLevelChristmasMode(int level) {
+  Send(WithNumber("CompleteLevelChristmasMode_", level));
+}
+void FirebaseAnalytics::SendLogFailLevelChristmasMode(int level) {
+  Send(WithNumber("FailLevelChristmasMode_", level));
+}
 void FirebaseAnalytics::SendLogRestartLevelChristmasMode(int level) {
   Send(WithNumber("RestartLevelChristmasMode_", level));
 }
-void FirebaseAnalytics::SendLogSkipLevelChristmasMode(int level) { Send(WithNumber("SkipLevelChristmasMode_", level)); }
+void FirebaseAnalytics::SendLogSkipLevelChristmasMode(int level) {
+  Send(WithNumber("SkipLevelChristmasMode_", level));
+}
 
 // The mini-game events skip the readiness test.
 void FirebaseAnalytics::SendLogStartMiniGame(profile::TypeMiniGameEnum type) {
@@ -139,10 +180,18 @@ void FirebaseAnalytics::SendLogRestartLevel(profile::TypeMiniGameEnum type) {
   SendNow(name);
 }
 
-void FirebaseAnalytics::SendLogOpenModeCreateCookie() { Send("Coockie_create_open"); }
-void FirebaseAnalytics::SendLogLoadMenuModeCreateCookie() { Send("Coockie_create_menu"); }
-void FirebaseAnalytics::SendLogStartCreateCookie() { Send("StartCreateCookie"); }
-void FirebaseAnalytics::SendLogEndCreateCookie() { Send("EndCreateCookie"); }
+void FirebaseAnalytics::SendLogOpenModeCreateCookie() {
+  Send("Coockie_create_open");
+}
+void FirebaseAnalytics::SendLogLoadMenuModeCreateCookie() {
+  Send("Coockie_create_menu");
+}
+void FirebaseAnalytics::SendLogStartCreateCookie() {
+  Send("StartCreateCookie");
+}
+void FirebaseAnalytics::SendLogEndCreateCookie() {
+  Send("EndCreateCookie");
+}
 void FirebaseAnalytics::SendLogPlayGameCreatorCookieMode(profile::TypeBaseCookieEnum typeBase) {
   Send("PlayGameCreatorCookieMode_" + NameOf(typeBase));
 }
@@ -156,18 +205,40 @@ void FirebaseAnalytics::SendLogRestartGameCreatorCookieMode(profile::TypeBaseCoo
   Send("RestartGameCreatorCookieMode_" + NameOf(typeBase));
 }
 
-void FirebaseAnalytics::SendLogLoadModeBattle() { Send("LoadBattleMode"); }
-void FirebaseAnalytics::SendLogStartLevelBattleMode(int level) { Send(WithNumber("StartLevelBattleMode_", level)); }
-void FirebaseAnalytics::SendLogEndLevelBattleMode(int level) { Send(WithNumber("CompleteLevelBattleMode_", level)); }
-void FirebaseAnalytics::SendLogFailLevelBattleMode(int level) { Send(WithNumber("FailLevelBattleMode_", level)); }
-void FirebaseAnalytics::SendLogExitLevelBattleMode(int level) { Send(WithNumber("ExitLevelBattleMode_", level)); }
-void FirebaseAnalytics::SendLogNewLevelBattleMode(int level) { Send(WithNumber("NewLevelBattleMode_", level)); }
-void FirebaseAnalytics::SendLogRestartLevelBattleMode(int level) { Send(WithNumber("RestartLevelBattleMode_", level)); }
+void FirebaseAnalytics::SendLogLoadModeBattle() {
+  Send("LoadBattleMode");
+}
+void FirebaseAnalytics::SendLogStartLevelBattleMode(int level) {
+  Send(WithNumber("StartLevelBattleMode_", level));
+}
+void FirebaseAnalytics::SendLogEndLevelBattleMode(int level) {
+  Send(WithNumber("CompleteLevelBattleMode_", level));
+}
+void FirebaseAnalytics::SendLogFailLevelBattleMode(int level) {
+  Send(WithNumber("FailLevelBattleMode_", level));
+}
+void FirebaseAnalytics::SendLogExitLevelBattleMode(int level) {
+  Send(WithNumber("ExitLevelBattleMode_", level));
+}
+void FirebaseAnalytics::SendLogNewLevelBattleMode(int level) {
+  Send(WithNumber("NewLevelBattleMode_", level));
+}
+void FirebaseAnalytics::SendLogRestartLevelBattleMode(int level) {
+  Send(WithNumber("RestartLevelBattleMode_", level));
+}
 
-void FirebaseAnalytics::SendLogLoadStickerMode() { Send("LoadStickerMode"); }
-void FirebaseAnalytics::SendLogStartLevelStickerMode(int level) { Send(WithNumber("StartLevelStickerMode_", level)); }
-void FirebaseAnalytics::SendLogEndLevelStickerMode(int level) { Send(WithNumber("CompleteLevelStickerMode_", level)); }
-void FirebaseAnalytics::SendLogFailLevelStickerMode(int level) { Send(WithNumber("FailLevelStickerMode_", level)); }
+void FirebaseAnalytics::SendLogLoadStickerMode() {
+  Send("LoadStickerMode");
+}
+void FirebaseAnalytics::SendLogStartLevelStickerMode(int level) {
+  Send(WithNumber("StartLevelStickerMode_", level));
+}
+void FirebaseAnalytics::SendLogEndLevelStickerMode(int level) {
+  Send(WithNumber("CompleteLevelStickerMode_", level));
+}
+void FirebaseAnalytics::SendLogFailLevelStickerMode(int level) {
+  Send(WithNumber("FailLevelStickerMode_", level));
+}
 void FirebaseAnalytics::SendLogRestartLevelStickerMode(int level) {
   Send(WithNumber("RestartLevelStickerMode_", level));
 }
@@ -183,7 +254,8 @@ void FirebaseAnalytics::SendLogString(const std::string& name) {
   if (!Send(name)) return;
   // "End send" follows a moment later, as the service's asynchronous call would report it.
   auto& engine = engine::Engine::Current();
-  engine.Delayed().Schedule(0.001f, [] { LogGreen("End send"); }, true, this, engine.Clock());
+  engine.Delayed().Schedule(
+      0.001f, [] { LogGreen("End send"); }, true, this, engine.Clock());
 }
 
 }  // namespace hc::services

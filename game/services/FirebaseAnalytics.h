@@ -95,6 +95,7 @@ class FirebaseAnalytics : public core::Singleton<FirebaseAnalytics> {
   bool Send(const std::string& name, bool greenLine = true);
   // Hands the event over whether or not the service is ready.
   void SendNow(const std::string& name);
+  IAnalyticsBackend& Backend();
   void OnDependenciesChecked(const std::string& statusName, bool available);
 
   std::shared_ptr<IAnalyticsBackend> _backend;

@@ -35,9 +35,13 @@ AnalyticsDependencyStatus ProbeFolder(const std::filesystem::path& dir) {
 LocalAnalyticsBackend::LocalAnalyticsBackend(UnixClock clock)
     : clock_(clock ? std::move(clock) : UnixClock(WallClockSeconds)) {}
 
-LocalAnalyticsBackend::~LocalAnalyticsBackend() { WaitForCheck(); }
+LocalAnalyticsBackend::~LocalAnalyticsBackend() {
+  WaitForCheck();
+}
 
-std::filesystem::path LocalAnalyticsBackend::SinkPath() { return engine::FileSystem::DataDir() / kFileName; }
+std::filesystem::path LocalAnalyticsBackend::SinkPath() {
+  return engine::FileSystem::DataDir() / kFileName;
+}
 
 std::shared_ptr<const AnalyticsDependencyCheck> LocalAnalyticsBackend::CheckAndFixDependenciesAsync() {
   WaitForCheck();
@@ -65,7 +69,8 @@ void LocalAnalyticsBackend::LogEvent(std::string_view name) {
   const int writeError = errno;
   ::close(fd);
   if (written != static_cast<ssize_t>(text.size()))
-    throw std::runtime_error(path.string() + ": " + (written < 0 ? std::strerror(writeError) : "short write"));
+    throw std::runtime_error(path.string() + ": " +
+                             (written < 0 ? std::strerror(writeError) : "short write"));
 }
 
 void LocalAnalyticsBackend::WaitForCheck() {

@@ -14,6 +14,7 @@
 #include "game/core/ManagersCreator.h"
 #include "game/core/ScreenLoadingScene.h"
 #include "game/core/SoundBridge.h"
+#include "game/localization/ZLocalizationManager.h"
 #include "game/profile/DataManager.h"
 #include "game/services/NotificationManager.h"
 #include "game/services/RateUsManager.h"
@@ -151,7 +152,8 @@ TEST_P(GameManagerEveningTest, ReminderIsRescheduledOncePerRunJustBeforeSeven) {
   Boot();
   auto& requests = services::NotificationManager::Requests();
   ASSERT_EQ(requests.size(), 1u);  // the start-up schedule
-  EXPECT_EQ(requests[0].body, "push_1");
+  EXPECT_EQ(requests[0].body, localization::ZLocalizationManager::Instance().GetLocalText("push_1"));
+  EXPECT_FALSE(requests[0].body.empty());
   EXPECT_EQ(requests[0].hours, 19);
   std::tm fake{};
   fake.tm_hour = GetParam().hour;

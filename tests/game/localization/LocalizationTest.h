@@ -26,7 +26,9 @@ class LocalizationTest : public EngineTest {
   void WriteTable(const std::string& name, const std::string& xml) {
     ASSERT_TRUE(engine::FileSystem::WriteFileAtomic(content_ / (name + ".xml"), xml));
   }
-  static void SetDevice(const std::string& language) { engine::Application::Info().systemLanguage = language; }
+  static void SetDevice(const std::string& language) {
+    engine::Application::Info().systemLanguage = language;
+  }
 
   // A source on its own object that follows the device language.
   localization::ZTextSource& Source(const std::string& resource = "Table") {

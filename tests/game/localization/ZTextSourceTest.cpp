@@ -42,10 +42,20 @@ TEST_F(TextSourceTest, DeviceLanguagePicksTheTableCode) {
   const struct {
     const char* device;
     const char* code;
-  } cases[] = {{"en", "EN"}, {"ru", "RU"}, {"zh", "CN"}, {"ja", "JP"}, {"de", "DE"}, {"pt", "PT"},
-               {"pt-BR", "PT"}, {"de_AT", "DE"}, {"RU", "RU"}, {"fr", "EN"}, {"", "EN"},
+  } cases[] = {{"en", "EN"},
+               {"ru", "RU"},
+               {"zh", "CN"},
+               {"ja", "JP"},
+               {"de", "DE"},
+               {"pt", "PT"},
+               {"pt-BR", "PT"},
+               {"de_AT", "DE"},
+               {"RU", "RU"},
+               {"fr", "EN"},
+               {"", "EN"},
                // a three-letter code is another language, not the one of its first two letters
-               {"jav", "EN"}, {"rue", "EN"}};
+               {"jav", "EN"},
+               {"rue", "EN"}};
   WriteTable("Table", kSixLanguages);
   auto& source = Source();
   for (const auto& c : cases) {
@@ -89,6 +99,7 @@ TEST_F(TextSourceTest, EntriesWithoutTheLanguageAreLeftOut) {
   </T>)");
   SetDevice("ru");
   auto& source = Source();
+  source.Init();
   EXPECT_EQ(source.KeysTotal(), 2);
   EXPECT_EQ(source.GetLocalText(1), "Ц");
   logs.Clear();
@@ -154,7 +165,8 @@ TEST_F(TextSourceTest, DuplicatesKeepTheFirstAndAreLogged) {
   auto& source = Source();
   source.Init();
   EXPECT_EQ(logs.Count("В словаре локализации есть дубликаты! ([a]) Они будут пропущены."), 2);
-  EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "В словаре локализации есть дубликаты! ([a]) Они будут пропущены."));
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::Info,
+                            "В словаре локализации есть дубликаты! ([a]) Они будут пропущены."));
   EXPECT_EQ(source.KeysTotal(), 2);
   EXPECT_EQ(source.GetLocalText("a"), "first");
   EXPECT_EQ(source.GetLocalText(1), "bee");
