@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/autoplay/AutoCarver.h"
 #include "app/scenes/SceneList.h"
+#include "app/templates/CookieTemplates.h"
+#include "app/templates/EffectTemplates.h"
+#include "app/templates/ToolTemplates.h"
 #include "engine/audio/SoundBackends.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Engine.h"
@@ -17,6 +21,7 @@
 #include "engine/platform/SdlBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace hc::app {
 namespace {
@@ -25,13 +30,14 @@ namespace {
 void AddEngineSystems(hc::engine::Engine& engine, const hc::engine::LaunchOptions& options) {
   // The script goes first so what it injects is latched by the input system in the same frame.
   if (!options.script.empty()) engine.AddSystem<hc::engine::InputScript>().LoadFile(options.script);
+  if (options.autoplay >= 0) engine.AddSystem<AutoCarver>(options.autoplay);  // feeds input like a player
   engine.AddSystem<hc::engine::InputSystem>();
   engine.AddSystem<hc::engine::Vibration>();
   engine.AddSystem<hc::engine::PhysicsSystem>();
   engine.AddSystem<hc::engine::TweenManager>();
   engine.AddSystem<hc::engine::SoundSystem>(hc::engine::MakeSoundBackend(options.headless));
   engine.AddSystem<hc::engine::RenderSystem>(options.headless);
-  // ui system
+  engine.AddSystem<hc::engine::UiSystem>();
 }
 
 std::unique_ptr<hc::engine::PlatformBackend> MakeBackend(const hc::engine::LaunchOptions& options) {
@@ -41,7 +47,12 @@ std::unique_ptr<hc::engine::PlatformBackend> MakeBackend(const hc::engine::Launc
 
 }  // namespace
 
-void RegisterContent(hc::engine::Engine& engine) { RegisterScenes(engine.Scenes()); }
+void RegisterContent(hc::engine::Engine& engine) {
+  RegisterScenes(engine.Scenes());
+  RegisterCookieTemplates();
+  RegisterEffectTemplates();
+  RegisterToolTemplates();
+}
 
 int RunGame(const hc::engine::LaunchOptions& options) {
   auto backend = MakeBackend(options);

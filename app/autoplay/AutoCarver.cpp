@@ -1,0 +1,138 @@
+#include "app/autoplay/AutoCarver.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "game/carving/CookieModel.h"
+#include "game/carving/CookiePart.h"
+#include "game/carving/tools/InputsController.h"
+#include "game/profile/DataManager.h"
+
+namespace hc::app {
+namespace {
+float SegmentDistance(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
+  p.y = a.y = b.y = 0.0f;
+  const glm::vec3 ab = b - a;
+  const float len2 = glm::dot(ab, ab);
+  const float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+  return glm::length(p - (a + ab * t));
+}
+}  // namespace
+
+void AutoCarver::Plan(carving::CookieModel& cookie) {
+  plan_.clear();
+  inner_.clear();
+  std::vector<const carving::CookiePart*> outer;
+  for (const carving::CookiePart* part : cookie.PartsObject()) {
+    if (part->IsEnterPart()) inner_.push_back(part->GetTransform().Position());
+    else outer.push_back(part);
+  }
+  // Aim at each plate piece, nudged away from the figure when it sits right next to it.
+  for (const carving::CookiePart* part : outer) {
+    glm::vec3 point = part->GetTransform().Position();
+    glm::vec3 nearest{0.0f};
+    float best = std::numeric_limits<float>::max();
+    for (const glm::vec3& in : inner_) {
+      const float d = glm::distance(glm::vec2(in.x, in.z), glm::vec2(point.x, point.z));
+      if (d < best) best = d, nearest = in;
+    }
+    if (best < kSafety && best > 0.0f) {
+      glm::vec3 away = point - nearest;
+      away.y = 0.0f;
+      point = nearest + glm::normalize(away) * kSafety * 1.02f;
+    }
+    if (best >= kSafety || SegmentIsSafe(point, point)) plan_.push_back({part, point});
+  }
+  // Greedy nearest-neighbour order keeps the strokes short and mostly connected.
+  glm::vec3 at = needle_;
+  for (size_t i = 0; i < plan_.size(); ++i) {
+    size_t pick = i;
+    float best = std::numeric_limits<float>::max();
+    for (size_t j = i; j < plan_.size(); ++j) {
+      const float d = glm::distance(at, plan_[j].point);
+      if (d < best) best = d, pick = j;
+    }
+    std::swap(plan_[i], plan_[pick]);
+    at = plan_[i].point;
+  }
+  next_ = 0;
+}
+
+bool AutoCarver::SegmentIsSafe(const glm::vec3& a, const glm::vec3& b) const {
+  for (const glm::vec3& in : inner_)
+    if (SegmentDistance(in, a, b) < kSafety) return false;
+  return true;
+}
+
+void AutoCarver::Press(const glm::vec3& world, bool down) {
+  auto* input = hc::engine::InputSystem::Current();
+  auto* inputs = hc::engine::FindObjectOfType<carving::InputsController>();
+  hc::engine::Camera* camera = inputs ? inputs->_camera.Get() : nullptr;
+  if (!input || !camera) return;
+  // The controller adds the finger offset to the pointer; aim that much short of the target.
+  const glm::vec3 screen = camera->WorldToScreenPoint(world);
+  const glm::vec2 pointer = glm::vec2(screen) - glm::vec2(inputs->_offsetVector3) * inputs->Multi();
+  input->Inject(down ? hc::engine::InputEvent::Down(pointer) : hc::engine::InputEvent::Move(pointer));
+  needle_ = world;
+}
+
+void AutoCarver::Release() {
+  if (!pressed_) return;
+  if (auto* input = hc::engine::InputSystem::Current())
+    input->Inject(hc::engine::InputEvent::Up(input->PointerPosition()));
+  pressed_ = false;
+}
+
+void AutoCarver::OnFrameBegin() {
+  if (!profile::DataManager::IsAwake()) return;
+  const int level = profile::DataManager::Instance().LastLevel();
+  if (startLevel_ < 0) startLevel_ = level;
+  won_ = level - startLevel_;
+  if (won_ >= levels_) {
+    Release();
+    hc::engine::Application::Quit();
+    return;
+  }
+  auto* inputs = hc::engine::FindObjectOfType<carving::InputsController>();
+  auto* cookie = hc::engine::FindObjectOfType<carving::CookieModel>();
+  if (!inputs || !cookie || !inputs->IsInit() || !inputs->IsEnableInput()) {
+    Release();
+    return;
+  }
+  if (cookie_.Get() != cookie) {
+    cookie_.Reset(cookie);
+    Release();
+    Plan(*cookie);
+  }
+  while (next_ < plan_.size() && plan_[next_].part->IsBroken()) ++next_;
+  if (next_ >= plan_.size()) {
+    // Everything safe is gone and the level goes on: take what is left, closest first.
+    Release();
+    Plan(*cookie);
+    std::erase_if(plan_, [](const Target& t) { return t.part->IsBroken(); });
+    if (plan_.empty()) return;
+  }
+  const glm::vec3 target = plan_[next_].point;
+  if (!pressed_ || !SegmentIsSafe(needle_, target)) {
+    // Lift, move over the next piece and press there.
+    Release();
+    Press(target, true);
+    pressed_ = true;
+    return;
+  }
+  const float step = kDragSpeed * std::max(hc::engine::Time::UnscaledDeltaTime(), 1.0f / 120.0f);
+  const glm::vec3 delta = target - needle_;
+  const float length = glm::length(delta);
+  Press(length <= step ? target : needle_ + delta * (step / length), false);
+}
+
+}  // namespace hc::app

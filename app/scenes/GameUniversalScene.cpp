@@ -1,0 +1,73 @@
+#include "app/scenes/GameUniversalScene.h"
+
+#include "app/scenes/MainModeDriver.h"
+#include "app/scenes/SpineScenes.h"
+#include "app/templates/CookieTemplates.h"
+#include "app/templates/EffectTemplates.h"
+#include "app/templates/TableTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "game/carving/level/LevelController.h"
+#include "game/carving/pool/PoolManager.h"
+#include "game/carving/tools/CarvingLayers.h"
+#include "game/carving/tools/InputsController.h"
+#include "game/carving/tools/ToolController.h"
+
+namespace hc::app {
+
+void BuildGameUniversalScene(hc::engine::Scene&) {
+  using namespace hc::engine;
+  AddManagersCreator();
+
+  GameObject& cameraObject = GameObject::Create("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.GetTransform().SetPosition({0.0f, 8.6f, -3.4f});
+  cameraObject.GetTransform().LookAt({0.0f, 0.0f, 0.25f});
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  camera.fieldOfView = 58.0f;
+  camera.nearClipPlane = 0.5f;
+  camera.farClipPlane = 60.0f;
+  camera.backgroundColor = {0.36f, 0.22f, 0.16f, 1.0f};
+
+  GameObject& light = GameObject::Create("Directional Light");
+  light.GetTransform().SetEulerAngles({58.0f, -25.0f, 0.0f});
+  light.AddComponent<Light>().intensity = 1.05f;
+
+  BuildTable(nullptr);
+
+  GameObject& world = GameObject::Create("World");
+  GameObject& coinTarget = GameObject::Create("CoinTarget", &world.GetTransform());
+  coinTarget.GetTransform().SetPosition({-1.9f, 2.0f, 3.6f});  // under the money counter, top left
+
+  GameObject& controllers = GameObject::Create("Controllers");
+  auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();
+  pool.poolTypes = {{carving::PoolType::Part, 8, {kCrumbsInner, kCrumbsOuter}},
+                    {carving::PoolType::Coin, 8, {kCoinEffect}}};
+  // Past the pre-made instances a burst reuses a free one instead of growing the pool forever.
+  pool.disabledRealInstantiate = false;
+
+  GameObject& holder = GameObject::Create("Tools");
+  holder.GetTransform().SetPosition({1.7f, 0.0f, -2.7f});  // resting beside the cookie
+  auto& inputs = controllers.AddComponent<carving::InputsController>();
+  inputs._toolsDestroyTransform = &holder.GetTransform();
+  inputs._camera.Reset(&camera);
+  inputs._layerMask = Physics::LayerBit(carving::kCarvingSurfaceLayer);
+  inputs._offsetVector3 = {0.0f, 90.0f, 0.0f};
+  auto& tools = controllers.AddComponent<carving::ToolController>();
+
+  auto& level = controllers.AddComponent<carving::LevelController>();
+  level._worldTransform = &world.GetTransform();
+  level._effectsAudioClip = "win";
+
+  auto& driver = GameObject::Create("MainModeDriver").AddComponent<MainModeDriver>();
+  driver.pool = &pool;
+  driver.inputs = &inputs;
+  driver.tools = &tools;
+  driver.level = &level;
+  driver.camera = &camera;
+  driver.coinTarget = &coinTarget.GetTransform();
+}
+
+}  // namespace hc::app

@@ -1,0 +1,79 @@
+#include "app/scenes/MainModeDriver.h"
+
+#include <glm/geometric.hpp>
+
+#include "app/templates/EffectTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Ray.h"
+#include "engine/tween/Tweens.h"
+#include "game/carving/level/LevelController.h"
+#include "game/carving/pool/EffectFly.h"
+#include "game/carving/pool/PoolManager.h"
+#include "game/carving/tools/InputsController.h"
+#include "game/carving/tools/ToolController.h"
+#include "game/carving/tools/ToolInformationConfig.h"
+#include "game/core/GameManager.h"
+#include "game/profile/DataManager.h"
+#include "game/util/Invoker.h"
+
+namespace hc::app {
+
+void MainModeDriver::StartGame() {
+  core::GameManager::Instance().SingInStart();
+  auto spawn = [this](const std::string& name, const glm::vec3& position, const glm::quat& rotation, int type) {
+    return pool->InstantiateFromPool(name, position, rotation, static_cast<carving::PoolType>(type));
+  };
+  auto despawn = [this](engine::GameObject& object) { pool->DestroyFromPool(object); };
+
+  if (auto toolConfig = engine::Resources::Load<carving::ToolInformationConfig>("tools/ToolInformationConfig"))
+    tools->Init(*toolConfig, [this](const std::string& needle) { inputs->SetNewTool(needle); });
+  else
+    engine::Log::Error("Tool catalogue missing: tools/ToolInformationConfig");
+
+  auto config = engine::Resources::Load<carving::LevelConfig>("levels/LevelConfig");
+  if (!config) {
+    engine::Log::Error("Level list missing: levels/LevelConfig");
+    return;
+  }
+  level->OnPlayCoinAction = [this](const glm::vec2& screen) { FlyCoin(screen); };
+  level->InitActions([this] { inputs->EnableInput(); }, [this] { inputs->ResetTool(true); });
+  level->Init(*config, [this](bool win) { OnEnd(win); }, nullptr, nullptr, despawn, spawn,
+              [](profile::TypeUpgradeEnum) { return 0.0f; });
+
+  core::GameManager::Instance().SetStateGame(core::StateGameEnum::Game);
+  inputs->Init(false);
+}
+
+void MainModeDriver::FlyCoin(const glm::vec2& screen) {
+  if (!camera || !coinTarget) return;
+  const engine::Ray ray = camera->ScreenPointToRay(screen);
+  if (std::abs(ray.direction.y) < 1e-5f) return;
+  const float t = (0.15f - ray.origin.y) / ray.direction.y;
+  const glm::vec3 start = ray.origin + ray.direction * t;
+  engine::GameObject* coin = pool->InstantiateFromPool(kCoinEffect, start, glm::quat(1, 0, 0, 0),
+                                                       carving::PoolType::Coin);
+  if (!coin) return;
+  if (auto* fly = coin->GetComponent<carving::EffectFly>())
+    fly->Init([this](engine::GameObject& object) { pool->DestroyFromPool(object); });
+  engine::Transform& transform = coin->GetTransform();
+  engine::Tweens::KillTarget(&transform);
+  transform.SetLocalScale(glm::vec3(1.0f));
+  engine::Tweens::Move(transform, coinTarget->Position(), 0.85f).SetEase(engine::Ease::InOutQuad);
+  engine::Tweens::Scale(transform, 0.35f, 0.85f);
+}
+
+void MainModeDriver::OnEnd(bool win) {
+  if (ended_) return;  // a win and a loss in one hit: the win was first
+  ended_ = true;
+  inputs->ResetTool(false);
+  if (win) {
+    profile::DataManager::Instance().LevelUp();
+    level->WinLevel();
+  }
+  util::Invoker::InvokeDelayed([] { core::GameManager::Instance().LoadMenu(); }, win ? 0.7f : 1.5f);
+}
+
+}  // namespace hc::app

@@ -1,0 +1,170 @@
+#include "app/templates/CookieTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/core/FileSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "game/carving/CookieModel.h"
+#include "game/carving/CookiePart.h"
+#include "game/carving/level/CookieBlueprint.h"
+#include "game/carving/tools/CarvingLayers.h"
+
+namespace hc::app {
+namespace {
+using carving::CookieBlueprint;
+
+// A cheap stable hash so every piece keeps its own shade from run to run.
+float Hash01(std::uint32_t n) {
+  n = (n ^ 61u) ^ (n >> 16);
+  n *= 9u;
+  n ^= n >> 4;
+  n *= 0x27d4eb2du;
+  n ^= n >> 15;
+  return static_cast<float>(n & 0xffffu) / 65535.0f;
+}
+
+// Fine grain of baked sugar dough, shared by all cookies and tinted per piece.
+std::shared_ptr<engine::Texture> GrainTexture() {
+  static std::shared_ptr<engine::Texture> texture = [] {
+    const int size = 64;
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(size * size * 4));
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const float n = 0.6f * Hash01(static_cast<std::uint32_t>(y * size + x)) +
+                        0.4f * Hash01(static_cast<std::uint32_t>((y / 4) * 977 + x / 4));
+        const auto v = static_cast<std::uint8_t>(std::clamp(215.0f + 40.0f * n, 0.0f, 255.0f));
+        std::uint8_t* p = &rgba[static_cast<size_t>((y * size + x) * 4)];
+        p[0] = v;
+        p[1] = v;
+        p[2] = static_cast<std::uint8_t>(v * 0.97f);
+        p[3] = 255;
+      }
+    return engine::Texture::FromPixels(size, size, std::move(rgba));
+  }();
+  return texture;
+}
+
+struct CookieAssets {
+  CookieBlueprint blueprint;
+  std::shared_ptr<engine::Mesh> pieceMesh;
+  std::shared_ptr<engine::Material> material;
+  std::vector<glm::vec4> tints;  // per piece: the figure pressed into the dough
+};
+
+float MaskAt(const engine::Texture& mask, const CookieBlueprint& b, glm::vec2 p) {
+  if (mask.Width() == 0) return 0.0f;
+  const int x = std::clamp(static_cast<int>((p.x / b.plateRadius + 1.0f) * 0.5f * mask.Width()), 0, mask.Width() - 1);
+  const int y = std::clamp(static_cast<int>((1.0f - p.y / b.plateRadius) * 0.5f * mask.Height()), 0, mask.Height() - 1);
+  return static_cast<float>(mask.PixelAt(x, y) & 0xffu) / 255.0f;
+}
+
+std::vector<glm::vec4> BakeTints(const CookieBlueprint& b) {
+  const auto mask = engine::Texture::FromPng(engine::FileSystem::ContentDir() / (b.mask + ".png"));
+  const glm::vec3 dough(0.96f, 0.80f, 0.52f), figure(0.90f, 0.70f, 0.42f), groove(0.62f, 0.42f, 0.22f);
+  std::vector<glm::vec4> tints;
+  tints.reserve(b.pieces.size());
+  for (size_t i = 0; i < b.pieces.size(); ++i) {
+    const CookieBlueprint::Piece& piece = b.pieces[i];
+    glm::vec3 colour = piece.inner ? figure : dough;
+    if (mask) {
+      // A piece the outline runs through is pressed deeper: that is the line the player follows.
+      float lo = 1.0f, hi = 0.0f;
+      for (int k = 0; k < 7; ++k) {
+        const float a = static_cast<float>(k) * 1.0472f;
+        const glm::vec2 at = piece.centre + (k == 6 ? glm::vec2(0.0f) : glm::vec2(std::cos(a), std::sin(a)) * b.pieceRadius);
+        const float m = MaskAt(*mask, b, at);
+        lo = std::min(lo, m);
+        hi = std::max(hi, m);
+      }
+      if (hi - lo > 0.5f) colour = groove;
+    }
+    const float edge = std::clamp((glm::length(piece.centre) - (b.plateRadius - 3.0f * b.pieceRadius)) /
+                                      (3.0f * b.pieceRadius), 0.0f, 1.0f);
+    colour *= 1.0f - 0.18f * edge;  // the rim bakes darker
+    colour *= 0.95f + 0.08f * Hash01(static_cast<std::uint32_t>(i) * 2654435761u);
+    tints.emplace_back(glm::clamp(colour, 0.0f, 1.0f), 1.0f);
+  }
+  return tints;
+}
+
+std::shared_ptr<CookieAssets> Assets(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<CookieAssets>> cache;
+  auto& slot = cache[name];
+  if (slot) return slot;
+  auto blueprint = CookieBlueprint::Load(name);
+  if (!blueprint) return nullptr;
+  auto assets = std::make_shared<CookieAssets>();
+  assets->pieceMesh = engine::MeshBuilder::HexagonalPrism(blueprint->pieceRadius * 0.94f, blueprint->thickness);
+  assets->material = engine::Material::Create(engine::ShaderKind::LitTextured, glm::vec4(1.0f), GrainTexture());
+  assets->tints = BakeTints(*blueprint);
+  assets->blueprint = std::move(*blueprint);
+  slot = assets;
+  return slot;
+}
+
+engine::GameObject& BuildCookie(const std::string& name, engine::Transform* parent) {
+  engine::GameObject& root = engine::GameObject::Create(name, parent);
+  auto assets = Assets(name);
+  auto& model = root.AddComponent<carving::CookieModel>();
+  if (!assets) return root;
+  const CookieBlueprint& b = assets->blueprint;
+  model._effectObjectIn = kCrumbsInner;
+  model._effectObjectOut = kCrumbsOuter;
+  model._materialPathConfig = b.materialPath;
+  model._destroyAudioClips = {"break_1", "break_2", "break_3", "break_4"};
+
+  engine::GameObject& surface = engine::GameObject::Create("CarvingSurface", &root.GetTransform());
+  surface.SetLayer(carving::kCarvingSurfaceLayer);
+  surface.GetTransform().SetLocalPosition({0.0f, -b.thickness * 0.5f - 0.01f, 0.0f});
+  surface.AddComponent<engine::BoxCollider>().SetSize({b.plateRadius * 2.0f, 0.02f, b.plateRadius * 2.0f});
+
+  engine::GameObject& pieces = engine::GameObject::Create("Pieces", &root.GetTransform());
+  for (size_t i = 0; i < b.pieces.size(); ++i) {
+    const CookieBlueprint::Piece& p = b.pieces[i];
+    engine::GameObject& piece = engine::GameObject::Create(p.inner ? "In" : "Out", &pieces.GetTransform());
+    piece.GetTransform().SetLocalPosition({p.centre.x, 0.0f, p.centre.y});
+    auto& renderer = piece.AddComponent<engine::MeshRenderer>();
+    renderer.SetMesh(assets->pieceMesh);
+    renderer.SetSharedMaterial(assets->material);
+    renderer.tint = assets->tints[i];
+    auto& trigger = piece.AddComponent<engine::SphereCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetRadius(b.pieceRadius * 0.9f);
+    piece.AddComponent<carving::CookiePart>()._isEnterPart = p.inner;
+  }
+  model.Test();
+  return root;
+}
+}  // namespace
+
+int RegisterCookieTemplates() {
+  const auto folder = engine::FileSystem::ContentDir() / "cookies";
+  std::error_code ec;
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string stem = entry.path().stem().string();
+    if (stem.ends_with("_materials")) continue;
+    const std::string name = "cookies/" + stem;
+    engine::Templates::Register(name, [name](engine::Transform* parent) -> engine::GameObject& {
+      return BuildCookie(name, parent);
+    });
+    ++count;
+  }
+  if (count == 0) engine::Log::Error("No cookies found in " + folder.string());
+  return count;
+}
+
+}  // namespace hc::app

@@ -1,0 +1,38 @@
+#include "game/carving/tools/ToolInformationConfig.h"
+
+#include "engine/core/JsonRead.h"
+#include "engine/core/Log.h"
+
+namespace hc::carving {
+namespace {
+
+void ReadList(const nlohmann::json& j, const char* key, std::vector<ToolInfo>& out) {
+  auto it = j.find(key);
+  if (it == j.end() || it->is_null()) return;
+  if (!it->is_array()) {
+    engine::Log::Warning(std::string("ToolInformationConfig: ") + key + " is not a list; default kept");
+    return;
+  }
+  std::vector<ToolInfo> list;
+  for (const auto& entry : *it) {
+    ToolInfo info;
+    if (FromJson(entry, info))
+      list.push_back(std::move(info));
+    else
+      engine::Log::Error(std::string("ToolInformationConfig: an entry of ") + key + " was left out");
+  }
+  out = std::move(list);
+}
+
+}  // namespace
+
+void FromJson(const nlohmann::json& j, ToolInformationConfig& out) {
+  if (!j.is_object()) return;
+  ReadList(j, "ToolInfos", out.ToolInfos);
+  ReadList(j, "SpecialToolInfos", out.SpecialToolInfos);
+  engine::ReadField(j, "_costUnlock", out._costUnlock);
+  engine::ReadField(j, "_costSpecialUnlock", out._costSpecialUnlock);
+  engine::ReadField(j, "_adsSpecialUnlock", out._adsSpecialUnlock);
+}
+
+}  // namespace hc::carving
