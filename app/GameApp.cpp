@@ -24,7 +24,6 @@
 #include "engine/ui/UiSystem.h"
 
 namespace hc::app {
-namespace {
 
 // Engine systems in frame order of their hooks: input first, drawing last.
 void AddEngineSystems(hc::engine::Engine& engine, const hc::engine::LaunchOptions& options) {
@@ -39,6 +38,8 @@ void AddEngineSystems(hc::engine::Engine& engine, const hc::engine::LaunchOption
   engine.AddSystem<hc::engine::RenderSystem>(options.headless);
   engine.AddSystem<hc::engine::UiSystem>();
 }
+
+namespace {
 
 std::unique_ptr<hc::engine::PlatformBackend> MakeBackend(const hc::engine::LaunchOptions& options) {
   if (options.headless) return std::make_unique<hc::engine::HeadlessBackend>();

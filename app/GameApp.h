@@ -7,6 +7,8 @@ struct LaunchOptions;
 
 namespace hc::app {
 
+// Adds the engine's systems in the order their frame hooks must run.
+void AddEngineSystems(hc::engine::Engine& engine, const hc::engine::LaunchOptions& options);
 // Registers every scene in build order and every template; tests call it to build real scenes.
 void RegisterContent(hc::engine::Engine& engine);
 int RunGame(const hc::engine::LaunchOptions& options);

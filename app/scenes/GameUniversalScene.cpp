@@ -23,8 +23,8 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
 
   GameObject& cameraObject = GameObject::Create("Main Camera");
   cameraObject.SetTag("MainCamera");
-  cameraObject.GetTransform().SetPosition({0.0f, 8.6f, -3.4f});
-  cameraObject.GetTransform().LookAt({0.0f, 0.0f, 0.25f});
+  cameraObject.GetTransform().SetPosition({0.0f, 7.6f, -5.2f});
+  cameraObject.GetTransform().LookAt({0.0f, 0.0f, 0.55f});
   Camera& camera = cameraObject.AddComponent<Camera>();
   camera.fieldOfView = 58.0f;
   camera.nearClipPlane = 0.5f;
@@ -33,7 +33,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
 
   GameObject& light = GameObject::Create("Directional Light");
   light.GetTransform().SetEulerAngles({58.0f, -25.0f, 0.0f});
-  light.AddComponent<Light>().intensity = 1.05f;
+  light.AddComponent<Light>().intensity = 0.9f;
 
   BuildTable(nullptr);
 

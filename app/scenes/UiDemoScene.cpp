@@ -1,5 +1,6 @@
 #include "app/scenes/UiDemoScene.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -194,6 +195,14 @@ void ControlsRow(Transform& canvas) {
   slider.SetHandleRect(&Rt(handle));
   slider.SetTargetGraphic(&handle);
   slider.SetValue(0.6f);
+  // The slider drives the progress bar above it, so dragging it shows fills and labels updating.
+  slider.onValueChanged.AddListener([](float v) {
+    GameObject* bar = GameObject::Find("ProgressFill");
+    GameObject* label = GameObject::Find("ProgressText");
+    if (Image* fill = bar ? bar->GetComponent<Image>() : nullptr) fill->SetFillAmount(v);
+    if (Text* t = label ? label->GetComponent<Text>() : nullptr)
+      t->SetText("<b>" + std::to_string(static_cast<int>(v * 100.0f + 0.5f)) + "%</b>");
+  });
 }
 
 void NameField(Transform& canvas) {
@@ -274,6 +283,12 @@ void BottomRow(Transform& canvas) {
   Button& play = UiFactory::CreateButton("PlayButton", canvas, Art("button"), "PLAY", 46, kWhite);
   Rt(play).Place({0.5f, 0}, {0, 42}, {320, 96});
   play.GetComponent<Image>()->SetColor(kGreen);
+  // Each press moves the demo on a level, so a click by script or by hand shows on screen.
+  play.onClick.AddListener([n = std::make_shared<int>(12)] {
+    GameObject* level = GameObject::Find("LevelText");
+    if (Text* text = level ? level->GetComponent<Text>() : nullptr)
+      text->SetText("Level " + std::to_string(++*n));
+  });
   if (auto* label = play.GetTransform().Find("PlayButtonLabel")) {
     Text* t = label->GetGameObject().GetComponent<Text>();
     t->SetText("<b>PLAY</b>");

@@ -67,12 +67,13 @@ float MaskAt(const engine::Texture& mask, const CookieBlueprint& b, glm::vec2 p)
   if (mask.Width() == 0) return 0.0f;
   const int x = std::clamp(static_cast<int>((p.x / b.plateRadius + 1.0f) * 0.5f * mask.Width()), 0, mask.Width() - 1);
   const int y = std::clamp(static_cast<int>((1.0f - p.y / b.plateRadius) * 0.5f * mask.Height()), 0, mask.Height() - 1);
-  return static_cast<float>(mask.PixelAt(x, y) & 0xffu) / 255.0f;
+  const size_t red = static_cast<size_t>((y * mask.Width() + x) * 4);  // the mask is grey: red is enough
+  return static_cast<float>(mask.Pixels()[red]) / 255.0f;
 }
 
 std::vector<glm::vec4> BakeTints(const CookieBlueprint& b) {
   const auto mask = engine::Texture::FromPng(engine::FileSystem::ContentDir() / (b.mask + ".png"));
-  const glm::vec3 dough(0.96f, 0.80f, 0.52f), figure(0.90f, 0.70f, 0.42f), groove(0.62f, 0.42f, 0.22f);
+  const glm::vec3 dough(0.93f, 0.76f, 0.47f), figure(0.84f, 0.62f, 0.35f), groove(0.50f, 0.31f, 0.15f);
   std::vector<glm::vec4> tints;
   tints.reserve(b.pieces.size());
   for (size_t i = 0; i < b.pieces.size(); ++i) {

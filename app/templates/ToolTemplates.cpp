@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -100,9 +100,15 @@ MeshPtr PointedCone(float radius, float height, int segments = 20) {
   return Lathe({{0.0f, 0.0f}, {radius, height}, {0.0f, height}}, segments);
 }
 
-MaterialPtr Lit(const vec4& color) { return Material::Create(ShaderKind::LitTextured, color); }
-MaterialPtr Glow(const vec4& color) { return Material::Create(ShaderKind::UnlitTextured, color); }
-MaterialPtr Glass(const vec4& color) { return Material::Create(ShaderKind::Transparent, color); }
+MaterialPtr Lit(const vec4& color) {
+  return Material::Create(ShaderKind::LitTextured, color);
+}
+MaterialPtr Glow(const vec4& color) {
+  return Material::Create(ShaderKind::UnlitTextured, color);
+}
+MaterialPtr Glass(const vec4& color) {
+  return Material::Create(ShaderKind::Transparent, color);
+}
 
 // Colours used by several tools.
 const vec4 kSteel{0.78f, 0.80f, 0.84f, 1.0f};
@@ -139,19 +145,22 @@ class Kit {
   Transform& Link(const char* name, const vec3& from, const vec3& to, float radius, MaterialPtr material) {
     const vec3 d = to - from;
     const float length = glm::length(d);
-    Transform& t = Part(name, MeshBuilder::Capsule(radius, length + 2.0f * radius, 12, 4), std::move(material),
-                        (from + to) * 0.5f);
+    Transform& t = Part(name, MeshBuilder::Capsule(radius, length + 2.0f * radius, 12, 4),
+                        std::move(material), (from + to) * 0.5f);
     // Capsules run along Y; turn Y onto the segment within the XY plane.
     const float angle = std::atan2(-d.x, d.y) * 180.0f / kPi;
     t.SetLocalEulerAngles({0.0f, 0.0f, angle});
     return t;
   }
   // Capsules along an arc in the XY plane, alternating between the given materials.
-  void Arc(const char* name, const vec2& centre, float radius, float fromDeg, float toDeg, int pieces, float thickness,
-           const std::vector<MaterialPtr>& materials) {
+  void Arc(const char* name, const vec2& centre, float radius, float fromDeg, float toDeg, int pieces,
+           float thickness, const std::vector<MaterialPtr>& materials) {
     for (int i = 0; i < pieces; ++i) {
-      const float a0 = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(pieces)) * kPi / 180.0f;
-      const float a1 = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i + 1) / static_cast<float>(pieces)) * kPi / 180.0f;
+      const float a0 =
+          (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(pieces)) * kPi / 180.0f;
+      const float a1 =
+          (fromDeg + (toDeg - fromDeg) * static_cast<float>(i + 1) / static_cast<float>(pieces)) * kPi /
+          180.0f;
       Link(name, {centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0), 0.0f},
            {centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1), 0.0f}, thickness,
            materials[static_cast<size_t>(i) % materials.size()]);
@@ -166,8 +175,10 @@ class Kit {
 
 void SewingNeedle(Kit& k) {
   auto steel = Lit(kSteel);
-  k.Part("Shaft", Lathe({{0.0f, 0.0f}, {0.014f, 0.05f}, {0.026f, 0.16f}, {0.026f, 0.98f}, {0.02f, 1.02f}, {0.0f, 1.03f}}),
-         steel, {0, 0, 0});
+  k.Part(
+      "Shaft",
+      Lathe({{0.0f, 0.0f}, {0.014f, 0.05f}, {0.026f, 0.16f}, {0.026f, 0.98f}, {0.02f, 1.02f}, {0.0f, 1.03f}}),
+      steel, {0, 0, 0});
   k.Part("Eye", Torus(0.034f, 0.011f), steel, {0, 1.07f, 0}, {90, 0, 0});
   auto thread = Lit(kRed);
   k.Link("Thread", {0.0f, 1.07f, 0.0f}, {0.12f, 0.98f, 0.0f}, 0.009f, thread);
@@ -177,7 +188,8 @@ void SewingNeedle(Kit& k) {
 
 void GoldenPin(Kit& k) {
   auto gold = Lit(kGold);
-  k.Part("Shaft", Lathe({{0.0f, 0.0f}, {0.018f, 0.06f}, {0.024f, 0.14f}, {0.024f, 0.96f}, {0.0f, 0.96f}}), gold, {0, 0, 0});
+  k.Part("Shaft", Lathe({{0.0f, 0.0f}, {0.018f, 0.06f}, {0.024f, 0.14f}, {0.024f, 0.96f}, {0.0f, 0.96f}}),
+         gold, {0, 0, 0});
   k.Part("Collar", MeshBuilder::Cylinder(0.04f, 0.03f), gold, {0, 0.95f, 0});
   k.Part("Pearl", MeshBuilder::Sphere(0.11f), Lit({0.95f, 0.35f, 0.55f, 1.0f}), {0, 1.07f, 0});
   k.Part("Shine", MeshBuilder::Sphere(0.03f), Glow({1, 1, 1, 1}), {-0.045f, 1.12f, -0.07f});
@@ -190,7 +202,8 @@ void CandyCane(Kit& k) {
   const int stripes = 10;
   for (int i = 0; i < stripes; ++i) {
     const float y0 = radius + 0.08f * static_cast<float>(i);
-    k.Rod("Stripe", radius, y0, y0 + 0.08f, i % 2 ? white : red).SetLocalEulerAngles({0, 0, i % 2 ? 4.0f : -4.0f});
+    k.Rod("Stripe", radius, y0, y0 + 0.08f, i % 2 ? white : red)
+        .SetLocalEulerAngles({0, 0, i % 2 ? 4.0f : -4.0f});
   }
   const float top = radius + 0.08f * stripes;
   k.Arc("Hook", {0.13f, top}, 0.13f, 180.0f, 0.0f, 8, radius, {red, white});
@@ -200,7 +213,8 @@ void CandyCane(Kit& k) {
 void Fork(Kit& k) {
   auto steel = Lit(kSteel);
   for (float x : {-0.055f, 0.0f, 0.055f})
-    k.Part("Tine", Lathe({{0.0f, 0.0f}, {0.012f, 0.03f}, {0.013f, 0.26f}, {0.0f, 0.26f}}, 10), steel, {x, 0, 0});
+    k.Part("Tine", Lathe({{0.0f, 0.0f}, {0.012f, 0.03f}, {0.013f, 0.26f}, {0.0f, 0.26f}}, 10), steel,
+           {x, 0, 0});
   k.Part("Bridge", MeshBuilder::Box({0.15f, 0.07f, 0.028f}), steel, {0, 0.28f, 0});
   k.Part("Neck", MeshBuilder::Box({0.05f, 0.14f, 0.024f}), steel, {0, 0.38f, 0});
   k.Part("Handle", MeshBuilder::Box({0.075f, 0.5f, 0.026f}), steel, {0, 0.7f, 0});
@@ -222,7 +236,8 @@ void Screwdriver(Kit& k) {
   k.Part("Blade", MeshBuilder::Box({0.05f, 0.07f, 0.012f}), steel, {0, 0.035f, 0});
   k.Rod("Shaft", 0.018f, 0.06f, 0.6f, steel);
   auto yellow = Lit({0.98f, 0.82f, 0.1f, 1.0f});
-  k.Part("Handle", Lathe({{0.0f, 0.58f}, {0.05f, 0.6f}, {0.075f, 0.7f}, {0.08f, 0.9f}, {0.07f, 1.02f}, {0.0f, 1.04f}}),
+  k.Part("Handle",
+         Lathe({{0.0f, 0.58f}, {0.05f, 0.6f}, {0.075f, 0.7f}, {0.08f, 0.9f}, {0.07f, 1.02f}, {0.0f, 1.04f}}),
          yellow, {0, 0, 0});
   auto black = Lit(kBlack);
   for (float y : {0.72f, 0.8f, 0.88f}) k.Part("Grip", MeshBuilder::Cylinder(0.083f, 0.03f), black, {0, y, 0});
@@ -230,7 +245,8 @@ void Screwdriver(Kit& k) {
 
 void Carrot(Kit& k) {
   auto orange = Lit({0.96f, 0.5f, 0.1f, 1.0f});
-  k.Part("Root", Lathe({{0.0f, 0.0f}, {0.03f, 0.12f}, {0.07f, 0.45f}, {0.09f, 0.68f}, {0.07f, 0.74f}, {0.0f, 0.76f}}),
+  k.Part("Root",
+         Lathe({{0.0f, 0.0f}, {0.03f, 0.12f}, {0.07f, 0.45f}, {0.09f, 0.68f}, {0.07f, 0.74f}, {0.0f, 0.76f}}),
          orange, {0, 0, 0});
   auto ridge = Lit({0.82f, 0.38f, 0.06f, 1.0f});
   for (float y : {0.22f, 0.36f, 0.5f, 0.62f}) {
@@ -245,9 +261,10 @@ void Carrot(Kit& k) {
 
 void FishBone(Kit& k) {
   auto bone = Lit({0.93f, 0.92f, 0.86f, 1.0f});
-  k.Link("TailLeft", {0.0f, 0.02f, 0.0f}, {-0.08f, -0.0f, 0.0f}, 0.014f, bone);
-  k.Link("TailRight", {0.0f, 0.02f, 0.0f}, {0.08f, -0.0f, 0.0f}, 0.014f, bone);
-  k.Rod("Spine", 0.016f, 0.0f, 0.86f, bone);
+  k.Link("TailLeft", {0.0f, 0.07f, 0.0f}, {-0.06f, 0.03f, 0.0f}, 0.014f, bone);
+  k.Link("TailRight", {0.0f, 0.07f, 0.0f}, {0.06f, 0.03f, 0.0f}, 0.014f, bone);
+  k.Part("Point", PointedCone(0.016f, 0.05f), bone, {0, 0, 0});
+  k.Rod("Spine", 0.016f, 0.05f, 0.86f, bone);
   for (int i = 0; i < 6; ++i) {
     const float y = 0.2f + 0.1f * static_cast<float>(i);
     const float reach = 0.06f + 0.018f * static_cast<float>(i);
@@ -261,8 +278,10 @@ void FishBone(Kit& k) {
 void Umbrella(Kit& k) {
   k.Part("Ferrule", PointedCone(0.02f, 0.08f), Lit(kSteel), {0, 0, 0});
   auto canopy = Lit({0.16f, 0.22f, 0.55f, 1.0f});
-  k.Part("Canopy", Lathe({{0.0f, 0.07f}, {0.05f, 0.14f}, {0.075f, 0.4f}, {0.05f, 0.58f}, {0.02f, 0.62f}, {0.0f, 0.62f}}),
-         canopy, {0, 0, 0});
+  k.Part(
+      "Canopy",
+      Lathe({{0.0f, 0.07f}, {0.05f, 0.14f}, {0.075f, 0.4f}, {0.05f, 0.58f}, {0.02f, 0.62f}, {0.0f, 0.62f}}),
+      canopy, {0, 0, 0});
   k.Part("Strap", MeshBuilder::Cylinder(0.078f, 0.03f), Lit(kRed), {0, 0.42f, 0});
   k.Rod("Shaft", 0.018f, 0.6f, 0.92f, Lit(kDarkSteel));
   auto wood = Lit(kWood);
@@ -272,7 +291,8 @@ void Umbrella(Kit& k) {
 
 void Pencil(Kit& k) {
   k.Part("Lead", PointedCone(0.016f, 0.05f), Lit({0.2f, 0.2f, 0.22f, 1.0f}), {0, 0, 0});
-  k.Part("Wood", Lathe({{0.016f, 0.05f}, {0.052f, 0.17f}, {0.0f, 0.17f}}), Lit({0.93f, 0.78f, 0.55f, 1.0f}), {0, 0, 0});
+  k.Part("Wood", Lathe({{0.016f, 0.05f}, {0.052f, 0.17f}, {0.0f, 0.17f}}), Lit({0.93f, 0.78f, 0.55f, 1.0f}),
+         {0, 0, 0});
   k.Part("Body", MeshBuilder::HexagonalPrism(0.055f, 0.8f), Lit({0.98f, 0.8f, 0.12f, 1.0f}), {0, 0.57f, 0});
   k.Rod("Band", 0.052f, 0.97f, 1.05f, Lit(kSteel));
   k.Part("Eraser", Lathe({{0.0f, 1.05f}, {0.048f, 1.05f}, {0.048f, 1.12f}, {0.035f, 1.15f}, {0.0f, 1.155f}}),
@@ -311,7 +331,8 @@ void MagicWand(Kit& k) {
   k.Part("Star", MeshBuilder::ExtrudedPolygon(StarOutline(0.18f, 0.075f), 0.04f), Lit(kGold), {0, 1.08f, 0},
          {-90, 0, 0});
   auto sparkle = Glow({1.0f, 0.95f, 0.55f, 1.0f});
-  for (const vec3& p : {vec3(-0.2f, 1.22f, 0), vec3(0.22f, 1.18f, 0), vec3(0.16f, 0.9f, 0), vec3(-0.17f, 0.93f, 0)})
+  for (const vec3& p :
+       {vec3(-0.2f, 1.22f, 0), vec3(0.22f, 1.18f, 0), vec3(0.16f, 0.9f, 0), vec3(-0.17f, 0.93f, 0)})
     k.Part("Sparkle", MeshBuilder::Sphere(0.018f), sparkle, p);
 }
 
@@ -331,9 +352,11 @@ void Sceptre(Kit& k) {
 }
 
 void IceCream(Kit& k) {
-  k.Part("Cone", Lathe({{0.0f, 0.0f}, {0.11f, 0.46f}, {0.0f, 0.46f}}), Lit({0.85f, 0.62f, 0.35f, 1.0f}), {0, 0, 0});
+  k.Part("Cone", Lathe({{0.0f, 0.0f}, {0.11f, 0.46f}, {0.0f, 0.46f}}), Lit({0.85f, 0.62f, 0.35f, 1.0f}),
+         {0, 0, 0});
   auto waffle = Lit({0.66f, 0.43f, 0.2f, 1.0f});
-  for (float y : {0.15f, 0.27f, 0.39f}) k.Part("Waffle", Torus(0.11f * y / 0.46f, 0.007f, 6, 18), waffle, {0, y, 0});
+  for (float y : {0.15f, 0.27f, 0.39f})
+    k.Part("Waffle", Torus(0.11f * y / 0.46f, 0.007f, 6, 18), waffle, {0, y, 0});
   k.Part("Strawberry", MeshBuilder::Sphere(0.13f), Lit({0.98f, 0.6f, 0.7f, 1.0f}), {0, 0.54f, 0});
   k.Part("Mint", MeshBuilder::Sphere(0.115f), Lit({0.6f, 0.92f, 0.75f, 1.0f}), {0, 0.74f, 0});
   k.Part("Cherry", MeshBuilder::Sphere(0.04f), Lit(kRed), {0, 0.88f, 0});
@@ -341,7 +364,8 @@ void IceCream(Kit& k) {
 }
 
 void KnightSword(Kit& k) {
-  const std::vector<vec2> blade = {{0.0f, 0.0f}, {0.05f, 0.12f}, {0.05f, 0.76f}, {-0.05f, 0.76f}, {-0.05f, 0.12f}};
+  const std::vector<vec2> blade = {
+      {0.0f, 0.0f}, {0.05f, 0.12f}, {0.05f, 0.76f}, {-0.05f, 0.76f}, {-0.05f, 0.12f}};
   // Outline in XZ with Z along the blade; a quarter turn about X stands it up along +Y.
   k.Part("Blade", MeshBuilder::ExtrudedPolygon(blade, 0.018f), Lit({0.86f, 0.88f, 0.92f, 1.0f}), {0, 0, 0},
          {-90, 0, 0});
@@ -355,7 +379,7 @@ void KnightSword(Kit& k) {
 using ModelBuilder = void (*)(Kit&);
 // Tool1..Tool10 are the regular shop tools, Tool11..Tool15 the special ones.
 constexpr ModelBuilder kModels[kToolModelCount] = {
-    SewingNeedle, GoldenPin, CandyCane, Fork,       FeatherQuill, Screwdriver, Carrot,      FishBone,
+    SewingNeedle, GoldenPin, CandyCane,  Fork,      FeatherQuill, Screwdriver, Carrot,      FishBone,
     Umbrella,     Pencil,    Lightsaber, MagicWand, Sceptre,      IceCream,    KnightSword,
 };
 
@@ -378,11 +402,14 @@ GameObject& BuildTool(int number, Transform* parent) {
 
 }  // namespace
 
-std::string ToolTemplateName(int number) { return "NeedleTool" + std::to_string(number); }
+std::string ToolTemplateName(int number) {
+  return "NeedleTool" + std::to_string(number);
+}
 
 void RegisterToolTemplates() {
   for (int n = 1; n <= kToolModelCount; ++n)
-    engine::Templates::Register(ToolTemplateName(n), [n](Transform* parent) -> GameObject& { return BuildTool(n, parent); });
+    engine::Templates::Register(ToolTemplateName(n),
+                                [n](Transform* parent) -> GameObject& { return BuildTool(n, parent); });
 }
 
 }  // namespace hc::app

@@ -1,7 +1,10 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace hc::engine {
 namespace {
@@ -24,6 +27,16 @@ std::optional<RaycastHit> Physics::SphereCast(const glm::vec3& origin, float rad
   PhysicsSystem* system = System();
   if (!system) return std::nullopt;
   return system->SphereCast(origin, radius, direction, maxDistance, layerMask, triggers);
+}
+
+}  // namespace hc::engine
+
+namespace hc::engine {
+
+void Physics::MarkJumped(Transform& root) {
+  PhysicsWorld* world = PhysicsWorld::Current();
+  if (!world) return;
+  for (Collider* collider : root.GetGameObject().GetComponentsInChildren<Collider>(true)) world->MarkJumped(*collider);
 }
 
 }  // namespace hc::engine

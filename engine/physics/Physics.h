@@ -15,6 +15,8 @@
 
 namespace hc::engine {
 
+class Transform;
+
 enum class QueryTriggers { Ignore, Collide };
 
 class Physics {
@@ -38,6 +40,11 @@ class Physics {
                                               float maxDistance = kInfinity,
                                               std::uint32_t layerMask = kAllLayers,
                                               QueryTriggers triggers = QueryTriggers::Ignore);
+
+  // The colliders under `root` were just moved by a jump, not a drag (a tool placed where a finger
+  // touches down): their next contact search starts at where they are now instead of sweeping
+  // the path from where they were.
+  static void MarkJumped(Transform& root);
 };
 
 }  // namespace hc::engine

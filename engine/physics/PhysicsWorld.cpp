@@ -243,6 +243,10 @@ void PhysicsWorld::MarkShapeChanged(Collider& collider) {
   if (p->body) p->body->needsBuild = true;
 }
 
+void PhysicsWorld::MarkJumped(Collider& collider) {
+  if (ColliderProxy* p = collider.proxy_) p->jumped = true;
+}
+
 void PhysicsWorld::MarkBodyChanged(Rigidbody& rigidbody) {
   // The component's own velocity is current (set by its setters and after every step), so the
   // rebuilt body starts from it.
@@ -579,6 +583,10 @@ void PhysicsWorld::FindContacts(std::vector<TriggerEvent>& events) {
   for (ColliderProxy* mover : movers_) {
     if (!mover->query) continue;
     const btTransform& to = mover->query->getWorldTransform();
+    if (mover->jumped) {
+      mover->sweepFrom = to.getOrigin();
+      mover->jumped = false;
+    }
     const btTransform from(to.getBasis(), mover->sweepFrom);
     const btVector3 motion = to.getOrigin() - mover->sweepFrom;
     mover->sweepFrom = to.getOrigin();

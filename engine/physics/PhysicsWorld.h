@@ -47,6 +47,7 @@ struct ColliderProxy {
   BodyProxy* body = nullptr;
   Pose pose;                     // object pose the shape was last placed at
   btVector3 sweepFrom{0, 0, 0};  // shape origin at the end of the previous trigger search
+  bool jumped = false;           // moved by a jump: the next search starts where it is now
   btTransform relative = btTransform::getIdentity();  // place in the body's compound
   int index = 0;                 // slot in the world's list
   bool trigger = false;
@@ -94,6 +95,7 @@ class PhysicsWorld {
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
   void MarkShapeChanged(Collider& collider);
+  void MarkJumped(Collider& collider);
   void MarkBodyChanged(Rigidbody& body);
   void NoteMoved(Transform& transform);
 

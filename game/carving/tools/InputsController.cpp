@@ -16,7 +16,9 @@
 
 namespace hc::carving {
 
-void InputsController::OnEnable() { SetImageSize(ads::AdsService::Instance().BannerHeight()); }
+void InputsController::OnEnable() {
+  SetImageSize(ads::AdsService::Instance().BannerHeight());
+}
 
 void InputsController::Start() {
   _oldMinHeight = 0.0f;
@@ -54,7 +56,12 @@ void InputsController::Update() {
     if (engine::Transform* holder = _toolsDestroyTransform.Get()) engine::Tweens::KillTarget(holder);
     if (NeedleTool* needle = _needleTool.Get()) needle->OnTool();
   }
-  if (engine::Input::GetPointer()) MoveHolderUnderPointer(engine::Input::PointerPosition());
+  if (engine::Input::GetPointer()) {
+    MoveHolderUnderPointer(engine::Input::PointerPosition());
+    // Touching down somewhere new places the tool there; only dragging carves a path.
+    if (engine::Input::GetPointerDown())
+      if (engine::Transform* holder = _toolsDestroyTransform.Get()) engine::Physics::MarkJumped(*holder);
+  }
   if (engine::Input::GetPointerUp() && _activeInput) {
     _activeInput = false;
     if (NeedleTool* needle = _needleTool.Get()) needle->OffTool();
@@ -126,7 +133,9 @@ void InputsController::ShowTool() {
   if (engine::GameObject* tool = _toolInstance.Get()) tool->SetActive(true);
 }
 
-void InputsController::SetImageSize(float size) { minHeight = size > 0.0f ? size * _backHeightMultiplier : 0.0f; }
+void InputsController::SetImageSize(float size) {
+  minHeight = size > 0.0f ? size * _backHeightMultiplier : 0.0f;
+}
 
 bool InputsController::CheckInput() const {
   engine::EventSystem* events = engine::EventSystem::Current();

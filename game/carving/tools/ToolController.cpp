@@ -27,7 +27,8 @@ TypeToolEnum Draw(const std::vector<ToolInfo>& candidates, const char* what) {
   }
   std::vector<util::UtilityZT::RandomInfo> infos;
   infos.reserve(candidates.size());
-  for (const ToolInfo& info : candidates) infos.emplace_back(static_cast<int>(info.ToolType()), info.Chance(), 0.0f);
+  for (const ToolInfo& info : candidates)
+    infos.emplace_back(static_cast<int>(info.ToolType()), info.Chance(), 0.0f);
   return static_cast<TypeToolEnum>(util::UtilityZT::GenerateIdReward(infos));
 }
 
@@ -79,13 +80,18 @@ const ToolInfo* ToolController::FindSpecial(TypeToolEnum t) const {
 std::string ToolController::GetToolIcon(TypeToolEnum t) const {
   for (const ToolInfo& info : _toolInformationConfig.ToolInfos)
     if (info.ToolType() == t) return info.ToolSprite();
-  engine::Log::Error("GetToolIcon: Tool" + std::to_string(static_cast<int>(t) + 1) + " is not a regular tool");
+  engine::Log::Error("GetToolIcon: Tool" + std::to_string(static_cast<int>(t) + 1) +
+                     " is not a regular tool");
   return {};
 }
 
-std::vector<ToolInfo> ToolController::GetLockTools() const { return Locked(_toolInformationConfig.ToolInfos); }
+std::vector<ToolInfo> ToolController::GetLockTools() const {
+  return Locked(_toolInformationConfig.ToolInfos);
+}
 
-TypeToolEnum ToolController::GenerateIdUnlockTool() const { return Draw(GetLockTools(), "regular tool"); }
+TypeToolEnum ToolController::GenerateIdUnlockTool() const {
+  return Draw(GetLockTools(), "regular tool");
+}
 
 TypeToolEnum ToolController::GenerateIdUnlockSpecialTool() const {
   return Draw(Locked(_toolInformationConfig.SpecialToolInfos), "special tool");
@@ -115,11 +121,17 @@ void ToolController::SetTool(TypeToolEnum t) {
   SetTool(TypeToolEnum::Tool1);
 }
 
-bool ToolController::IsAllToolOpen() const { return AllOpen(_toolInformationConfig.ToolInfos); }
+bool ToolController::IsAllToolOpen() const {
+  return AllOpen(_toolInformationConfig.ToolInfos);
+}
 
-bool ToolController::IsAllSpecialToolOpen() const { return AllOpen(_toolInformationConfig.SpecialToolInfos); }
+bool ToolController::IsAllSpecialToolOpen() const {
+  return AllOpen(_toolInformationConfig.SpecialToolInfos);
+}
 
-bool ToolController::CheckLockTool(TypeToolEnum t) const { return DataManager::Instance().CheckLockTool(t); }
+bool ToolController::CheckLockTool(TypeToolEnum t) const {
+  return DataManager::Instance().CheckLockTool(t);
+}
 
 void ToolController::Equip(const std::string& needleTemplate) const {
   if (OnSetToolAction) OnSetToolAction(needleTemplate);

@@ -29,7 +29,8 @@ void FromJson(const nlohmann::json& j, ToolsConfig& out) {
       if (value >= 0 && value < kToolCount)
         out._typeTool = static_cast<profile::TypeToolEnum>(value);
       else
-        engine::Log::Warning("ToolsConfig: _typeTool " + std::to_string(value) + " is not a tool; default kept");
+        engine::Log::Warning("ToolsConfig: _typeTool " + std::to_string(value) +
+                             " is not a tool; default kept");
     } else if (!it->is_string() || !ParseTypeTool(it->get<std::string>(), out._typeTool)) {
       engine::Log::Warning("ToolsConfig: _typeTool is not a tool; default kept");
     }

@@ -1,0 +1,76 @@
+// The main mode end to end, headless: the real scenes, templates and systems, driven only through
+// pointer input by the built-in carver.
+#include "app/GameApp.h"
+#include "app/autoplay/AutoCarver.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/LaunchOptions.h"
+#include "game/carving/CookieModel.h"
+#include "game/carving/level/LevelController.h"
+#include "game/core/GameManager.h"
+#include "game/profile/DataManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+using namespace hc;
+
+class MainModeFlow : public hc::testing::EngineTest {
+ protected:
+  MainModeFlow() {
+    engine::LaunchOptions options;
+    options.headless = true;
+    options.autoplay = 100;  // keeps carving for the whole test
+    app::AddEngineSystems(engine(), options);
+    app::RegisterContent(engine());
+    engine::Log::SetEnabled(false);  // per-hit logs would swamp the capture
+  }
+  ~MainModeFlow() override { engine::Log::SetEnabled(true); }
+
+  // Runs until `done` or the simulated minutes run out.
+  template <class F>
+  bool RunUntil(F done, double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+      engine().RunFrame(1.0 / 60.0);
+      if (done()) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(MainModeFlow, CarvingLevelOneWinsPaysAndAdvances) {
+  engine().Scenes().LoadScene("game_universal");
+  engine().LoadPendingSceneNow();
+  ASSERT_TRUE(RunUntil([] { return profile::DataManager::IsAwake() && engine::FindObjectOfType<carving::CookieModel>(); }, 5));
+  // Skip the tutorial: level 1 is the first real level, reached through "loading" as a player's
+  // next level is.
+  profile::DataManager::Instance().SetIdLevel(1);
+  const auto moneyBefore = profile::DataManager::Instance().Money();
+  core::GameManager::Instance().LoadMenu();
+  ASSERT_TRUE(RunUntil(
+      [] {
+        auto* level = engine::FindObjectOfType<carving::LevelController>();
+        return level && level->CurrentCookieModel() && level->CurrentIndexLevel() == 1;
+      },
+      5));
+  auto* level = engine::FindObjectOfType<carving::LevelController>();
+  EXPECT_FALSE(level->IsTutor());
+  EXPECT_EQ(level->GetLevelData()._cookieModel, "cookies/triangle");
+
+  ASSERT_TRUE(RunUntil([] { return profile::DataManager::Instance().LastLevel() == 2; }, 240))
+      << "the carver should win level 1";
+  const int reward = engine::FindObjectOfType<carving::LevelController>()->LevelReward;
+  EXPECT_GT(reward, 0);
+  EXPECT_EQ(profile::DataManager::Instance().Money(), moneyBefore + reward)
+      << "every paid piece reached the profile at once";
+  // The win goes back through "loading" to the next level.
+  ASSERT_TRUE(RunUntil([this] { return engine().Scenes().ActiveScene().Name() == "loading"; }, 3));
+  ASSERT_TRUE(RunUntil(
+      [] {
+        auto* next = engine::FindObjectOfType<carving::LevelController>();
+        return next && next->CurrentIndexLevel() == 2;
+      },
+      5));
+}
+
+}  // namespace

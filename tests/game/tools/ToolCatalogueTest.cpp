@@ -1,0 +1,99 @@
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/templates/ToolTemplates.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Templates.h"
+#include "game/carving/tools/ToolInformationConfig.h"
+#include "tests/support/EngineTest.h"
+
+namespace hc::carving {
+namespace {
+
+using profile::TypeToolEnum;
+
+class ToolCatalogueTest : public testing::EngineTest {};
+
+TEST_F(ToolCatalogueTest, ShippedCatalogueHasFifteenDistinctToolsWithModelsAndIcons) {
+  app::RegisterToolTemplates();
+  auto config = engine::Resources::Load<ToolInformationConfig>("tools/ToolInformationConfig");
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->ToolInfos.size(), 10u);
+  EXPECT_EQ(config->SpecialToolInfos.size(), 5u);
+  EXPECT_EQ(config->CostSpecialUnlock(), 10000);
+  EXPECT_EQ(config->AdsSpecialUnlock(), 3);
+  EXPECT_GT(config->CostUnlock(), 0);
+  ASSERT_FALSE(config->ToolInfos.empty());
+  EXPECT_EQ(config->ToolInfos.front().ToolType(), TypeToolEnum::Tool1);
+
+  std::set<TypeToolEnum> types;
+  std::set<std::string> templates;
+  for (const auto* list : {&config->ToolInfos, &config->SpecialToolInfos}) {
+    for (const ToolInfo& info : *list) {
+      SCOPED_TRACE(info.ToolsConfig().NeedleTool());
+      types.insert(info.ToolType());
+      templates.insert(info.ToolsConfig().NeedleTool());
+      EXPECT_TRUE(engine::Templates::Has(info.ToolsConfig().NeedleTool()));
+      EXPECT_GT(info.Chance(), 0.0f);
+      EXPECT_TRUE(engine::Resources::Exists(info.ToolSprite(), ".png"));
+      EXPECT_TRUE(engine::Resources::Exists(info.ToolLockSprite(), ".png"));
+    }
+  }
+  EXPECT_EQ(types.size(), 15u);
+  EXPECT_EQ(templates.size(), 15u);
+}
+
+TEST_F(ToolCatalogueTest, ParsersKeepDefaultsForMissingOrBadFields) {
+  struct Case {
+    const char* json;
+    TypeToolEnum type;
+    const char* needle;
+  };
+  const Case cases[] = {
+      {R"({"_typeTool": 6, "_needleTool": "A"})", TypeToolEnum::Tool7, "A"},
+      {R"({"_typeTool": "Tool15"})", TypeToolEnum::Tool15, ""},
+      {R"({"_typeTool": 15, "_needleTool": "B"})", TypeToolEnum::Tool1, "B"},
+      {R"({"_typeTool": -1})", TypeToolEnum::Tool1, ""},
+      {R"({"_typeTool": "Tool16"})", TypeToolEnum::Tool1, ""},
+      {R"({"_typeTool": true, "_needleTool": 3})", TypeToolEnum::Tool1, ""},
+      {R"([])", TypeToolEnum::Tool1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    ToolsConfig config;
+    FromJson(nlohmann::json::parse(c.json), config);
+    EXPECT_EQ(config.TypeTool(), c.type);
+    EXPECT_EQ(config.NeedleTool(), c.needle);
+  }
+
+  ToolInformationConfig defaults;
+  FromJson(nlohmann::json::parse(R"({"ToolInfos": 5})"), defaults);
+  EXPECT_TRUE(defaults.ToolInfos.empty());
+  EXPECT_EQ(defaults.CostUnlock(), 0);
+  EXPECT_EQ(defaults.CostSpecialUnlock(), 10000);
+  EXPECT_EQ(defaults.AdsSpecialUnlock(), 3);
+}
+
+TEST_F(ToolCatalogueTest, EntriesWhoseToolConfigCannotBeReadAreLeftOut) {
+  ToolInformationConfig config;
+  FromJson(nlohmann::json::parse(R"({"ToolInfos": [
+      {"_toolsConfig": {"_typeTool": "Tool2", "_needleTool": "N2"}, "_chance": 4},
+      {"_toolsConfig": "tools/NoSuchTool", "_chance": 1},
+      {"_chance": 1},
+      {"_toolsConfig": "tools/Tool5", "_toolSprite": "s5"}]})"),
+           config);
+  ASSERT_EQ(config.ToolInfos.size(), 2u);
+  EXPECT_EQ(config.ToolInfos[0].ToolType(), TypeToolEnum::Tool2);
+  EXPECT_FLOAT_EQ(config.ToolInfos[0].Chance(), 4.0f);
+  EXPECT_EQ(config.ToolInfos[1].ToolType(), TypeToolEnum::Tool5);
+  EXPECT_EQ(config.ToolInfos[1].ToolsConfig().NeedleTool(), "NeedleTool5");
+  EXPECT_EQ(config.ToolInfos[1].ToolSprite(), "s5");
+  EXPECT_EQ(logs.Count("ToolInformationConfig: an entry of ToolInfos was left out"), 2);
+}
+
+}  // namespace
+}  // namespace hc::carving
