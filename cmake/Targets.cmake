@@ -23,8 +23,12 @@ function(hc_add_tests name)
   endif()
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} hc_test_support GTest::gtest GTest::gmock GTest::gtest_main hc_warnings)
+  # The discovery script flattens a list of labels into separate properties, so the labels travel
+  # as one label joined by ':'; `ctest -L` matches by regex, so `-L unit` and `-L physics` both
+  # find "physics:unit".
+  string(REPLACE ";" ":" _label "${ARG_LABELS}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "HONEYCOMB_CONTENT_DIR=${HC_CONTENT_DIR}")
+    PROPERTIES LABELS "${_label}" ENVIRONMENT "HONEYCOMB_CONTENT_DIR=${HC_CONTENT_DIR}")
 endfunction()

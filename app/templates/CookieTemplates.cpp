@@ -72,7 +72,8 @@ float MaskAt(const engine::Texture& mask, const CookieBlueprint& b, glm::vec2 p)
 }
 
 std::vector<glm::vec4> BakeTints(const CookieBlueprint& b) {
-  const auto mask = engine::Texture::FromPng(engine::FileSystem::ContentDir() / (b.mask + ".png"));
+  const auto mask =
+      b.mask.empty() ? nullptr : engine::Texture::FromPng(engine::FileSystem::ContentDir() / (b.mask + ".png"));
   const glm::vec3 dough(0.93f, 0.76f, 0.47f), figure(0.84f, 0.62f, 0.35f), groove(0.50f, 0.31f, 0.15f);
   std::vector<glm::vec4> tints;
   tints.reserve(b.pieces.size());
@@ -100,27 +101,28 @@ std::vector<glm::vec4> BakeTints(const CookieBlueprint& b) {
   return tints;
 }
 
+std::shared_ptr<CookieAssets> MakeAssets(CookieBlueprint blueprint) {
+  auto assets = std::make_shared<CookieAssets>();
+  assets->pieceMesh = engine::MeshBuilder::HexagonalPrism(blueprint.pieceRadius * 0.94f, blueprint.thickness);
+  assets->material = engine::Material::Create(engine::ShaderKind::LitTextured, glm::vec4(1.0f), GrainTexture());
+  assets->tints = BakeTints(blueprint);
+  assets->blueprint = std::move(blueprint);
+  return assets;
+}
+
 std::shared_ptr<CookieAssets> Assets(const std::string& name) {
   static std::map<std::string, std::shared_ptr<CookieAssets>> cache;
   auto& slot = cache[name];
   if (slot) return slot;
   auto blueprint = CookieBlueprint::Load(name);
   if (!blueprint) return nullptr;
-  auto assets = std::make_shared<CookieAssets>();
-  assets->pieceMesh = engine::MeshBuilder::HexagonalPrism(blueprint->pieceRadius * 0.94f, blueprint->thickness);
-  assets->material = engine::Material::Create(engine::ShaderKind::LitTextured, glm::vec4(1.0f), GrainTexture());
-  assets->tints = BakeTints(*blueprint);
-  assets->blueprint = std::move(*blueprint);
-  slot = assets;
+  slot = MakeAssets(std::move(*blueprint));
   return slot;
 }
 
-engine::GameObject& BuildCookie(const std::string& name, engine::Transform* parent) {
-  engine::GameObject& root = engine::GameObject::Create(name, parent);
-  auto assets = Assets(name);
-  auto& model = root.AddComponent<carving::CookieModel>();
-  if (!assets) return root;
-  const CookieBlueprint& b = assets->blueprint;
+void Build(const CookieAssets& assets, carving::CookieModel& model) {
+  const CookieBlueprint& b = assets.blueprint;
+  engine::GameObject& root = model.GetGameObject();
   model._effectObjectIn = kCrumbsInner;
   model._effectObjectOut = kCrumbsOuter;
   model._materialPathConfig = b.materialPath;
@@ -137,18 +139,28 @@ engine::GameObject& BuildCookie(const std::string& name, engine::Transform* pare
     engine::GameObject& piece = engine::GameObject::Create(p.inner ? "In" : "Out", &pieces.GetTransform());
     piece.GetTransform().SetLocalPosition({p.centre.x, 0.0f, p.centre.y});
     auto& renderer = piece.AddComponent<engine::MeshRenderer>();
-    renderer.SetMesh(assets->pieceMesh);
-    renderer.SetSharedMaterial(assets->material);
-    renderer.tint = assets->tints[i];
+    renderer.SetMesh(assets.pieceMesh);
+    renderer.SetSharedMaterial(assets.material);
+    renderer.tint = assets.tints[i];
     auto& trigger = piece.AddComponent<engine::SphereCollider>();
     trigger.SetTrigger(true);
     trigger.SetRadius(b.pieceRadius * 0.9f);
     piece.AddComponent<carving::CookiePart>()._isEnterPart = p.inner;
   }
   model.Test();
+}
+
+engine::GameObject& BuildCookie(const std::string& name, engine::Transform* parent) {
+  engine::GameObject& root = engine::GameObject::Create(name, parent);
+  auto& model = root.AddComponent<carving::CookieModel>();
+  if (auto assets = Assets(name)) Build(*assets, model);
   return root;
 }
 }  // namespace
+
+void BuildCookiePieces(const CookieBlueprint& blueprint, carving::CookieModel& model) {
+  Build(*MakeAssets(blueprint), model);
+}
 
 int RegisterCookieTemplates() {
   const auto folder = engine::FileSystem::ContentDir() / "cookies";

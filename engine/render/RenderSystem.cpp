@@ -33,8 +33,22 @@ RenderSystem* RenderSystem::Get() { return Engine::Exists() ? Engine::Current().
 
 void RenderSystem::AddCamera(Camera* c) { AddOnce(cameras_, c); }
 void RenderSystem::RemoveCamera(Camera* c) { RemoveItem(cameras_, c); }
-void RenderSystem::AddRenderer(MeshRenderer* r) { AddOnce(renderers_, r); }
-void RenderSystem::RemoveRenderer(MeshRenderer* r) { RemoveItem(renderers_, r); }
+void RenderSystem::AddRenderer(MeshRenderer* r) {
+  if (!r || !rendererSlots_.emplace(r, renderers_.size()).second) return;
+  renderers_.push_back(r);
+}
+
+void RenderSystem::RemoveRenderer(MeshRenderer* r) {
+  auto it = rendererSlots_.find(r);
+  if (it == rendererSlots_.end()) return;
+  const size_t slot = it->second;
+  rendererSlots_.erase(it);
+  if (slot + 1 != renderers_.size()) {
+    renderers_[slot] = renderers_.back();
+    rendererSlots_[renderers_[slot]] = slot;
+  }
+  renderers_.pop_back();
+}
 void RenderSystem::AddParticles(ParticleSystem* p) { AddOnce(particles_, p); }
 void RenderSystem::RemoveParticles(ParticleSystem* p) { RemoveItem(particles_, p); }
 void RenderSystem::AddLight(Light* l) { AddOnce(lights_, l); }

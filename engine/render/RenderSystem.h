@@ -10,6 +10,7 @@
 // says where that viewport sits in the window. After OnDraw the default framebuffer is bound with
 // that viewport set, ready for the UI to draw on top.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -82,6 +83,9 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<GlRenderer> gl_;
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> renderers_;
+  // Where each renderer sits in renderers_: a cookie enables and disables thousands of pieces, so
+  // adding and removing must not search the list.
+  std::unordered_map<const MeshRenderer*, size_t> rendererSlots_;
   std::vector<ParticleSystem*> particles_;
   std::vector<Light*> lights_;
   PixelRect viewport_{0, 0, 540, 960};

@@ -83,8 +83,8 @@ void CookieModel::InitEffects() {
 
 void CookieModel::GetDamage(engine::Transform& transformPart, const glm::vec3& contactPoint) {
   bool hitInner = false;
-  if (auto it = partByTransform_.find(&transformPart); it != partByTransform_.end()) {
-    CookiePart& part = *it->second;
+  if (CookiePart* found = FindPart(transformPart)) {
+    CookiePart& part = *found;
     const bool wasBroken = part.IsBroken();
     part.Damage();
     if (!wasBroken) --(part.IsEnterPart() ? remainInner_ : remainOuter_);
@@ -102,9 +102,21 @@ void CookieModel::GetDamage(engine::Transform& transformPart, const glm::vec3& c
   CalculateProgressDestroy();
 }
 
+CookiePart* CookieModel::FindPart(const engine::Transform& transformPart) const {
+  auto it = partByTransform_.find(&transformPart);
+  return it == partByTransform_.end() ? nullptr : it->second;
+}
+
+void CookieModel::CountRemaining(int& inner, int& outer) const {
+  inner = remainInner_;
+  outer = remainOuter_;
+}
+
 void CookieModel::CalculateProgressDestroy() {
-  const float remainInner = static_cast<float>(remainInner_);
-  const float remainOuter = static_cast<float>(remainOuter_);
+  int innerLeft = 0, outerLeft = 0;
+  CountRemaining(innerLeft, outerLeft);
+  const float remainInner = static_cast<float>(innerLeft);
+  const float remainOuter = static_cast<float>(outerLeft);
   if (OnProgressAction) OnProgressAction(remainOuter, _strength);
   if (OnLoseProgressAction) OnLoseProgressAction(remainInner, _strengthEnter);
   const auto extra = [this] { return OnGetUpgradeHelperChanceErrorFunc ? OnGetUpgradeHelperChanceErrorFunc() : 0.0f; };

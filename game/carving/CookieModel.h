@@ -56,6 +56,14 @@ class CookieModel : public engine::Component {
 
   void Update() override;
 
+ protected:
+  // How a hit finds its piece and how the unbroken pieces are counted. The model answers both in
+  // constant time; the benchmark's baseline overrides them with plain scans.
+  virtual CookiePart* FindPart(const engine::Transform& transformPart) const;
+  virtual void CountRemaining(int& inner, int& outer) const;
+
+ public:
+
   // Configured fields.
   std::vector<CookiePart*> _partsObject;
   std::string _effectObjectIn;   // crumb template for a touched inner piece

@@ -1,0 +1,192 @@
+#include "engine/ui/InputField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+
+namespace hc::engine {
+namespace {
+
+std::string Join(const std::u32string& chars) {
+  std::string out;
+  for (char32_t c : chars) out += Utf8::Encode(c);
+  return out;
+}
+
+// Control characters (a pasted tab or newline) have no place in a one-line field.
+std::u32string Printable(std::string_view text) {
+  std::u32string out;
+  for (char32_t c : Utf8::Decode(text))
+    if (c >= 0x20 && c != 0x7F) out += c;
+  return out;
+}
+
+}  // namespace
+
+std::u32string InputField::Chars() const {
+  const auto v = Utf8::Decode(text_);
+  return std::u32string(v.begin(), v.end());
+}
+
+void InputField::SetText(std::string_view text) {
+  std::u32string chars = Printable(text);
+  if (limit_ > 0 && static_cast<int>(chars.size()) > limit_) chars.resize(static_cast<size_t>(limit_));
+  const std::string next = Join(chars);
+  const bool changed = next != text_;
+  text_ = next;
+  caret_ = static_cast<int>(chars.size());
+  Changed(changed);
+}
+
+void InputField::SetTextWithoutNotify(std::string_view text) {
+  std::u32string chars = Printable(text);
+  if (limit_ > 0 && static_cast<int>(chars.size()) > limit_) chars.resize(static_cast<size_t>(limit_));
+  text_ = Join(chars);
+  caret_ = static_cast<int>(chars.size());
+  Changed(false);
+}
+
+void InputField::SetCharacterLimit(int limit) {
+  limit_ = std::max(0, limit);
+  std::u32string chars = Chars();
+  if (limit_ > 0 && static_cast<int>(chars.size()) > limit_) {
+    chars.resize(static_cast<size_t>(limit_));
+    text_ = Join(chars);
+    caret_ = std::min(caret_, limit_);
+    Changed(true);
+  }
+}
+
+void InputField::SetCaretPosition(int position) {
+  caret_ = std::clamp(position, 0, static_cast<int>(Chars().size()));
+  RefreshShown();
+}
+
+void InputField::InsertText(std::string_view typed) {
+  composition_.clear();
+  std::u32string chars = Chars();
+  std::u32string add = Printable(typed);
+  if (limit_ > 0) {
+    const int room = std::max(0, limit_ - static_cast<int>(chars.size()));
+    if (static_cast<int>(add.size()) > room) add.resize(static_cast<size_t>(room));
+  }
+  if (add.empty()) return RefreshShown();
+  caret_ = std::clamp(caret_, 0, static_cast<int>(chars.size()));
+  chars.insert(static_cast<size_t>(caret_), add);
+  caret_ += static_cast<int>(add.size());
+  text_ = Join(chars);
+  Changed(true);
+}
+
+void InputField::SetComposition(std::string_view composing) {
+  composition_ = Join(Printable(composing));
+  RefreshShown();
+}
+
+void InputField::Backspace() {
+  std::u32string chars = Chars();
+  caret_ = std::clamp(caret_, 0, static_cast<int>(chars.size()));
+  if (caret_ == 0) return;
+  chars.erase(static_cast<size_t>(caret_ - 1), 1);
+  --caret_;
+  text_ = Join(chars);
+  Changed(true);
+}
+
+void InputField::DeleteForward() {
+  std::u32string chars = Chars();
+  caret_ = std::clamp(caret_, 0, static_cast<int>(chars.size()));
+  if (caret_ >= static_cast<int>(chars.size())) return;
+  chars.erase(static_cast<size_t>(caret_), 1);
+  text_ = Join(chars);
+  Changed(true);
+}
+
+void InputField::Focus() {
+  if (focused_ || !IsInteractable()) return;
+  focused_ = true;
+  caret_ = static_cast<int>(Chars().size());
+  Input::SetTextInputWanted(true);
+  RefreshShown();
+}
+
+void InputField::EndEdit(bool notify) {
+  if (!focused_) return;
+  focused_ = false;
+  composition_.clear();
+  Input::SetTextInputWanted(false);
+  RefreshShown();
+  if (notify) onEndEdit.Invoke(text_);
+}
+
+void InputField::OnSelect() {
+  Selectable::OnSelect();
+  Focus();
+}
+
+void InputField::OnDeselect() {
+  Selectable::OnDeselect();
+  Unfocus();
+}
+
+void InputField::OnDisable() {
+  Selectable::OnDisable();
+  // Silent: a field switched off with its screen, or torn down with its scene, was not finished
+  // by the player, and its listeners may already be gone.
+  EndEdit(false);
+}
+
+void InputField::Update() {
+  Selectable::Update();
+  if (!focused_) return;
+  for (const TextInput& t : Input::TextInputs()) {
+    if (t.editing)
+      SetComposition(t.text);
+    else
+      InsertText(t.text);
+  }
+  if (Input::GetKeyDown(Key::Backspace)) Backspace();
+  if (Input::GetKeyDown(Key::Delete)) DeleteForward();
+  if (Input::GetKeyDown(Key::Left)) SetCaretPosition(caret_ - 1);
+  if (Input::GetKeyDown(Key::Right)) SetCaretPosition(caret_ + 1);
+  if (Input::GetKeyDown(Key::Home)) SetCaretPosition(0);
+  if (Input::GetKeyDown(Key::End)) SetCaretPosition(1 << 30);
+  if (Input::GetKeyDown(Key::Return)) Unfocus();
+  RefreshShown();
+}
+
+void InputField::Changed(bool notify) {
+  RefreshShown();
+  if (notify) onValueChanged.Invoke(text_);
+}
+
+void InputField::RefreshShown() {
+  if (Graphic* p = placeholder_.Get()) p->SetEnabled(text_.empty() && composition_.empty() && !focused_);
+  Text* label = textComponent_.Get();
+  if (!label) return;
+  std::u32string shown = Chars();
+  const size_t at = static_cast<size_t>(std::clamp(caret_, 0, static_cast<int>(shown.size())));
+  std::u32string comp = Printable(composition_);
+  shown.insert(at, comp);
+  // A blinking caret after the composition, half a second on, half off, on real time.
+  if (focused_ && std::fmod(Time::RealtimeSinceStartup(), 1.0) < 0.5) shown.insert(at + comp.size(), U"|");
+  label->SetText(Join(shown));
+}
+
+void InputField::SetTextComponent(Text* text) {
+  textComponent_.Reset(text);
+  RefreshShown();
+}
+
+void InputField::SetPlaceholder(Graphic* placeholder) {
+  placeholder_.Reset(placeholder);
+  RefreshShown();
+}
+
+}  // namespace hc::engine

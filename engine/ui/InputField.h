@@ -1,0 +1,69 @@
+#pragma once
+// A one-line text entry. Pressing it focuses it (and asks the platform for text input, which
+// brings up the IME or an on-screen keyboard); typed text is inserted at the caret up to the
+// character limit, counted in characters, not bytes, so a Russian or Japanese name is cut at a
+// whole character. IME compositions show in place until committed.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace hc::engine {
+
+class Graphic;
+class Text;
+
+class InputField : public Selectable {
+ public:
+  UiEvent<const std::string&> onValueChanged;
+  UiEvent<const std::string&> onEndEdit;
+
+  const std::string& GetText() const { return text_; }
+  // Sanitised and cut to the limit; the caret moves to the end. Notifies on a change.
+  void SetText(std::string_view text);
+  void SetTextWithoutNotify(std::string_view text);
+  // 0 means no limit. Lowering it cuts the current text.
+  int CharacterLimit() const { return limit_; }
+  void SetCharacterLimit(int limit);
+  // Caret position in characters from the start.
+  int CaretPosition() const { return caret_; }
+  void SetCaretPosition(int position);
+  const std::string& Composition() const { return composition_; }
+
+  // Typing, as the platform delivers it; usable directly from tests and tools.
+  void InsertText(std::string_view typed);
+  void SetComposition(std::string_view composing);
+  void Backspace();
+  void DeleteForward();
+
+  bool IsFocused() const { return focused_; }
+  void Focus();
+  // Ends editing: onEndEdit with the text.
+  void Unfocus() { EndEdit(true); }
+
+  void SetTextComponent(Text* text);
+  void SetPlaceholder(Graphic* placeholder);
+
+  void OnSelect() override;
+  void OnDeselect() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void EndEdit(bool notify);
+  void Changed(bool notify);
+  void RefreshShown();
+  std::u32string Chars() const;
+
+  std::string text_;
+  std::string composition_;
+  int limit_ = 0;
+  int caret_ = 0;
+  bool focused_ = false;
+  Handle<Text> textComponent_;
+  Handle<Graphic> placeholder_;
+};
+
+}  // namespace hc::engine

@@ -1,0 +1,123 @@
+#include "engine/ui/SpriteLibrary.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FileSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
+
+namespace hc::engine {
+namespace {
+
+struct State {
+  bool loaded = false;
+  std::shared_ptr<Texture> atlas;
+  std::map<std::string, std::shared_ptr<Sprite>> sprites;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+constexpr int kPad = 2;  // edge pixels repeated around each picture so filtering never bleeds
+
+}  // namespace
+
+void SpriteLibrary::Clear() {
+  S() = State{};
+}
+
+void SpriteLibrary::EnsureLoaded() {
+  State& s = S();
+  if (s.loaded) return;
+  s.loaded = true;
+  struct Entry {
+    std::string name;
+    std::shared_ptr<Texture> image;
+    float border[4];
+    int x = 0, y = 0;
+  };
+  std::vector<Entry> entries;
+  Resources::LoadJson("ui/sprites", [&](const nlohmann::json& sheet) {
+    if (!sheet.is_object()) return;
+    for (auto it = sheet.begin(); it != sheet.end(); ++it) {
+      Entry e{
+          it.key(), Texture::FromPng(FileSystem::ContentDir() / "ui" / (it.key() + ".png")), {0, 0, 0, 0}};
+      if (!e.image) continue;
+      const auto& b = it.value().contains("border") ? it.value()["border"] : nlohmann::json::array();
+      for (size_t k = 0; k < 4 && k < b.size(); ++k)
+        if (b[k].is_number()) e.border[k] = b[k].get<float>();
+      entries.push_back(std::move(e));
+    }
+  });
+  if (entries.empty()) return;
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.image->Height() > b.image->Height(); });
+  int size = 256;
+  for (;; size *= 2) {
+    int x = 0, y = 0, shelf = 0;
+    bool fits = true;
+    for (Entry& e : entries) {
+      const int w = e.image->Width() + 2 * kPad, h = e.image->Height() + 2 * kPad;
+      if (x + w > size) y += shelf, x = 0, shelf = 0;
+      if (w > size || y + h > size) {
+        fits = false;
+        break;
+      }
+      e.x = x + kPad, e.y = y + kPad;
+      x += w;
+      shelf = std::max(shelf, h);
+    }
+    if (fits || size >= 4096) break;
+  }
+  std::vector<std::uint8_t> px(static_cast<size_t>(size) * size * 4, 0);
+  for (const Entry& e : entries) {
+    const int w = e.image->Width(), h = e.image->Height();
+    const auto& src = e.image->Pixels();
+    for (int y = -kPad; y < h + kPad; ++y)
+      for (int x = -kPad; x < w + kPad; ++x) {
+        const int sx = std::clamp(x, 0, w - 1), sy = std::clamp(y, 0, h - 1);
+        const int dx = e.x + x, dy = e.y + y;
+        if (dx < 0 || dy < 0 || dx >= size || dy >= size) continue;
+        std::copy_n(&src[(static_cast<size_t>(sy) * w + sx) * 4], 4,
+                    &px[(static_cast<size_t>(dy) * size + dx) * 4]);
+      }
+  }
+  s.atlas = Texture::FromPixels(size, size, std::move(px));
+  if (!s.atlas) return;
+  s.atlas->SetName("ui atlas");
+  for (const Entry& e : entries) {
+    // Atlas rows run top to bottom; sprite rectangles count from the bottom.
+    const float w = static_cast<float>(e.image->Width()), h = static_cast<float>(e.image->Height());
+    const UiRect rect{{static_cast<float>(e.x), static_cast<float>(size - e.y) - h},
+                      {e.x + w, static_cast<float>(size - e.y)}};
+    s.sprites[e.name] =
+        Sprite::Create(s.atlas, rect, {e.border[0], e.border[1], e.border[2], e.border[3]}, e.name);
+  }
+}
+
+std::shared_ptr<Sprite> SpriteLibrary::Get(const std::string& name) {
+  EnsureLoaded();
+  auto it = S().sprites.find(name);
+  if (it != S().sprites.end()) return it->second;
+  Log::Error("ui sprite not found: " + name);
+  return nullptr;
+}
+
+bool SpriteLibrary::Has(const std::string& name) {
+  EnsureLoaded();
+  return S().sprites.count(name) > 0;
+}
+
+std::shared_ptr<Texture> SpriteLibrary::AtlasTexture() {
+  EnsureLoaded();
+  return S().atlas;
+}
+
+}  // namespace hc::engine

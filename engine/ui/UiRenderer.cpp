@@ -1,0 +1,162 @@
+#include "engine/ui/UiRenderer.h"
+
+#include <cstddef>
+#include <string>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiMesh.h"
+
+namespace hc::engine {
+namespace {
+
+// Kept to the GLSL subset that also compiles as GLSL ES 3.00. The slot is constant over a quad,
+// so interpolating it is exact; textureLod keeps the lookups legal in the branches.
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSlot;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out float vSlot;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vSlot = aSlot;
+  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vSlot;
+uniform sampler2D uTex0;
+uniform sampler2D uTex1;
+uniform sampler2D uTex2;
+uniform sampler2D uTex3;
+out vec4 fragColor;
+void main() {
+  vec4 t = vec4(1.0);
+  if (vSlot < 0.5) t = textureLod(uTex0, vUv, 0.0);
+  else if (vSlot < 1.5) t = textureLod(uTex1, vUv, 0.0);
+  else if (vSlot < 2.5) t = textureLod(uTex2, vUv, 0.0);
+  else if (vSlot < 3.5) t = textureLod(uTex3, vUv, 0.0);
+  fragColor = t * vColor;
+}
+)";
+
+GLuint Compile(GLenum type, const char* src) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    Log::Error(std::string("UI shader: ") + log);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+  if (!GlContext::Available() || GlContext::Generation() != generation_) return;
+  if (program_) glDeleteProgram(program_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (ebo_) glDeleteBuffers(1, &ebo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool UiRenderer::Init() {
+  generation_ = GlContext::Generation();
+  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment);
+  if (!vs || !fs) return false;
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    Log::Error("UI shader: link failed");
+    return false;
+  }
+  glUseProgram(program_);
+  screenLoc_ = glGetUniformLocation(program_, "uScreen");
+  for (int i = 0; i < UiMesh::kTextureSlots; ++i)
+    glUniform1i(glGetUniformLocation(program_, ("uTex" + std::to_string(i)).c_str()), i);
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ebo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  const GLsizei stride = sizeof(UiVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, slot)));
+  glBindVertexArray(0);
+  return true;
+}
+
+void UiRenderer::Draw(const UiMesh& mesh, int screenWidth, int screenHeight) {
+  if (mesh.Batches().empty() || mesh.Vertices().empty()) return;
+  const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
+  const GLboolean cull = glIsEnabled(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_);
+  glUniform2f(screenLoc_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(UiVertex)),
+               mesh.Vertices().data(), GL_STREAM_DRAW);
+  const int quads = mesh.QuadCount();
+  if (quads > indexQuads_) {
+    std::vector<GLuint> idx;
+    idx.reserve(static_cast<size_t>(quads) * 6);
+    for (GLuint q = 0; q < static_cast<GLuint>(quads); ++q)
+      for (GLuint k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(q * 4 + k);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLuint)), idx.data(),
+                 GL_STATIC_DRAW);
+    indexQuads_ = quads;
+  }
+  for (const UiMesh::Batch& b : mesh.Batches()) {
+    if (b.quadCount == 0) continue;
+    for (int i = 0; i < UiMesh::kTextureSlots; ++i) {
+      glActiveTexture(GL_TEXTURE0 + i);
+      glBindTexture(GL_TEXTURE_2D, b.textures[i] ? b.textures[i]->GlId() : 0);
+    }
+    glDrawElements(GL_TRIANGLES, b.quadCount * 6, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::size_t>(b.firstQuad) * 6 * sizeof(GLuint)));
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(0);
+  if (depth) glEnable(GL_DEPTH_TEST);
+  if (cull) glEnable(GL_CULL_FACE);
+}
+
+}  // namespace hc::engine

@@ -1,0 +1,90 @@
+#include "tools/uiart/ArtCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/render/Texture.h"
+
+namespace hc::tools {
+
+ArtCanvas::ArtCanvas(int width, int height)
+    : w_(width), h_(height), px_(static_cast<size_t>(width) * height, glm::vec4(0.0f)) {}
+
+void ArtCanvas::Blend(int x, int y, glm::vec4 c) {
+  glm::vec4& d = px_[static_cast<size_t>(y) * w_ + x];
+  const float a = c.a + d.a * (1.0f - c.a);
+  if (a <= 0.0f) return;
+  const glm::vec3 rgb = (glm::vec3(c) * c.a + glm::vec3(d) * d.a * (1.0f - c.a)) / a;
+  d = glm::vec4(rgb, a);
+}
+
+void ArtCanvas::Fill(const std::function<float(glm::vec2)>& distance,
+                     const std::function<glm::vec4(glm::vec2)>& colorAt) {
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) {
+      const glm::vec2 p(x + 0.5f, y + 0.5f);
+      const float cover = std::clamp(0.5f - distance(p), 0.0f, 1.0f);
+      if (cover <= 0.0f) continue;
+      glm::vec4 c = colorAt(p);
+      c.a *= cover;
+      Blend(x, y, c);
+    }
+}
+
+void ArtCanvas::Fill(const std::function<float(glm::vec2)>& distance, glm::vec4 color) {
+  Fill(distance, [color](glm::vec2) { return color; });
+}
+
+void ArtCanvas::Shadow(const std::function<float(glm::vec2)>& distance, glm::vec4 color, float softness) {
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) {
+      const float d = distance({x + 0.5f, y + 0.5f});
+      const float t = std::clamp(1.0f - d / softness, 0.0f, 1.0f);
+      if (t <= 0.0f) continue;
+      glm::vec4 c = color;
+      c.a *= t * t;
+      Blend(x, y, c);
+    }
+}
+
+bool ArtCanvas::SavePng(const std::filesystem::path& path) const {
+  std::vector<std::uint8_t> rgba(static_cast<size_t>(w_) * h_ * 4);
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) {
+      const glm::vec4 c = glm::clamp(px_[static_cast<size_t>(y) * w_ + x], 0.0f, 1.0f);
+      // PNG rows run top to bottom.
+      std::uint8_t* o = &rgba[(static_cast<size_t>(h_ - 1 - y) * w_ + x) * 4];
+      for (int k = 0; k < 4; ++k) o[k] = static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
+    }
+  return hc::engine::Texture::SavePng(path, w_, h_, rgba);
+}
+
+float ArtCanvas::RoundedBox(glm::vec2 p, glm::vec2 center, glm::vec2 half, float radius) {
+  const glm::vec2 q = glm::abs(p - center) - half + radius;
+  return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+float ArtCanvas::Circle(glm::vec2 p, glm::vec2 center, float radius) {
+  return glm::length(p - center) - radius;
+}
+
+float ArtCanvas::Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float halfWidth) {
+  const glm::vec2 pa = p - a, ba = b - a;
+  const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+  return glm::length(pa - ba * h) - halfWidth;
+}
+
+float ArtCanvas::Hexagon(glm::vec2 p, glm::vec2 center, float r) {
+  // Pointy-top hexagon of circumradius r.
+  glm::vec2 q = glm::abs(p - center);
+  const glm::vec2 k(-0.866025404f, 0.5f);
+  q -= 2.0f * std::min(glm::dot(k, q), 0.0f) * k;
+  q -= glm::vec2(std::clamp(q.x, -0.5f * r, 0.5f * r), r * 0.866025404f);
+  return glm::length(q) * (q.y > 0.0f ? 1.0f : -1.0f);
+}
+
+}  // namespace hc::tools
