@@ -1,5 +1,6 @@
 #include "app/scenes/GameUniversalScene.h"
 
+#include "app/scenes/CarvingHud.h"
 #include "app/scenes/MainModeDriver.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/templates/CookieTemplates.h"
@@ -38,8 +39,8 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   BuildTable(nullptr);
 
   GameObject& world = GameObject::Create("World");
-  GameObject& coinTarget = GameObject::Create("CoinTarget", &world.GetTransform());
-  coinTarget.GetTransform().SetPosition({-1.9f, 2.0f, 3.6f});  // under the money counter, top left
+  auto& hud = GameObject::Create("Hud").AddComponent<CarvingHud>();
+  hud.Build();
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();
@@ -67,7 +68,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   driver.tools = &tools;
   driver.level = &level;
   driver.camera = &camera;
-  driver.coinTarget = &coinTarget.GetTransform();
+  driver.hud = &hud;
 }
 
 }  // namespace hc::app

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "app/scenes/CarvingHud.h"
 #include "app/templates/EffectTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -43,12 +44,13 @@ void MainModeDriver::StartGame() {
   level->Init(*config, [this](bool win) { OnEnd(win); }, nullptr, nullptr, despawn, spawn,
               [](profile::TypeUpgradeEnum) { return 0.0f; });
 
+  if (hud) hud->Bind(*level);
   core::GameManager::Instance().SetStateGame(core::StateGameEnum::Game);
   inputs->Init(false);
 }
 
 void MainModeDriver::FlyCoin(const glm::vec2& screen) {
-  if (!camera || !coinTarget) return;
+  if (!camera) return;
   const engine::Ray ray = camera->ScreenPointToRay(screen);
   if (std::abs(ray.direction.y) < 1e-5f) return;
   const float t = (0.15f - ray.origin.y) / ray.direction.y;
@@ -61,7 +63,10 @@ void MainModeDriver::FlyCoin(const glm::vec2& screen) {
   engine::Transform& transform = coin->GetTransform();
   engine::Tweens::KillTarget(&transform);
   transform.SetLocalScale(glm::vec3(1.0f));
-  engine::Tweens::Move(transform, coinTarget->Position(), 0.85f).SetEase(engine::Ease::InOutQuad);
+  // Head for the money counter: a point on the camera ray through it, a little above the table.
+  const glm::vec2 counter = hud ? hud->CoinTargetScreenPoint() : glm::vec2(60.0f, 900.0f);
+  const engine::Ray toCounter = camera->ScreenPointToRay(counter);
+  engine::Tweens::Move(transform, toCounter.GetPoint(4.0f), 0.85f).SetEase(engine::Ease::InOutQuad);
   engine::Tweens::Scale(transform, 0.35f, 0.85f);
 }
 

@@ -22,6 +22,8 @@ class ToolController;
 
 namespace hc::app {
 
+class CarvingHud;
+
 class MainModeDriver : public engine::Component, public core::IGame {
  public:
   void StartGame() override;
@@ -31,8 +33,7 @@ class MainModeDriver : public engine::Component, public core::IGame {
   carving::ToolController* tools = nullptr;
   carving::LevelController* level = nullptr;
   engine::Camera* camera = nullptr;
-  // Where flying coins head: the money counter's place in the world.
-  engine::Transform* coinTarget = nullptr;
+  CarvingHud* hud = nullptr;
 
   bool Ended() const { return ended_; }
 
