@@ -9,25 +9,13 @@
 
 #include "engine/render/Texture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Shell.h"
 
 namespace {
 using hc::engine::Texture;
 
-struct ShellResult {
-  int exitCode = -1;
-  std::string output;
-};
-
-ShellResult Shell(const std::string& command) {
-  ShellResult run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using hc::testing::Shell;
+using hc::testing::ShellResult;
 
 bool Honey(std::uint32_t rgba) {
   const int r = static_cast<int>(rgba >> 24), g = static_cast<int>((rgba >> 16) & 255), b = static_cast<int>((rgba >> 8) & 255);

@@ -1,0 +1,50 @@
+// A second of carving in the real window: the screenshot must show the plate broken open, the
+// table showing through where dough used to be.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Shell.h"
+
+namespace {
+using hc::engine::Texture;
+using hc::testing::Shell;
+
+// Baked dough: light, warm, clearly brighter than the tray and the table.
+bool Dough(std::uint32_t rgba) {
+  const int r = static_cast<int>(rgba >> 24), g = static_cast<int>((rgba >> 16) & 255), b = static_cast<int>((rgba >> 8) & 255);
+  return r > 190 && g > 140 && b > 70 && r >= g && g >= b;
+}
+
+// Share of dough-coloured pixels over the cookie (the middle of the portrait frame).
+double DoughShare(const Texture& shot) {
+  int dough = 0, total = 0;
+  for (int y = 360; y < 780; y += 2)
+    for (int x = 40; x < 500; x += 2, ++total) dough += Dough(shot.PixelAt(x, y));
+  return static_cast<double>(dough) / total;
+}
+
+std::shared_ptr<Texture> Shoot(const std::string& options, const std::string& name) {
+  const auto dir = hc::testing::MakeTempDir("hc-carving-e2e");
+  const auto png = dir / (name + ".png");
+  const auto run = Shell(hc::testing::UnderXvfb(std::string(HONEYCOMB_EXE) + " " + options + " --data-dir " +
+                                               dir.string() + " --screenshot " + png.string()));
+  EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+  return Texture::FromPng(png);
+}
+
+TEST(CarvingEndToEnd, ASecondOfCarvingBreaksThePlateOpen) {
+  if (Shell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run missing; tools/setup.sh installs it";
+  auto whole = Shoot("--scene game_universal --frames 20", "whole");
+  auto carved = Shoot("--scene game_universal --autoplay 1 --frames 90", "carved");
+  ASSERT_TRUE(whole && carved);
+  ASSERT_EQ(carved->Width(), 540);
+  ASSERT_EQ(carved->Height(), 960);
+  const double before = DoughShare(*whole), after = DoughShare(*carved);
+  EXPECT_GT(before, 0.35) << "an untouched cookie fills the middle of the screen";
+  EXPECT_LT(after, before - 0.03) << "carving must remove visible pieces: " << before << " -> " << after;
+}
+
+}  // namespace
