@@ -94,15 +94,19 @@ void AutoCarver::Release() {
 
 void AutoCarver::OnFrameBegin() {
   if (!profile::DataManager::IsAwake()) return;
+  auto* inputs = hc::engine::FindObjectOfType<carving::InputsController>();
   const int level = profile::DataManager::Instance().LastLevel();
-  if (startLevel_ < 0) startLevel_ = level;
+  // Count from the first level actually played: the profile is read a frame after start-up.
+  if (startLevel_ < 0) {
+    if (!inputs || !inputs->IsInit()) return;
+    startLevel_ = level;
+  }
   won_ = level - startLevel_;
   if (won_ >= levels_) {
     Release();
     hc::engine::Application::Quit();
     return;
   }
-  auto* inputs = hc::engine::FindObjectOfType<carving::InputsController>();
   auto* cookie = hc::engine::FindObjectOfType<carving::CookieModel>();
   if (!inputs || !cookie || !inputs->IsInit() || !inputs->IsEnableInput()) {
     Release();

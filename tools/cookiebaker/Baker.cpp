@@ -31,6 +31,26 @@ BakedCookie Bake(const std::string& name, const Sdf& figure, const BakeSettings&
       out.pieces.push_back({c, figure(c / s.plateRadius) < 0.0f});
     }
   }
+  // What the needle reaches: its tip plus the piece's trigger (0.9 of the hexagon's radius).
+  const float touch = s.needleRadius + 0.9f * r;
+  std::vector<glm::vec2> inner;
+  for (const auto& p : out.pieces)
+    if (p.inner) inner.push_back(p.centre);
+  int outer = 0, breakable = 0;
+  for (const auto& p : out.pieces) {
+    if (p.inner) continue;
+    ++outer;
+    bool reachable = false;
+    for (int k = 0; k < 24 && !reachable; ++k) {
+      const float a = 6.2831853f * static_cast<float>(k % 12) / 12.0f;
+      const glm::vec2 at = p.centre + glm::vec2(std::cos(a), std::sin(a)) * touch * (k < 12 ? 0.5f : 0.85f);
+      float nearest = 1e9f;
+      for (const glm::vec2& in : inner) nearest = std::min(nearest, glm::length(in - at));
+      reachable = nearest > touch * 1.08f;
+    }
+    breakable += reachable;
+  }
+  out.breakablePercent = outer ? 100.0f * static_cast<float>(breakable) / static_cast<float>(outer) : 100.0f;
   out.maskSize = s.maskSize;
   out.mask.resize(static_cast<size_t>(s.maskSize * s.maskSize));
   const float pixel = 2.0f / static_cast<float>(s.maskSize);  // plate units per pixel

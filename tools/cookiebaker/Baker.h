@@ -15,6 +15,7 @@ struct BakeSettings {
   int targetPieces = 2000;    // roughly; the hex size is derived from it
   float thickness = 0.08f;
   int maskSize = 256;         // pixels of the figure mask
+  float needleRadius = 0.06f; // the tools' tip: what a touch reaches
 };
 
 struct BakedPiece {
@@ -31,6 +32,9 @@ struct BakedCookie {
   std::vector<unsigned char> mask;  // maskSize x maskSize, 255 inside the figure, anti-aliased edge
   int maskSize = 0;
   int InnerCount() const;
+  // Share (percent) of plate pieces a steady hand can break without touching the figure: some
+  // point within reach of the piece stays out of reach of every figure piece.
+  float breakablePercent = 100.0f;
 };
 
 BakedCookie Bake(const std::string& name, const Sdf& figure, const BakeSettings& settings);

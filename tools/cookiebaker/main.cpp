@@ -1,6 +1,7 @@
 // cookiebaker: writes the cookies of the main mode (content/cookies/<figure>.json and the figure's
 // mask <figure>_mask.png) and the level list (content/levels/LevelConfig.json).
 //   cookiebaker [--content DIR] [--pieces N] [--preview DIR]
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -74,7 +75,10 @@ nlohmann::ordered_json LevelList(const std::vector<BakedCookie>& cookies) {
     nlohmann::ordered_json level;
     level["_typeVisual"] = 1 + std::min(9, i / 5);  // a new location every five levels
     level["_cookieModel"] = "cookies/" + cookies[static_cast<size_t>(i)].name;
-    level["_winPercent"] = tutorial ? 85.0f : Round3(88.0f + 9.0f * t);
+    // The curve asks a little more every level, but never more than a steady hand can break
+    // around this figure.
+    const double curve = tutorial ? 85.0 : 88.0 + 9.0 * t;
+    level["_winPercent"] = Round3(std::min(curve, cookies[static_cast<size_t>(i)].breakablePercent - 2.5));
     level["_lossPercent"] = tutorial ? 20.0f : Round3(14.0f - 9.0f * t);
     levels.push_back(level);
   }
@@ -107,7 +111,8 @@ int main(int argc, char** argv) {
   for (const auto& figure : hc::tools::AllFigures()) {
     BakedCookie cookie = hc::tools::Bake(figure.name, figure.shape, settings);
     WriteCookie(cookie, content / "cookies");
-    std::printf("%-10s %4zu pieces, %4d inner\n", cookie.name.c_str(), cookie.pieces.size(), cookie.InnerCount());
+    std::printf("%-10s %4zu pieces, %4d inner, %5.1f%% of the plate breakable\n", cookie.name.c_str(),
+                cookie.pieces.size(), cookie.InnerCount(), cookie.breakablePercent);
     cookies.push_back(std::move(cookie));
   }
   if (!preview.empty()) WritePreviewSheet(cookies, preview / "cookies.png");
