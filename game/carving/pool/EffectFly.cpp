@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "game/carving/pool/PoolReturn.h"
 
 namespace hc::carving {
 
@@ -19,15 +19,6 @@ engine::Routine EffectFly::Life() {
   DestroyPool();
 }
 
-void EffectFly::DestroyPool() {
-  if (routine_.Valid()) StopRoutine(routine_);
-  if (!OnDestroyAction) {
-    engine::Log::Error("Action is null!");
-    return;
-  }
-  auto action = std::move(OnDestroyAction);
-  OnDestroyAction = nullptr;
-  action(GetGameObject());
-}
+void EffectFly::DestroyPool() { ReturnToPool(*this, routine_, OnDestroyAction); }
 
 }  // namespace hc::carving

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/carving/pool/PoolReturn.h"
 
 namespace hc::carving {
 namespace {
@@ -56,15 +56,6 @@ engine::Routine EffectObject::Life() {
   DestroyPool();
 }
 
-void EffectObject::DestroyPool() {
-  if (routine_.Valid()) StopRoutine(routine_);
-  if (!OnDestroyAction) {
-    engine::Log::Error("Action is null!");
-    return;
-  }
-  auto action = std::move(OnDestroyAction);
-  OnDestroyAction = nullptr;
-  action(GetGameObject());
-}
+void EffectObject::DestroyPool() { ReturnToPool(*this, routine_, OnDestroyAction); }
 
 }  // namespace hc::carving

@@ -1,0 +1,112 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "game/carving/CookieModel.h"
+#include "game/carving/CookiePart.h"
+#include "game/carving/level/IProgressListener.h"
+#include "game/carving/level/LevelController.h"
+#include "game/profile/DataManager.h"
+#include "game/util/Invoker.h"
+#include "tests/game/carving/CookieFixture.h"
+
+namespace {
+using namespace hc;
+
+TEST(LevelChoice, WrapsPastTheLastLevelIntoTheRepeatingBlock) {
+  struct Case {
+    int n, m, last, index;
+  };
+  for (const Case& c : {Case{10, 1, 9, 9}, Case{10, 1, 10, 1}, Case{10, 1, 11, 2}, Case{10, 1, 18, 9},
+                        Case{10, 1, 19, 1}, Case{10, 9, 25, 9}, Case{10, 0, 23, 3}, Case{1, 0, 5, 0},
+                        Case{10, 10, 12, 9}, Case{10, -2, 12, 9}, Case{0, 1, 3, -1}, Case{10, 1, -4, 0}})
+    EXPECT_EQ(carving::LevelController::ChooseIndex(c.n, c.m, c.last), c.index)
+        << "N " << c.n << " M " << c.m << " last " << c.last;
+}
+
+struct Recorder : carving::IProgressListener {
+  std::vector<float> seen;
+  void OnProgressChange(float p) override { seen.push_back(p); }
+};
+
+// A level list of two tiny cookies: index 0 (the tutorial) and index 1.
+class Levels : public hc::testing::CookieTest {
+ protected:
+  Levels() {
+    for (const char* name : {"cookies/t0", "cookies/t1"})
+      engine::Templates::Register(name, [name](engine::Transform* parent) -> engine::GameObject& {
+        engine::GameObject& root = engine::GameObject::Create(name, parent);
+        auto& model = root.AddComponent<carving::CookieModel>();
+        for (int i = 0; i < 54; ++i)
+          engine::GameObject::Create("Part", &root.GetTransform()).AddComponent<carving::CookiePart>()._isEnterPart =
+              i >= 50;
+        model.Test();
+        return root;
+      });
+    config._levelsData = {{profile::TypeVisualEnum::Visual1, "cookies/t0", 98, 5},
+                          {profile::TypeVisualEnum::Visual1, "cookies/t1", 98, 5}};
+    config._addMoney = {2.0f, 4.0f};
+    profile::DataManager::Instance();
+    Frames(1);  // the profile is read on the data manager's first frame
+  }
+
+  carving::LevelController& Start(int lastLevel) {
+    profile::DataManager::Instance().SetIdLevel(lastLevel);
+    level = &engine::GameObject::Create("Level").AddComponent<carving::LevelController>();
+    level->AddProgressListener(&progress);
+    level->Init(config, [this](bool w) { ends.push_back(w); }, nullptr, nullptr, nullptr,
+                [](const std::string&, const glm::vec3&, const glm::quat&, int) { return nullptr; }, nullptr);
+    cookie = level->CurrentCookieModel();
+    return *level;
+  }
+
+  carving::LevelConfig config;
+  carving::LevelController* level = nullptr;
+  Recorder progress;
+};
+
+TEST_F(Levels, BreakingAllButOnePieceOfFiftyShowsTheWinThresholdAsOne) {
+  Start(1);
+  for (int i = 0; i < 49; ++i) Hit(i);
+  EXPECT_FLOAT_EQ(progress.seen.back(), 1.0f) << "0.98 broken of a 98 % threshold";
+  EXPECT_EQ(ends, std::vector<bool>{true});
+  Hit(49);
+  EXPECT_NEAR(progress.seen.back(), 1.0f / 0.98f, 1e-5);
+}
+
+TEST_F(Levels, EveryPlatePiecePaysAtOnceWithinTheRange) {
+  Start(1);
+  const auto before = profile::DataManager::Instance().Money();
+  for (int i = 0; i < 10; ++i) Hit(i);
+  const auto paid = profile::DataManager::Instance().Money() - before;
+  EXPECT_EQ(paid, level->LevelReward);
+  EXPECT_GE(paid, 10 * 2);
+  EXPECT_LE(paid, 10 * 4);
+}
+
+TEST_F(Levels, TheTutorialPaysOnlyOnItsWinAndStartsOverAfterALoss) {
+  Start(0);
+  ASSERT_TRUE(level->IsTutor());
+  const auto before = profile::DataManager::Instance().Money();
+  for (int i = 0; i < 10; ++i) Hit(i);
+  EXPECT_EQ(profile::DataManager::Instance().Money(), before) << "the tutorial collects, it doesn't pay yet";
+  EXPECT_GT(level->LevelReward, 0);
+
+  for (int i = 50; i < 53; ++i) Hit(i);  // three of four figure pieces: lost
+  EXPECT_TRUE(ends.empty()) << "a tutorial loss never reaches the game";
+  EXPECT_TRUE(level->IsRegenerate());
+  EXPECT_EQ(progress.seen.back(), 0.0f);
+  engine::GameObject* oldCookie = &cookie->GetGameObject();
+  engine::Handle<engine::GameObject> oldHandle(oldCookie);
+  Seconds(1.4);
+  EXPECT_TRUE(oldHandle) << "the rebuild waits 1.5 s";
+  Seconds(0.2);
+  EXPECT_FALSE(oldHandle);
+  ASSERT_NE(level->CurrentCookieModel(), nullptr);
+  EXPECT_EQ(level->LevelReward, 0) << "the collected sum starts again";
+
+  cookie = level->CurrentCookieModel();
+  for (int i = 0; i < 49; ++i) Hit(i);
+  EXPECT_EQ(ends, std::vector<bool>{true});
+  EXPECT_EQ(profile::DataManager::Instance().Money(), before + level->LevelReward) << "paid once, in one sum";
+}
+
+}  // namespace
