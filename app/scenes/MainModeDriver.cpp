@@ -18,6 +18,7 @@
 #include "game/carving/tools/ToolInformationConfig.h"
 #include "game/core/GameManager.h"
 #include "game/profile/DataManager.h"
+#include "game/services/FirebaseAnalytics.h"
 #include "game/util/Invoker.h"
 
 namespace hc::app {
@@ -46,6 +47,8 @@ void MainModeDriver::StartGame() {
 
   if (hud) hud->Bind(*level);
   core::GameManager::Instance().SetStateGame(core::StateGameEnum::Game);
+  if (services::FirebaseAnalytics::IsAwake())
+    services::FirebaseAnalytics::Instance().SendLogStartLevel(profile::DataManager::Instance().LastLevel() + 1);
   inputs->Init(false);
 }
 
@@ -74,9 +77,14 @@ void MainModeDriver::OnEnd(bool win) {
   if (ended_) return;  // a win and a loss in one hit: the win was first
   ended_ = true;
   inputs->ResetTool(false);
+  auto& data = profile::DataManager::Instance();
   if (win) {
-    profile::DataManager::Instance().LevelUp();
+    data.LevelUp();
     level->WinLevel();
+  }
+  if (services::FirebaseAnalytics::IsAwake()) {
+    auto& analytics = services::FirebaseAnalytics::Instance();
+    win ? analytics.SendLogEndLevel(data.LastLevel()) : analytics.SendLogFailLevel(data.LastLevel() + 1);
   }
   util::Invoker::InvokeDelayed([] { core::GameManager::Instance().LoadMenu(); }, win ? 0.7f : 1.5f);
 }
