@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -27,7 +28,7 @@ TweenManager* TweenManager::Current() {
 
 void TweenManager::OnTweens(const TimeState& time) { Advance(time.deltaTime, time.unscaledDeltaTime); }
 
-Tween TweenManager::Add(std::unique_ptr<TweenChannel> channel, float duration, Object* owner) {
+std::uint32_t TweenManager::NewSlot(float duration, Object* owner) {
   std::uint32_t index;
   if (!free_.empty()) {
     index = free_.back();
@@ -35,88 +36,155 @@ Tween TweenManager::Add(std::unique_ptr<TweenChannel> channel, float duration, O
   } else {
     index = static_cast<std::uint32_t>(records_.size());
     records_.emplace_back();
+    hot_.emplace_back();
   }
   Record& r = records_[index];
+  Hot& h = hot_[index];
   const std::uint32_t generation = r.generation;
   r = Record{};
   r.generation = generation;
-  r.index = index;
-  r.alive = true;
-  r.duration = (duration > 0.0f && std::isfinite(duration)) ? duration : 0.0f;
-  r.channel = std::move(channel);
+  h = Hot{};
+  h.Set(kAlive, true);
+  h.duration = (duration > 0.0f && std::isfinite(duration)) ? duration : 0.0f;
   if (owner) {
     r.owner.Reset(owner);
     r.target.Reset(owner);
-    r.hasOwner = r.hasTarget = true;
+    h.Set(kHasOwner, true);
+    h.Set(kHasTarget, true);
   }
   r.bornInPass = inPass_ ? pass_ : 0;
+  h.fresh = inPass_;
   ++active_;
-  return Tween(this, {index, generation});
+  return index;
 }
 
-TweenManager::Record* TweenManager::Find(TweenHandle h) {
-  if (!h.Valid() || h.index >= records_.size()) return nullptr;
-  Record& r = records_[h.index];
-  return (r.alive && r.generation == h.generation) ? &r : nullptr;
+Tween TweenManager::Add(std::unique_ptr<TweenChannel> channel, float duration, Object* owner) {
+  const std::uint32_t index = NewSlot(duration, owner);
+  records_[index].channel = std::move(channel);
+  return Tween(this, HandleOf(index));
 }
 
-const TweenManager::Record* TweenManager::Find(TweenHandle h) const {
-  return const_cast<TweenManager*>(this)->Find(h);
+Tween TweenManager::AddFloat(std::function<float()> get, std::function<void(float)> set, float to, float duration,
+                             Object* owner) {
+  const std::uint32_t index = NewSlot(duration, owner);
+  if (get && set) {
+    Hot& h = hot_[index];
+    h.Set(kFloat, true);
+    h.to = to;
+    h.set = std::move(set);
+    records_[index].get = std::move(get);
+  }
+  return Tween(this, HandleOf(index));
 }
 
-TweenHandle TweenManager::HandleOf(const Record& r) const { return {r.index, r.generation}; }
+std::uint32_t TweenManager::Find(TweenHandle h) const {
+  if (!h.Valid() || h.index >= records_.size()) return kNone;
+  return (hot_[h.index].Has(kAlive) && records_[h.index].generation == h.generation) ? h.index : kNone;
+}
 
-bool TweenManager::OwnerGone(const Record& r) const {
-  return (r.hasOwner && !r.owner) || (r.hasTarget && !r.target);
+TweenHandle TweenManager::HandleOf(std::uint32_t index) const { return {index, records_[index].generation}; }
+
+bool TweenManager::OwnerGone(std::uint32_t index) const {
+  const Hot& h = hot_[index];
+  const Record& r = records_[index];
+  return (h.Has(kHasOwner) && !r.owner) || (h.Has(kHasTarget) && !r.target);
+}
+
+bool TweenManager::TargetIs(std::uint32_t index, const Object* target) const {
+  return hot_[index].Has(kHasTarget) && records_[index].target.Get() == target;
+}
+
+void TweenManager::ClearCallbacks(std::uint32_t index) {
+  Record& r = records_[index];
+  r.channel.reset();
+  r.get = nullptr;
+  hot_[index].set = nullptr;
+  r.onUpdate = nullptr;
+  r.onComplete = nullptr;
 }
 
 void TweenManager::Idle() {
   if (--busy_ > 0) return;
   for (std::uint32_t index : releasedInPass_) {
-    Record& r = records_[index];
-    r.channel.reset();
-    r.onUpdate = nullptr;
-    r.onComplete = nullptr;
+    ClearCallbacks(index);
     free_.push_back(index);
   }
   releasedInPass_.clear();
 }
 
-void TweenManager::Release(Record& r) {
-  if (!r.alive) return;
-  r.alive = false;
+void TweenManager::Release(std::uint32_t index) {
+  Hot& h = hot_[index];
+  if (!h.Has(kAlive)) return;
+  h.Set(kAlive, false);
+  Record& r = records_[index];
   if (++r.generation == 0) r.generation = 1;
   --active_;
-  // The record's own channel or callback may be what is running right now; it is cleared once
-  // tween code has returned.
+  // The record's own setter, channel or callback may be what is running right now; it is cleared
+  // once tween code has returned.
   if (busy_ > 0) {
-    releasedInPass_.push_back(r.index);
+    releasedInPass_.push_back(index);
   } else {
-    r.channel.reset();
-    r.onUpdate = nullptr;
-    r.onComplete = nullptr;
-    free_.push_back(r.index);
+    ClearCallbacks(index);
+    free_.push_back(index);
   }
+}
+
+void TweenManager::LogAndRelease(std::uint32_t index, const char* what) {
+  LogTweenException(records_[index].id, what);
+  Release(index);
 }
 
 namespace {
 // The default ease and linear are most of what runs each frame; they skip the general call.
 inline float QuickEase(Ease ease, float t) {
-  if (ease == Ease::OutQuad && t > 0.0f && t < 1.0f) return t * (2.0f - t);
+  if (t > 0.0f && t < 1.0f) {
+    if (ease == Ease::OutQuad) return t * (2.0f - t);
+    if (ease == Ease::Linear) return t;
+  }
   return EaseValue(ease, t);
 }
 }  // namespace
 
-void TweenManager::ApplyProgress(Record& r) {
-  if (!r.channel) return;
-  const float p = r.duration > 0.0f ? r.elapsed / r.duration : 1.0f;
-  const bool backwards = r.loopType == LoopType::Yoyo && (r.loop % 2) == 1;
-  const float eased = QuickEase(r.ease, backwards ? 1.0f - p : p);
-  const int loop = (r.loopType == LoopType::Incremental && r.channel->SupportsIncremental()) ? r.loop : 0;
-  r.channel->Apply(eased, loop);
+float TweenManager::Hot::Eased(float p) const {
+  const bool backwards = loopType == LoopType::Yoyo && (loop % 2) == 1;
+  return QuickEase(ease, backwards ? 1.0f - p : p);
 }
 
-void TweenManager::Step(Record& r, float dt) {
+float TweenManager::Hot::FloatAt(float p) const {
+  const float eased = Eased(p);
+  const int climb = loopType == LoopType::Incremental ? loop : 0;
+  // The end is written as given, not as from + (to - from), which can miss it by a rounding.
+  if (eased == 1.0f && climb == 0) return to;
+  return from + change * (static_cast<float>(climb) + eased);
+}
+
+void TweenManager::Capture(std::uint32_t index) {
+  Hot& h = hot_[index];
+  Record& r = records_[index];
+  if (h.Has(kFloat)) {
+    h.from = r.get();
+    h.change = h.to - h.from;
+  } else if (r.channel) {
+    r.channel->Capture();
+  }
+}
+
+void TweenManager::ApplyProgress(std::uint32_t index) {
+  Hot& h = hot_[index];
+  TweenChannel* channel = records_[index].channel.get();
+  if (!h.Has(kFloat) && !channel) return;
+  const float p = h.duration > 0.0f ? h.elapsed / h.duration : 1.0f;
+  if (h.Has(kFloat)) {
+    h.set(h.FloatAt(p));
+    return;
+  }
+  const int loop = (h.loopType == LoopType::Incremental && channel->SupportsIncremental()) ? h.loop : 0;
+  channel->Apply(h.Eased(p), loop);
+}
+
+void TweenManager::Step(std::uint32_t index, float dt) {
+  Hot& h = hot_[index];
+  Record& r = records_[index];
   if (!(dt >= 0.0f)) dt = 0.0f;
   if (r.delay > 0.0f) {
     r.delay -= dt;
@@ -124,51 +192,53 @@ void TweenManager::Step(Record& r, float dt) {
     dt = -r.delay;
     r.delay = 0.0f;
   }
-  const TweenHandle self = HandleOf(r);
-  if (!r.started) {
-    r.started = true;
-    if (r.channel) r.channel->Capture();
+  const TweenHandle self = HandleOf(index);
+  if (!h.Has(kStarted)) {
+    h.Set(kStarted, true);
+    Capture(index);
   }
-  r.elapsed += dt;
+  h.elapsed += dt;
   bool finished = false;
   const long long total = r.loops < 0 ? (1LL << 40) : std::max(r.loops, 1);
-  if (r.duration <= 0.0f) {
+  if (h.duration <= 0.0f) {
     finished = true;
-    r.loop = r.loops < 0 ? 0 : static_cast<int>(total - 1);
-  } else if (r.elapsed + kEndSlack >= r.duration) {
-    const auto done = static_cast<long long>(std::floor((r.elapsed + kEndSlack) / r.duration));
-    if (r.loop + done >= total) {
-      r.loop = static_cast<int>(total - 1);
-      r.elapsed = r.duration;
+    h.loop = r.loops < 0 ? 0 : static_cast<int>(total - 1);
+  } else if (h.elapsed + kEndSlack >= h.duration) {
+    const auto done = static_cast<long long>(std::floor((h.elapsed + kEndSlack) / h.duration));
+    if (h.loop + done >= total) {
+      h.loop = static_cast<int>(total - 1);
+      h.elapsed = h.duration;
       finished = true;
     } else {
-      r.loop += static_cast<int>(done);
-      r.elapsed -= static_cast<float>(done) * r.duration;
-      if (r.elapsed < 0.0f) r.elapsed = 0.0f;
+      h.loop += static_cast<int>(done);
+      h.elapsed -= static_cast<float>(done) * h.duration;
+      if (h.elapsed < 0.0f) h.elapsed = 0.0f;
     }
   }
-  ApplyProgress(r);
-  if (r.hasOnUpdate && r.onUpdate) {
+  ApplyProgress(index);
+  if (h.Has(kHasOnUpdate) && r.onUpdate) {
     // A copy: the callback may kill this tween, which clears the stored one.
     const std::function<void()> update = r.onUpdate;
     update();
-    if (!Find(self)) return;
+    if (Find(self) == kNone) return;
   }
-  if (finished) Finish(r);
+  if (finished) Finish(index);
 }
 
-void TweenManager::Finish(Record& r) {
+void TweenManager::Finish(std::uint32_t index) {
   BusyScope busy(*this);
-  if (!r.started) {
-    r.started = true;
-    if (r.channel) r.channel->Capture();
+  Hot& h = hot_[index];
+  Record& r = records_[index];
+  if (!h.Has(kStarted)) {
+    h.Set(kStarted, true);
+    Capture(index);
   }
-  r.elapsed = r.duration;
-  if (r.loops > 0) r.loop = r.loops - 1;
-  ApplyProgress(r);
+  h.elapsed = h.duration;
+  if (r.loops > 0) h.loop = r.loops - 1;
+  ApplyProgress(index);
   std::function<void()> complete = std::move(r.onComplete);
   const std::string id = r.id;
-  Release(r);
+  Release(index);
   if (complete) {
     try {
       complete();
@@ -180,46 +250,91 @@ void TweenManager::Finish(Record& r) {
   }
 }
 
+namespace {
+// The frame of a float tween that is running in the middle of a loop: only the value is written.
+// The default ease and linear on a plain loop are spelled out, as most of what a frame animates.
+// False when the frame needs the full step (it would end a loop, or time ran backwards).
+template <class H>
+inline bool QuickFloatFrame(H& h, float dt) {
+  if (!(dt >= 0.0f)) return false;
+  const float elapsed = h.elapsed + dt;
+  if (!(elapsed + kEndSlack < h.duration)) return false;
+  h.elapsed = elapsed;
+  // elapsed < duration keeps p below 1, and a started tween has no delay left, so this is what the
+  // full step would write; the end value still stands in when the ease rounds up to 1.
+  const float p = elapsed / h.duration;
+  if (h.loopType == LoopType::Restart && p > 0.0f && (h.ease == Ease::OutQuad || h.ease == Ease::Linear)) {
+    const float eased = h.ease == Ease::OutQuad ? p * (2.0f - p) : p;
+    h.set(eased == 1.0f ? h.to : h.from + h.change * eased);
+  } else {
+    h.set(h.FloatAt(p));
+  }
+  return true;
+}
+}  // namespace
+
+void TweenManager::Visit(std::uint32_t index, float scaledDelta, float unscaledDelta) {
+  Hot& h = hot_[index];
+  if (!h.Has(kAlive) || h.Has(kPaused)) return;
+  if (h.fresh) {
+    if (records_[index].bornInPass == pass_) return;
+    h.fresh = false;
+  }
+  if (OwnerGone(index)) {
+    Release(index);
+    return;
+  }
+  const float dt = h.Has(kUnscaled) ? unscaledDelta : scaledDelta;
+  if (h.Has(kFloat) && h.Has(kStarted) && !h.Has(kHasOnUpdate) && QuickFloatFrame(h, dt)) return;
+  Step(index, dt);
+}
+
 void TweenManager::Advance(float scaledDelta, float unscaledDelta) {
   ++pass_;
   inPass_ = true;
   BusyScope busy(*this);
-  const std::size_t count = records_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Record& r = records_[i];
-    if (!r.alive || r.paused || r.bornInPass == pass_) continue;
-    if (OwnerGone(r)) {
-      Release(r);
-      continue;
-    }
+  const std::size_t count = hot_.size();
+  // Running float tweens with nothing else to check take the short way; the rest are visited.
+  constexpr std::uint8_t kLook = kAlive | kStarted | kPaused | kHasOwner | kHasTarget | kHasOnUpdate | kFloat;
+  constexpr std::uint8_t kQuick = kAlive | kStarted | kFloat;
+  std::size_t i = 0;
+  // One try around the whole walk rather than one per tween; after a throw the walk goes on with
+  // the next tween.
+  while (i < count) {
     try {
-      Step(r, r.unscaled ? unscaledDelta : scaledDelta);
+      while (i < count) {
+        Hot* block = hot_.Block(i / kBlock);
+        const std::size_t blockEnd = std::min(count, (i / kBlock + 1) * kBlock);
+        for (; i < blockEnd; ++i) {
+          Hot& h = block[i % kBlock];
+          if ((h.flags & kLook) == kQuick && !h.fresh &&
+              QuickFloatFrame(h, (h.flags & kUnscaled) ? unscaledDelta : scaledDelta))
+            continue;
+          Visit(static_cast<std::uint32_t>(i), scaledDelta, unscaledDelta);
+        }
+      }
     } catch (const std::exception& e) {
-      LogTweenException(r.id, e.what());
-      Release(r);
+      LogAndRelease(static_cast<std::uint32_t>(i++), e.what());
     } catch (...) {
-      LogTweenException(r.id, "unknown exception");
-      Release(r);
+      LogAndRelease(static_cast<std::uint32_t>(i++), "unknown exception");
     }
   }
   inPass_ = false;
 }
 
 int TweenManager::Kill(TweenHandle handle, bool complete) {
-  Record* r = Find(handle);
-  if (!r) return 0;
-  if (complete && !OwnerGone(*r)) {
+  const std::uint32_t index = Find(handle);
+  if (index == kNone) return 0;
+  if (complete && !OwnerGone(index)) {
     try {
-      Finish(*r);
+      Finish(index);
     } catch (const std::exception& e) {
-      LogTweenException(r->id, e.what());
-      Release(*r);
+      LogAndRelease(index, e.what());
     } catch (...) {
-      LogTweenException(r->id, "unknown exception");
-      Release(*r);
+      LogAndRelease(index, "unknown exception");
     }
   } else {
-    Release(*r);
+    Release(index);
   }
   return 1;
 }
@@ -228,136 +343,146 @@ template <class Pred>
 int TweenManager::KillWhere(Pred pred, bool complete) {
   // Handles first: completing one may start or kill others.
   std::vector<TweenHandle> hits;
-  for (const Record& r : records_)
-    if (r.alive && pred(r)) hits.push_back(HandleOf(r));
+  for (std::uint32_t i = 0; i < hot_.size(); ++i)
+    if (hot_[i].Has(kAlive) && pred(i)) hits.push_back(HandleOf(i));
   int killed = 0;
   for (TweenHandle h : hits) killed += Kill(h, complete);
   return killed;
 }
 
+template <class Pred>
+int TweenManager::SetPausedWhere(Pred pred, bool paused) {
+  int n = 0;
+  for (std::uint32_t i = 0; i < hot_.size(); ++i) {
+    if (hot_[i].Has(kAlive) && pred(i)) {
+      hot_[i].Set(kPaused, paused);
+      ++n;
+    }
+  }
+  return n;
+}
+
 int TweenManager::Kill(std::string_view id, bool complete) {
-  return KillWhere([id](const Record& r) { return r.id == id; }, complete);
+  return KillWhere([this, id](std::uint32_t i) { return records_[i].id == id; }, complete);
 }
 
 int TweenManager::KillTarget(const Object* target, bool complete) {
   if (!target) return 0;
-  return KillWhere([target](const Record& r) { return r.hasTarget && r.target.Get() == target; }, complete);
+  return KillWhere([this, target](std::uint32_t i) { return TargetIs(i, target); }, complete);
 }
 
 int TweenManager::KillAll(bool complete) {
-  return KillWhere([](const Record&) { return true; }, complete);
+  return KillWhere([](std::uint32_t) { return true; }, complete);
 }
 
 void TweenManager::Pause(TweenHandle handle) {
-  if (Record* r = Find(handle)) r->paused = true;
+  if (const std::uint32_t i = Find(handle); i != kNone) hot_[i].Set(kPaused, true);
 }
 
 void TweenManager::Resume(TweenHandle handle) {
-  if (Record* r = Find(handle)) r->paused = false;
+  if (const std::uint32_t i = Find(handle); i != kNone) hot_[i].Set(kPaused, false);
 }
 
 int TweenManager::Pause(std::string_view id) {
-  int n = 0;
-  for (Record& r : records_)
-    if (r.alive && r.id == id) r.paused = true, ++n;
-  return n;
+  return SetPausedWhere([this, id](std::uint32_t i) { return records_[i].id == id; }, true);
 }
 
 int TweenManager::Resume(std::string_view id) {
-  int n = 0;
-  for (Record& r : records_)
-    if (r.alive && r.id == id) r.paused = false, ++n;
-  return n;
+  return SetPausedWhere([this, id](std::uint32_t i) { return records_[i].id == id; }, false);
 }
 
 int TweenManager::PauseTarget(const Object* target) {
-  int n = 0;
-  for (Record& r : records_)
-    if (target && r.alive && r.hasTarget && r.target.Get() == target) r.paused = true, ++n;
-  return n;
+  if (!target) return 0;
+  return SetPausedWhere([this, target](std::uint32_t i) { return TargetIs(i, target); }, true);
 }
 
 int TweenManager::ResumeTarget(const Object* target) {
-  int n = 0;
-  for (Record& r : records_)
-    if (target && r.alive && r.hasTarget && r.target.Get() == target) r.paused = false, ++n;
-  return n;
+  if (!target) return 0;
+  return SetPausedWhere([this, target](std::uint32_t i) { return TargetIs(i, target); }, false);
 }
 
-bool TweenManager::IsActive(TweenHandle handle) const { return Find(handle) != nullptr; }
+bool TweenManager::IsActive(TweenHandle handle) const { return Find(handle) != kNone; }
 
 bool TweenManager::IsPlaying(TweenHandle handle) const {
-  const Record* r = Find(handle);
-  return r && !r->paused;
+  const std::uint32_t i = Find(handle);
+  return i != kNone && !hot_[i].Has(kPaused);
 }
 
 bool TweenManager::IsTweening(std::string_view id, bool playingOnly) const {
-  for (const Record& r : records_)
-    if (r.alive && r.id == id && !(playingOnly && r.paused)) return true;
+  for (std::uint32_t i = 0; i < hot_.size(); ++i)
+    if (hot_[i].Has(kAlive) && records_[i].id == id && !(playingOnly && hot_[i].Has(kPaused))) return true;
   return false;
 }
 
 bool TweenManager::IsTweening(const Object* target, bool playingOnly) const {
   if (!target) return false;
-  for (const Record& r : records_)
-    if (r.alive && r.hasTarget && r.target.Get() == target && !(playingOnly && r.paused)) return true;
+  for (std::uint32_t i = 0; i < hot_.size(); ++i)
+    if (hot_[i].Has(kAlive) && TargetIs(i, target) && !(playingOnly && hot_[i].Has(kPaused))) return true;
   return false;
 }
 
 float TweenManager::Elapsed(TweenHandle handle) const {
-  const Record* r = Find(handle);
-  return r ? r->elapsed : 0.0f;
+  const std::uint32_t i = Find(handle);
+  return i != kNone ? hot_[i].elapsed : 0.0f;
 }
 
 // ---- Tween: options on a live record; a finished tween ignores them.
 
 Tween& Tween::SetId(std::string id) {
-  if (auto* r = manager_ ? manager_->Find(handle_) : nullptr) r->id = std::move(id);
+  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
+  if (i != TweenManager::kNone) manager_->records_[i].id = std::move(id);
   return *this;
 }
 
 Tween& Tween::SetTarget(Object* target) {
-  if (auto* r = manager_ ? manager_->Find(handle_) : nullptr) {
-    r->target.Reset(target);
-    r->hasTarget = target != nullptr;
+  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
+  if (i != TweenManager::kNone) {
+    manager_->records_[i].target.Reset(target);
+    manager_->hot_[i].Set(TweenManager::kHasTarget, target != nullptr);
   }
   return *this;
 }
 
 Tween& Tween::SetEase(Ease ease) {
-  if (auto* r = manager_ ? manager_->Find(handle_) : nullptr) r->ease = ease;
+  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
+  if (i != TweenManager::kNone) manager_->hot_[i].ease = ease;
   return *this;
 }
 
 Tween& Tween::SetUnscaled(bool unscaled) {
-  if (auto* r = manager_ ? manager_->Find(handle_) : nullptr) r->unscaled = unscaled;
+  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
+  if (i != TweenManager::kNone) manager_->hot_[i].Set(TweenManager::kUnscaled, unscaled);
   return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-  if (auto* r = manager_ ? manager_->Find(handle_) : nullptr) {
-    r->loops = loops < 0 ? -1 : std::max(loops, 1);
-    r->loopType = type;
+  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
+  if (i != TweenManager::kNone) {
+    manager_->records_[i].loops = loops < 0 ? -1 : std::max(loops, 1);
+    manager_->hot_[i].loopType = type;
   }
   return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  if (auto* r = manager_ ? manager_->Find(handle_) : nullptr)
-    if (!r->started) r->delay = (seconds > 0.0f && std::isfinite(seconds)) ? seconds : 0.0f;
+  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
+  if (i != TweenManager::kNone && !manager_->hot_[i].Has(TweenManager::kStarted))
+    manager_->records_[i].delay = (seconds > 0.0f && std::isfinite(seconds)) ? seconds : 0.0f;
   return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-  if (auto* r = manager_ ? manager_->Find(handle_) : nullptr) {
-    r->hasOnUpdate = static_cast<bool>(callback);
-    r->onUpdate = std::move(callback);
+  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
+  if (i != TweenManager::kNone) {
+    manager_->hot_[i].Set(TweenManager::kHasOnUpdate, static_cast<bool>(callback));
+    manager_->records_[i].onUpdate = std::move(callback);
   }
   return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-  if (auto* r = manager_ ? manager_->Find(handle_) : nullptr) r->onComplete = std::move(callback);
+  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
+  if (i != TweenManager::kNone) manager_->records_[i].onComplete = std::move(callback);
   return *this;
 }
 

@@ -36,6 +36,11 @@ class TweenManager : public EngineSystem {
   // Registers a tween. `owner` is the object the channel writes to (nullptr for none): the tween
   // dies with it. The owner is also the default target. A null channel makes a do-nothing wait.
   Tween Add(std::unique_ptr<TweenChannel> channel, float duration, Object* owner);
+  // A float tween through a getter and a setter, as Add with a value channel would make it. The
+  // manager runs these itself, so the frame pass costs little more than the setter call. An empty
+  // getter or setter makes a do-nothing wait.
+  Tween AddFloat(std::function<float()> get, std::function<void(float)> set, float to, float duration,
+                 Object* owner);
   // One tween pass with explicit frame times (tests and benchmarks).
   void Advance(float scaledDelta, float unscaledDelta);
 
@@ -61,26 +66,46 @@ class TweenManager : public EngineSystem {
 
  private:
   friend class Tween;
-  struct Record {
-    // What a pass reads for every tween sits in the first cache line; the rest only on demand.
-    std::uint32_t generation = 1;
-    std::uint32_t index = 0;
-    bool alive = false;
-    bool started = false;
-    bool paused = false;
-    bool unscaled = false;
-    bool hasOwner = false;
-    bool hasTarget = false;
-    bool hasOnUpdate = false;
+  // What a pass reads for every tween, one cache line each. A float tween keeps its values and
+  // setter here too and needs nothing else on a plain frame.
+  enum Flag : std::uint8_t {
+    kAlive = 1 << 0,
+    kStarted = 1 << 1,
+    kPaused = 1 << 2,
+    kUnscaled = 1 << 3,
+    kHasOwner = 1 << 4,
+    kHasTarget = 1 << 5,
+    kHasOnUpdate = 1 << 6,
+    kFloat = 1 << 7,
+  };
+  struct alignas(64) Hot {
+    float elapsed = 0.0f;
+    float duration = 0.0f;
+    float from = 0.0f;  // float tweens: the value read at the start
+    float change = 0.0f;
+    float to = 0.0f;
+    int loop = 0;  // finished loops
+    std::uint8_t flags = 0;
+    bool fresh = false;  // created during a pass: compare Record::bornInPass before running it
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
+    std::function<void(float)> set;
+
+    bool Has(Flag f) const { return (flags & f) != 0; }
+    void Set(Flag f, bool on) { flags = static_cast<std::uint8_t>(on ? (flags | f) : (flags & ~f)); }
+    // Eased progress for linear progress `p`, played backwards on a yoyo's way back.
+    float Eased(float p) const;
+    // A float tween's value at linear progress `p` in the current loop.
+    float FloatAt(float p) const;
+  };
+  // The rest: read when a tween starts, ends, or is looked up by handle, id or target.
+  struct Record {
+    std::uint32_t generation = 1;
     int loops = 1;
-    int loop = 0;  // finished loops
-    std::uint64_t bornInPass = 0;
-    float duration = 0.0f;
-    float elapsed = 0.0f;
     float delay = 0.0f;
+    std::uint64_t bornInPass = 0;
     std::unique_ptr<TweenChannel> channel;
+    std::function<float()> get;  // float tweens
     Handle<Object> owner;
     Handle<Object> target;
     std::string id;
@@ -88,18 +113,29 @@ class TweenManager : public EngineSystem {
     std::function<void()> onComplete;
   };
 
-  Record* Find(TweenHandle handle);
-  const Record* Find(TweenHandle handle) const;
-  TweenHandle HandleOf(const Record& record) const;
-  // Moves the tween `dt` seconds on.
-  void Step(Record& record, float dt);
-  void ApplyProgress(Record& record);
+  // Index of the live tween `handle` names, or kNone.
+  static constexpr std::uint32_t kNone = 0xffffffffu;
+  std::uint32_t Find(TweenHandle handle) const;
+  TweenHandle HandleOf(std::uint32_t index) const;
+  // A fresh live record; the caller fills in what it animates.
+  std::uint32_t NewSlot(float duration, Object* owner);
+  // Moves the tween `dt` seconds on: the whole rule set, for every kind of tween.
+  void Step(std::uint32_t index, float dt);
+  // Everything a pass does for one tween but the plain float frame it inlines.
+  void Visit(std::uint32_t index, float scaledDelta, float unscaledDelta);
+  void Capture(std::uint32_t index);
+  void ApplyProgress(std::uint32_t index);
   // Jumps to the end, runs OnComplete, releases the record.
-  void Finish(Record& record);
-  void Release(Record& record);
-  bool OwnerGone(const Record& record) const;
+  void Finish(std::uint32_t index);
+  void Release(std::uint32_t index);
+  void ClearCallbacks(std::uint32_t index);
+  bool OwnerGone(std::uint32_t index) const;
+  bool TargetIs(std::uint32_t index, const Object* target) const;
+  void LogAndRelease(std::uint32_t index, const char* what);
   template <class Pred>
   int KillWhere(Pred pred, bool complete);
+  template <class Pred>
+  int SetPausedWhere(Pred pred, bool paused);
   struct BusyScope {
     explicit BusyScope(TweenManager& m) : manager(m) { ++manager.busy_; }
     ~BusyScope() { manager.Idle(); }
@@ -108,38 +144,26 @@ class TweenManager : public EngineSystem {
   void Idle();
 
   // Records in fixed blocks: they never move while callbacks add tweens, and a pass walks memory in
-  // order. (A std::deque holds only two records of this size per block.)
-  class RecordStore {
+  // order. Hot and cold parts of a tween share an index.
+  static constexpr std::uint32_t kBlock = 256;
+  template <class T>
+  class BlockStore {
    public:
-    static constexpr std::uint32_t kBlock = 256;
     std::size_t size() const { return size_; }
-    Record& operator[](std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
-    const Record& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+    T& operator[](std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+    const T& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+    T* Block(std::size_t b) { return blocks_[b].get(); }
     void emplace_back() {
-      if (size_ % kBlock == 0) blocks_.push_back(std::make_unique<Record[]>(kBlock));
+      if (size_ % kBlock == 0) blocks_.push_back(std::make_unique<T[]>(kBlock));
       ++size_;
     }
-    template <class Store, class R>
-    struct Iter {
-      Store* store;
-      std::size_t i;
-      R& operator*() const { return (*store)[i]; }
-      Iter& operator++() {
-        ++i;
-        return *this;
-      }
-      bool operator!=(const Iter& o) const { return i != o.i; }
-    };
-    Iter<RecordStore, Record> begin() { return {this, 0}; }
-    Iter<RecordStore, Record> end() { return {this, size_}; }
-    Iter<const RecordStore, const Record> begin() const { return {this, 0}; }
-    Iter<const RecordStore, const Record> end() const { return {this, size_}; }
 
    private:
-    std::vector<std::unique_ptr<Record[]>> blocks_;
+    std::vector<std::unique_ptr<T[]>> blocks_;
     std::size_t size_ = 0;
   };
-  RecordStore records_;
+  BlockStore<Hot> hot_;
+  BlockStore<Record> records_;
   std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> releasedInPass_;
   std::uint64_t pass_ = 0;

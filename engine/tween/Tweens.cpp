@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -207,7 +208,13 @@ Tween StartValue(Object* owner, std::function<T()> get, std::function<void(T)> s
     Log::Error("Tweens: a value tween needs both a getter and a setter");
     return Tween{};
   }
-  return Start(std::make_unique<ValueChannel<T>>(std::move(get), std::move(set), to), duration, owner);
+  if constexpr (std::is_same_v<T, float>) {
+    // Floats are most of what a frame animates; the manager runs them without a channel.
+    TweenManager* m = Manager();
+    return m ? m->AddFloat(std::move(get), std::move(set), to, duration, owner) : Tween{};
+  } else {
+    return Start(std::make_unique<ValueChannel<T>>(std::move(get), std::move(set), to), duration, owner);
+  }
 }
 
 int AxisIndex(Axis axis) { return axis == Axis::X ? 0 : axis == Axis::Y ? 1 : 2; }
