@@ -1,6 +1,7 @@
 #include "app/autoplay/AutoCarver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -31,26 +32,31 @@ float SegmentDistance(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
 void AutoCarver::Plan(carving::CookieModel& cookie) {
   plan_.clear();
   inner_.clear();
+  // The tool lands where the pointer ray meets the carving surface, a little below the pieces'
+  // centres; aim in that plane so the perspective doesn't shift every stroke toward the camera.
+  float surface = 0.0f;
+  if (auto* carvingSurface = cookie.GetTransform().Find("CarvingSurface")) surface = carvingSurface->Position().y + 0.01f;
   std::vector<const carving::CookiePart*> outer;
   for (const carving::CookiePart* part : cookie.PartsObject()) {
     if (part->IsEnterPart()) inner_.push_back(part->GetTransform().Position());
     else outer.push_back(part);
   }
-  // Aim at each plate piece, nudged away from the figure when it sits right next to it.
+  // Aim at each plate piece from the side away from the figure: of a few points within reach of
+  // the piece, the one farthest from every figure piece, if it is far enough.
+  const float reach = kSafety - 0.01f;
   for (const carving::CookiePart* part : outer) {
-    glm::vec3 point = part->GetTransform().Position();
-    glm::vec3 nearest{0.0f};
-    float best = std::numeric_limits<float>::max();
-    for (const glm::vec3& in : inner_) {
-      const float d = glm::distance(glm::vec2(in.x, in.z), glm::vec2(point.x, point.z));
-      if (d < best) best = d, nearest = in;
+    glm::vec3 centre = part->GetTransform().Position();
+    centre.y = surface;
+    glm::vec3 best = centre;
+    float bestClearance = Clearance(centre);
+    for (int k = 0; k < 24 && bestClearance < kSafety * 1.5f; ++k) {
+      const float a = 6.2831853f * static_cast<float>(k % 12) / 12.0f;
+      const float r = reach * (k < 12 ? 0.5f : 0.85f);
+      const glm::vec3 at = centre + glm::vec3(std::cos(a) * r, 0.0f, std::sin(a) * r);
+      const float clearance = Clearance(at);
+      if (clearance > bestClearance) best = at, bestClearance = clearance;
     }
-    if (best < kSafety && best > 0.0f) {
-      glm::vec3 away = point - nearest;
-      away.y = 0.0f;
-      point = nearest + glm::normalize(away) * kSafety * 1.02f;
-    }
-    if (best >= kSafety || SegmentIsSafe(point, point)) plan_.push_back({part, point});
+    if (bestClearance >= kSafety) plan_.push_back({part, best});
   }
   // Greedy nearest-neighbour order keeps the strokes short and mostly connected.
   glm::vec3 at = needle_;
@@ -65,6 +71,12 @@ void AutoCarver::Plan(carving::CookieModel& cookie) {
     at = plan_[i].point;
   }
   next_ = 0;
+}
+
+float AutoCarver::Clearance(const glm::vec3& at) const {
+  float nearest = std::numeric_limits<float>::max();
+  for (const glm::vec3& in : inner_) nearest = std::min(nearest, glm::distance(glm::vec2(in.x, in.z), glm::vec2(at.x, at.z)));
+  return nearest;
 }
 
 bool AutoCarver::SegmentIsSafe(const glm::vec3& a, const glm::vec3& b) const {

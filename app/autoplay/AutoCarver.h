@@ -38,6 +38,8 @@ class AutoCarver : public hc::engine::EngineSystem {
   };
   void Plan(carving::CookieModel& cookie);
   bool SegmentIsSafe(const glm::vec3& a, const glm::vec3& b) const;
+  // Distance in the cookie plane to the nearest figure piece.
+  float Clearance(const glm::vec3& at) const;
   void Press(const glm::vec3& world, bool down);
   void Release();
 
