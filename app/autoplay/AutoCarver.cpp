@@ -35,11 +35,14 @@ void AutoCarver::Plan(carving::CookieModel& cookie) {
   // The tool lands where the pointer ray meets the carving surface, a little below the pieces'
   // centres; aim in that plane so the perspective doesn't shift every stroke toward the camera.
   float surface = 0.0f;
-  if (auto* carvingSurface = cookie.GetTransform().Find("CarvingSurface")) surface = carvingSurface->Position().y + 0.01f;
+  if (auto* carvingSurface = cookie.GetTransform().Find("CarvingSurface"))
+    surface = carvingSurface->Position().y + 0.01f;
   std::vector<const carving::CookiePart*> outer;
   for (const carving::CookiePart* part : cookie.PartsObject()) {
-    if (part->IsEnterPart()) inner_.push_back(part->GetTransform().Position());
-    else outer.push_back(part);
+    if (part->IsEnterPart())
+      inner_.push_back(part->GetTransform().Position());
+    else
+      outer.push_back(part);
   }
   // Aim at each plate piece from the side away from the figure: of a few points within reach of
   // the piece, the one farthest from every figure piece, if it is far enough.
@@ -75,7 +78,8 @@ void AutoCarver::Plan(carving::CookieModel& cookie) {
 
 float AutoCarver::Clearance(const glm::vec3& at) const {
   float nearest = std::numeric_limits<float>::max();
-  for (const glm::vec3& in : inner_) nearest = std::min(nearest, glm::distance(glm::vec2(in.x, in.z), glm::vec2(at.x, at.z)));
+  for (const glm::vec3& in : inner_)
+    nearest = std::min(nearest, glm::distance(glm::vec2(in.x, in.z), glm::vec2(at.x, at.z)));
   return nearest;
 }
 

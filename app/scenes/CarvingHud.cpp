@@ -23,10 +23,12 @@ using namespace hc::engine;
 const glm::vec4 kInk{0.35f, 0.20f, 0.10f, 1.0f};
 const glm::vec4 kCream{1.0f, 0.97f, 0.90f, 1.0f};
 
-RectTransform& Rt(Component& c) { return *c.GetComponent<RectTransform>(); }
+RectTransform& Rt(Component& c) {
+  return *c.GetComponent<RectTransform>();
+}
 
-Text& Label(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size, int fontSize,
-            glm::vec4 colour, TextAnchor align) {
+Text& Label(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+            int fontSize, glm::vec4 colour, TextAnchor align) {
   GameObject& holder = UiFactory::CreateObject(name, parent, anchor, pos, size);
   Text& text = holder.AddComponent<Text>();
   text.SetFontSize(fontSize);
@@ -53,8 +55,8 @@ void CarvingHud::Build() {
   Rt(*coinIcon_).Place({0.0f, 0.5f}, {14.0f, 0.0f}, {64.0f, 64.0f});
   Rt(*coinIcon_).SetPivot({0.0f, 0.5f});
   coinIcon_->SetRaycastTarget(false);
-  moneyText_ = &Label("MoneyText", bar.GetTransform(), {0.0f, 0.5f}, {92.0f, 0.0f}, {200.0f, 64.0f}, 44, kCream,
-                      TextAnchor::MiddleLeft);
+  moneyText_ = &Label("MoneyText", bar.GetTransform(), {0.0f, 0.5f}, {92.0f, 0.0f}, {200.0f, 64.0f}, 44,
+                      kCream, TextAnchor::MiddleLeft);
   Rt(*moneyText_).SetPivot({0.0f, 0.5f});
 
   levelText_ = &Label("LevelText", root, {0.5f, 1.0f}, {0.0f, -150.0f}, {520.0f, 70.0f}, 52, kCream,
@@ -62,8 +64,8 @@ void CarvingHud::Build() {
   Image& track = UiFactory::CreateImage("ProgressBar", root, SpriteLibrary::Get("bar_back"), glm::vec4(1.0f));
   Rt(track).Place({0.5f, 1.0f}, {0.0f, -215.0f}, {520.0f, 44.0f});
   track.SetRaycastTarget(false);
-  progressFill_ = &UiFactory::CreateImage("ProgressFill", track.GetTransform(), SpriteLibrary::Get("bar_fill"),
-                                          {0.40f, 0.78f, 0.33f, 1.0f});
+  progressFill_ = &UiFactory::CreateImage("ProgressFill", track.GetTransform(),
+                                          SpriteLibrary::Get("bar_fill"), {0.40f, 0.78f, 0.33f, 1.0f});
   Rt(*progressFill_).Stretch(4.0f);
   progressFill_->SetType(Image::Type::Filled);
   progressFill_->SetFillMethod(Image::FillMethod::Horizontal);
@@ -84,7 +86,8 @@ void CarvingHud::Bind(carving::LevelController& level) {
   moneyText_->SetText(ui::ShortNumber(shownMoney_));
   const auto& language = localization::ZLocalizationManager::Instance().CurrentLanguage();
   for (Text* text : {moneyText_, levelText_, hintText_}) text->SetLanguage(language);
-  levelText_->SetText("<b>" + fmt::format(fmt::runtime(Localized("level_n")), level.CurrentIndexLevel() + 1) + "</b>");
+  levelText_->SetText("<b>" + fmt::format(fmt::runtime(Localized("level_n")), level.CurrentIndexLevel() + 1) +
+                      "</b>");
   hintText_->SetText(level.IsTutor() ? Localized("tutorial_hint") : std::string());
 }
 
@@ -94,7 +97,9 @@ void CarvingHud::OnProgressChange(float newProgress) {
   if (newProgress == 0.0f) shownProgress_ = 0.0f;  // a rebuilt cookie starts over at once
 }
 
-void CarvingHud::OnMoneyChange(std::int64_t newMoney, std::int64_t /*oldMoney*/) { targetMoney_ = newMoney; }
+void CarvingHud::OnMoneyChange(std::int64_t newMoney, std::int64_t /*oldMoney*/) {
+  targetMoney_ = newMoney;
+}
 
 void CarvingHud::Update() {
   // Counters run toward their value: a fifth of the distance per frame, as the game's counters do.

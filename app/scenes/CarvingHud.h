@@ -20,7 +20,9 @@ class Text;
 
 namespace hc::app {
 
-class CarvingHud : public engine::Component, public carving::IProgressListener, public profile::IMoneyListener {
+class CarvingHud : public engine::Component,
+                   public carving::IProgressListener,
+                   public profile::IMoneyListener {
  public:
   // Builds the canvas and its widgets under this object.
   void Build();

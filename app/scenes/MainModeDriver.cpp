@@ -25,12 +25,14 @@ namespace hc::app {
 
 void MainModeDriver::StartGame() {
   core::GameManager::Instance().SingInStart();
-  auto spawn = [this](const std::string& name, const glm::vec3& position, const glm::quat& rotation, int type) {
+  auto spawn = [this](const std::string& name, const glm::vec3& position, const glm::quat& rotation,
+                      int type) {
     return pool->InstantiateFromPool(name, position, rotation, static_cast<carving::PoolType>(type));
   };
   auto despawn = [this](engine::GameObject& object) { pool->DestroyFromPool(object); };
 
-  if (auto toolConfig = engine::Resources::Load<carving::ToolInformationConfig>("tools/ToolInformationConfig"))
+  if (auto toolConfig =
+          engine::Resources::Load<carving::ToolInformationConfig>("tools/ToolInformationConfig"))
     tools->Init(*toolConfig, [this](const std::string& needle) { inputs->SetNewTool(needle); });
   else
     engine::Log::Error("Tool catalogue missing: tools/ToolInformationConfig");
@@ -42,13 +44,15 @@ void MainModeDriver::StartGame() {
   }
   level->OnPlayCoinAction = [this](const glm::vec2& screen) { FlyCoin(screen); };
   level->InitActions([this] { inputs->EnableInput(); }, [this] { inputs->ResetTool(true); });
-  level->Init(*config, [this](bool win) { OnEnd(win); }, nullptr, nullptr, despawn, spawn,
-              [](profile::TypeUpgradeEnum) { return 0.0f; });
+  level->Init(
+      *config, [this](bool win) { OnEnd(win); }, nullptr, nullptr, despawn, spawn,
+      [](profile::TypeUpgradeEnum) { return 0.0f; });
 
   if (hud) hud->Bind(*level);
   core::GameManager::Instance().SetStateGame(core::StateGameEnum::Game);
   if (services::FirebaseAnalytics::IsAwake())
-    services::FirebaseAnalytics::Instance().SendLogStartLevel(profile::DataManager::Instance().LastLevel() + 1);
+    services::FirebaseAnalytics::Instance().SendLogStartLevel(profile::DataManager::Instance().LastLevel() +
+                                                              1);
   inputs->Init(false);
 }
 
@@ -58,8 +62,8 @@ void MainModeDriver::FlyCoin(const glm::vec2& screen) {
   if (std::abs(ray.direction.y) < 1e-5f) return;
   const float t = (0.15f - ray.origin.y) / ray.direction.y;
   const glm::vec3 start = ray.origin + ray.direction * t;
-  engine::GameObject* coin = pool->InstantiateFromPool(kCoinEffect, start, glm::quat(1, 0, 0, 0),
-                                                       carving::PoolType::Coin);
+  engine::GameObject* coin =
+      pool->InstantiateFromPool(kCoinEffect, start, glm::quat(1, 0, 0, 0), carving::PoolType::Coin);
   if (!coin) return;
   if (auto* fly = coin->GetComponent<carving::EffectFly>())
     fly->Init([this](engine::GameObject& object) { pool->DestroyFromPool(object); });

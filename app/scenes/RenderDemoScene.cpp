@@ -25,8 +25,8 @@ namespace {
 
 using namespace hc::engine;
 
-constexpr float kCellRadius = 0.16f;   // centre to corner of a grid cell
-constexpr float kPieceRadius = 0.145f; // a little smaller, so the grooves between pieces show
+constexpr float kCellRadius = 0.16f;    // centre to corner of a grid cell
+constexpr float kPieceRadius = 0.145f;  // a little smaller, so the grooves between pieces show
 constexpr float kPieceHeight = 0.12f;
 
 // Baked sugar: amber with a darker rim and a few lighter bubbles; each hexagon's cap maps the
@@ -51,7 +51,8 @@ std::shared_ptr<Texture> HoneycombTexture() {
   return texture;
 }
 
-GameObject& Primitive(const char* name, std::shared_ptr<Mesh> mesh, const glm::vec4& color, const glm::vec3& position) {
+GameObject& Primitive(const char* name, std::shared_ptr<Mesh> mesh, const glm::vec4& color,
+                      const glm::vec3& position) {
   GameObject& go = GameObject::Create(name);
   go.GetTransform().SetPosition(position);
   auto& renderer = go.AddComponent<MeshRenderer>();
@@ -69,8 +70,7 @@ float BuildHexField(int count) {
   const int half = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(std::max(count, 1))))) + 2;
   std::vector<glm::vec2> cells;
   for (int c = -half; c <= half; ++c)
-    for (int r = -half; r <= half; ++r)
-      cells.emplace_back(c * dx, r * dz + ((c & 1) ? dz * 0.5f : 0.0f));
+    for (int r = -half; r <= half; ++r) cells.emplace_back(c * dx, r * dz + ((c & 1) ? dz * 0.5f : 0.0f));
   std::stable_sort(cells.begin(), cells.end(),
                    [](const glm::vec2& a, const glm::vec2& b) { return glm::dot(a, a) < glm::dot(b, b); });
   cells.resize(std::min<std::size_t>(cells.size(), static_cast<std::size_t>(std::max(count, 0))));

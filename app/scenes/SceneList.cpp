@@ -1,8 +1,8 @@
 #include "app/scenes/SceneList.h"
 
 #include "app/scenes/GameUniversalScene.h"
-#include "app/scenes/SpineScenes.h"
 #include "app/scenes/RenderDemoScene.h"
+#include "app/scenes/SpineScenes.h"
 #include "app/scenes/UiDemoScene.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

@@ -25,7 +25,8 @@ void BuildBootScene(hc::engine::Scene&) {
 
 void BuildLoadingScene(hc::engine::Scene&) {
   AddManagersCreator();
-  auto& screen = hc::engine::GameObject::Create("ScreenLoadingScene").AddComponent<hc::core::ScreenLoadingScene>();
+  auto& screen =
+      hc::engine::GameObject::Create("ScreenLoadingScene").AddComponent<hc::core::ScreenLoadingScene>();
   auto& bubbles = hc::engine::GameObject::Create("Bubbles", &screen.GetTransform());
   for (int i = 1; i <= 5; ++i)
     screen._bubbles.emplace_back(
@@ -33,6 +34,8 @@ void BuildLoadingScene(hc::engine::Scene&) {
   screen._hasPercentText = true;
 }
 
-void BuildPlaceholderGameScene(hc::engine::Scene&) { AddManagersCreator(); }
+void BuildPlaceholderGameScene(hc::engine::Scene&) {
+  AddManagersCreator();
+}
 
 }  // namespace hc::app

@@ -65,15 +65,18 @@ struct CookieAssets {
 
 float MaskAt(const engine::Texture& mask, const CookieBlueprint& b, glm::vec2 p) {
   if (mask.Width() == 0) return 0.0f;
-  const int x = std::clamp(static_cast<int>((p.x / b.plateRadius + 1.0f) * 0.5f * mask.Width()), 0, mask.Width() - 1);
-  const int y = std::clamp(static_cast<int>((1.0f - p.y / b.plateRadius) * 0.5f * mask.Height()), 0, mask.Height() - 1);
+  const int x =
+      std::clamp(static_cast<int>((p.x / b.plateRadius + 1.0f) * 0.5f * mask.Width()), 0, mask.Width() - 1);
+  const int y =
+      std::clamp(static_cast<int>((1.0f - p.y / b.plateRadius) * 0.5f * mask.Height()), 0, mask.Height() - 1);
   const size_t red = static_cast<size_t>((y * mask.Width() + x) * 4);  // the mask is grey: red is enough
   return static_cast<float>(mask.Pixels()[red]) / 255.0f;
 }
 
 std::vector<glm::vec4> BakeTints(const CookieBlueprint& b) {
-  const auto mask =
-      b.mask.empty() ? nullptr : engine::Texture::FromPng(engine::FileSystem::ContentDir() / (b.mask + ".png"));
+  const auto mask = b.mask.empty()
+                        ? nullptr
+                        : engine::Texture::FromPng(engine::FileSystem::ContentDir() / (b.mask + ".png"));
   const glm::vec3 dough(0.93f, 0.76f, 0.47f), figure(0.84f, 0.62f, 0.35f), groove(0.50f, 0.31f, 0.15f);
   std::vector<glm::vec4> tints;
   tints.reserve(b.pieces.size());
@@ -85,15 +88,17 @@ std::vector<glm::vec4> BakeTints(const CookieBlueprint& b) {
       float lo = 1.0f, hi = 0.0f;
       for (int k = 0; k < 7; ++k) {
         const float a = static_cast<float>(k) * 1.0472f;
-        const glm::vec2 at = piece.centre + (k == 6 ? glm::vec2(0.0f) : glm::vec2(std::cos(a), std::sin(a)) * b.pieceRadius);
+        const glm::vec2 at =
+            piece.centre + (k == 6 ? glm::vec2(0.0f) : glm::vec2(std::cos(a), std::sin(a)) * b.pieceRadius);
         const float m = MaskAt(*mask, b, at);
         lo = std::min(lo, m);
         hi = std::max(hi, m);
       }
       if (hi - lo > 0.5f) colour = groove;
     }
-    const float edge = std::clamp((glm::length(piece.centre) - (b.plateRadius - 3.0f * b.pieceRadius)) /
-                                      (3.0f * b.pieceRadius), 0.0f, 1.0f);
+    const float edge = std::clamp(
+        (glm::length(piece.centre) - (b.plateRadius - 3.0f * b.pieceRadius)) / (3.0f * b.pieceRadius), 0.0f,
+        1.0f);
     colour *= 1.0f - 0.18f * edge;  // the rim bakes darker
     colour *= 0.95f + 0.08f * Hash01(static_cast<std::uint32_t>(i) * 2654435761u);
     tints.emplace_back(glm::clamp(colour, 0.0f, 1.0f), 1.0f);
@@ -104,7 +109,8 @@ std::vector<glm::vec4> BakeTints(const CookieBlueprint& b) {
 std::shared_ptr<CookieAssets> MakeAssets(CookieBlueprint blueprint) {
   auto assets = std::make_shared<CookieAssets>();
   assets->pieceMesh = engine::MeshBuilder::HexagonalPrism(blueprint.pieceRadius * 0.94f, blueprint.thickness);
-  assets->material = engine::Material::Create(engine::ShaderKind::LitTextured, glm::vec4(1.0f), GrainTexture());
+  assets->material =
+      engine::Material::Create(engine::ShaderKind::LitTextured, glm::vec4(1.0f), GrainTexture());
   assets->tints = BakeTints(blueprint);
   assets->blueprint = std::move(blueprint);
   return assets;
@@ -171,9 +177,8 @@ int RegisterCookieTemplates() {
     const std::string stem = entry.path().stem().string();
     if (stem.ends_with("_materials")) continue;
     const std::string name = "cookies/" + stem;
-    engine::Templates::Register(name, [name](engine::Transform* parent) -> engine::GameObject& {
-      return BuildCookie(name, parent);
-    });
+    engine::Templates::Register(
+        name, [name](engine::Transform* parent) -> engine::GameObject& { return BuildCookie(name, parent); });
     ++count;
   }
   if (count == 0) engine::Log::Error("No cookies found in " + folder.string());

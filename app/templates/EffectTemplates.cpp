@@ -43,7 +43,8 @@ std::shared_ptr<engine::Mesh> CoinMesh() {
 }
 
 std::shared_ptr<engine::Material> CoinMaterial() {
-  static auto material = engine::Material::Create(engine::ShaderKind::LitTextured, {1.0f, 0.78f, 0.18f, 1.0f});
+  static auto material =
+      engine::Material::Create(engine::ShaderKind::LitTextured, {1.0f, 0.78f, 0.18f, 1.0f});
   return material;
 }
 

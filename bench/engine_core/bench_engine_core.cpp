@@ -46,7 +46,9 @@ BENCHMARK(BM_PlainVirtualCalls)->Arg(10000);
 
 class Waiter : public Component {};
 
-Routine WaitLong() { co_await WaitForSeconds{1e9f}; }
+Routine WaitLong() {
+  co_await WaitForSeconds{1e9f};
+}
 
 void BM_RoutinesWaiting(benchmark::State& state) {
   Log::SetEcho(false);

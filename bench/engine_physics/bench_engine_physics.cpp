@@ -89,13 +89,17 @@ void Run(benchmark::State& state, PhysicsSystem::TriggerSearch search) {
   Cookie cookie(static_cast<int>(state.range(0)), search);
   cookie.counter->enters = 0;
   for (auto _ : state) cookie.Lap();
-  state.counters["enters_per_lap"] =
-      benchmark::Counter(static_cast<double>(cookie.counter->enters) / static_cast<double>(state.iterations()));
+  state.counters["enters_per_lap"] = benchmark::Counter(static_cast<double>(cookie.counter->enters) /
+                                                        static_cast<double>(state.iterations()));
   state.counters["pieces"] = static_cast<double>(state.range(0));
 }
 
-void BM_NeedleSweep(benchmark::State& state) { Run(state, PhysicsSystem::TriggerSearch::Tree); }
-void BM_NeedleSweepBrute(benchmark::State& state) { Run(state, PhysicsSystem::TriggerSearch::LinearScan); }
+void BM_NeedleSweep(benchmark::State& state) {
+  Run(state, PhysicsSystem::TriggerSearch::Tree);
+}
+void BM_NeedleSweepBrute(benchmark::State& state) {
+  Run(state, PhysicsSystem::TriggerSearch::LinearScan);
+}
 
 BENCHMARK(BM_NeedleSweep)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NeedleSweepBrute)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);

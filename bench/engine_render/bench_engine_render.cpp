@@ -82,7 +82,11 @@ void BM_DrawCookieField(benchmark::State& state) {
   }
 }
 // Second argument: 1 batched (the renderer as shipped), 0 one material per piece (baseline).
-BENCHMARK(BM_DrawCookieField)->Args({2000, 1})->Args({2000, 0})->ArgNames({"", "batched"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawCookieField)
+    ->Args({2000, 1})
+    ->Args({2000, 0})
+    ->ArgNames({"", "batched"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,7 +20,9 @@ void BM_Tweens(benchmark::State& state) {
   Engine engine;
   TweenManager& manager = engine.AddSystem<TweenManager>();
   std::vector<float> values(static_cast<std::size_t>(state.range(0)), 0.0f);
-  for (float& v : values) Tweens::Float(nullptr, [&v] { return v; }, [&v](float x) { v = x; }, 1.0f, kDuration);
+  for (float& v : values)
+    Tweens::Float(
+        nullptr, [&v] { return v; }, [&v](float x) { v = x; }, 1.0f, kDuration);
   manager.Advance(kFrame, kFrame);
   for (auto _ : state) {
     manager.Advance(kFrame, kFrame);

@@ -123,8 +123,12 @@ void RunCarve(benchmark::State& state) {
   state.counters["hits_per_frame"] = static_cast<double>(scene.hits) / static_cast<double>(scene.frame);
 }
 
-void BM_CarveFrame(benchmark::State& state) { RunCarve<carving::CookieModel>(state); }
-void BM_CarveFrameNaive(benchmark::State& state) { RunCarve<ScanningCookieModel>(state); }
+void BM_CarveFrame(benchmark::State& state) {
+  RunCarve<carving::CookieModel>(state);
+}
+void BM_CarveFrameNaive(benchmark::State& state) {
+  RunCarve<ScanningCookieModel>(state);
+}
 BENCHMARK(BM_CarveFrame)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CarveFrameNaive)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -23,7 +23,8 @@ struct Cookie {
     engine::GameObject& root = engine::GameObject::Create("Cookie");
     model = &root.AddComponent<carving::CookieModel>();
     for (int i = 0; i < pieces; ++i) {
-      auto& part = engine::GameObject::Create("Part", &root.GetTransform()).AddComponent<carving::CookiePart>();
+      auto& part =
+          engine::GameObject::Create("Part", &root.GetTransform()).AddComponent<carving::CookiePart>();
       part._isEnterPart = i % 5 == 0;
       if (!part._isEnterPart) outer.push_back(&part);
     }
@@ -39,7 +40,8 @@ struct Cookie {
 };
 
 // The check as first written: find the piece by scanning, then count what is left by scanning.
-bool NaiveHit(const std::vector<carving::CookiePart*>& parts, engine::Transform& touched, float win, float loss) {
+bool NaiveHit(const std::vector<carving::CookiePart*>& parts, engine::Transform& touched, float win,
+              float loss) {
   for (carving::CookiePart* part : parts)
     if (&part->GetTransform() == &touched) {
       part->Damage();

@@ -24,13 +24,15 @@ void Fill(GameData& d) {
   p.UpgradeDatas = {UpgradeData(TypeUpgradeEnum::ChanceError, 5), UpgradeData(TypeUpgradeEnum::Money, 7)};
   for (int i = 0; i < 10; ++i) p.GetAchievement.push_back(static_cast<AchievementNames>(i));
   for (int i = 1; i < 9; ++i) p.SkinData.UnlockSkins.push_back(static_cast<TypeSkinEnum>(i));
-  for (int i = 1; i < 9; ++i) p.CookieSkinData.UnlockCookieSkins.push_back(static_cast<TypeCookieSkinEnum>(i));
+  for (int i = 1; i < 9; ++i)
+    p.CookieSkinData.UnlockCookieSkins.push_back(static_cast<TypeCookieSkinEnum>(i));
   for (int i = 2; i <= 10; ++i) p.LocationData.UnlockTypeVisual.push_back(static_cast<TypeVisualEnum>(i));
   p.BattleModeData.NickName = "Honeybee";
   for (int i = 0; i < 25; ++i) p.StickerModeData.IdUnlockStickerList.push_back(i);
   auto& c = d.CreateData.CookieCreateData;
   for (int i = 0; i < 12; ++i)
-    c.CreateCookieDataset.push_back({static_cast<TypeBaseCookieEnum>(i), static_cast<TypeMainBackCookieEnum>(i % 16),
+    c.CreateCookieDataset.push_back({static_cast<TypeBaseCookieEnum>(i),
+                                     static_cast<TypeMainBackCookieEnum>(i % 16),
                                      static_cast<TypeCenterBackCookieEnum>(i % 17), std::string(12000, 'Q')});
   for (int i = 0; i < 50; ++i) c.UnlockBaseCookieList.push_back(static_cast<TypeBaseCookieEnum>(i));
   c.LastPlayCreateCookieData = c.CreateCookieDataset.front();
@@ -39,7 +41,8 @@ void Fill(GameData& d) {
 void BM_ProfileSaveLoad(benchmark::State& state) {
   hc::engine::Log::SetEcho(false);
   hc::engine::Log::SetEnabled(false);
-  const auto dir = std::filesystem::temp_directory_path() / ("hc-bench-profile-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("hc-bench-profile-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   hc::engine::FileSystem::SetDataDir(dir);
   auto engine = std::make_unique<hc::engine::Engine>();

@@ -12,10 +12,14 @@ namespace {
 
 const char* TypeWord(AnimatorParameterType t) {
   switch (t) {
-    case AnimatorParameterType::Trigger: return "trigger";
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Float: return "float";
+    case AnimatorParameterType::Trigger:
+      return "trigger";
+    case AnimatorParameterType::Bool:
+      return "bool";
+    case AnimatorParameterType::Int:
+      return "int";
+    case AnimatorParameterType::Float:
+      return "float";
   }
   return "parameter";
 }
@@ -93,7 +97,9 @@ void Animator::Enter(const std::string& state, float normalizedTime) {
   ++entries_;
 }
 
-void Animator::Play(const std::string& state, float normalizedTime) { Enter(state, normalizedTime); }
+void Animator::Play(const std::string& state, float normalizedTime) {
+  Enter(state, normalizedTime);
+}
 
 void Animator::BindEvent(const std::string& function, std::function<void()> callback) {
   handlers_[function] = std::move(callback);
@@ -104,12 +110,18 @@ bool Animator::Holds(const AnimatorCondition& c) const {
   if (it == values_.end()) return false;
   const float v = it->second;
   switch (c.mode) {
-    case AnimatorCondition::Mode::If: return v != 0.0f;
-    case AnimatorCondition::Mode::IfNot: return v == 0.0f;
-    case AnimatorCondition::Mode::Greater: return v > c.threshold;
-    case AnimatorCondition::Mode::Less: return v < c.threshold;
-    case AnimatorCondition::Mode::Equals: return v == c.threshold;
-    case AnimatorCondition::Mode::NotEqual: return v != c.threshold;
+    case AnimatorCondition::Mode::If:
+      return v != 0.0f;
+    case AnimatorCondition::Mode::IfNot:
+      return v == 0.0f;
+    case AnimatorCondition::Mode::Greater:
+      return v > c.threshold;
+    case AnimatorCondition::Mode::Less:
+      return v < c.threshold;
+    case AnimatorCondition::Mode::Equals:
+      return v == c.threshold;
+    case AnimatorCondition::Mode::NotEqual:
+      return v != c.threshold;
   }
   return false;
 }
@@ -176,6 +188,8 @@ void Animator::Advance(float seconds) {
   if (now > eventCursor_) FireEvents(now);
 }
 
-void Animator::Update() { Advance(unscaled_ ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void Animator::Update() {
+  Advance(unscaled_ ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
 }  // namespace hc::engine

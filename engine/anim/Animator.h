@@ -64,7 +64,7 @@ class Animator : public Component {
   std::map<std::string, std::function<void()>, std::less<>> handlers_;
   std::string state_;
   const AnimatorState* stateDef_ = nullptr;
-  float time_ = 0.0f;  // seconds in the state, after speeds
+  float time_ = 0.0f;         // seconds in the state, after speeds
   float eventCursor_ = 0.0f;  // normalised time up to which events have fired
   long long entries_ = 0;     // bumps on every state change, so events stop when one changes state
   std::set<std::string> warned_;

@@ -51,14 +51,18 @@ struct AnimationEvent {
 
 class AnimatorController {
  public:
-  void AddTrigger(std::string name) { parameters.push_back({std::move(name), AnimatorParameterType::Trigger, 0}); }
+  void AddTrigger(std::string name) {
+    parameters.push_back({std::move(name), AnimatorParameterType::Trigger, 0});
+  }
   void AddBool(std::string name, bool value = false) {
     parameters.push_back({std::move(name), AnimatorParameterType::Bool, value ? 1.0f : 0.0f});
   }
   void AddInt(std::string name, int value = 0) {
     parameters.push_back({std::move(name), AnimatorParameterType::Int, static_cast<float>(value)});
   }
-  void AddFloat(std::string name, float value = 0) { parameters.push_back({std::move(name), AnimatorParameterType::Float, value}); }
+  void AddFloat(std::string name, float value = 0) {
+    parameters.push_back({std::move(name), AnimatorParameterType::Float, value});
+  }
   // The first state added is the entry state.
   void AddState(std::string name, float length, bool loop = true, float speed = 1.0f) {
     states.push_back({std::move(name), length, loop, speed});

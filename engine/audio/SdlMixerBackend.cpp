@@ -65,7 +65,8 @@ int SdlMixerBackend::LoadClip(const std::filesystem::path& path, float& lengthSe
 }
 
 int SdlMixerBackend::Play(int clip, bool loop, float volume) {
-  if (!impl_->open || clip < 0 || clip >= static_cast<int>(impl_->chunks.size()) || !impl_->chunks[clip]) return -1;
+  if (!impl_->open || clip < 0 || clip >= static_cast<int>(impl_->chunks.size()) || !impl_->chunks[clip])
+    return -1;
   int channel = Mix_PlayChannel(-1, impl_->chunks[clip], loop ? -1 : 0);
   if (channel < 0) {
     // Every channel busy: make room rather than drop the sound.

@@ -11,13 +11,17 @@
 namespace hc::engine {
 namespace {
 
-float Clamp01(float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN reads as 0
+float Clamp01(float v) {
+  return v > 0.0f ? std::min(v, 1.0f) : 0.0f;
+}  // NaN reads as 0
 
 }  // namespace
 
 SoundSystem::SoundSystem(std::unique_ptr<SoundBackend> backend) : backend_(std::move(backend)) {}
 
-SoundSystem::~SoundSystem() { StopAll(); }
+SoundSystem::~SoundSystem() {
+  StopAll();
+}
 
 SoundSystem* SoundSystem::Current() {
   return Engine::Exists() ? Engine::Current().GetSystem<SoundSystem>() : nullptr;
@@ -38,8 +42,8 @@ const SoundSystem::Clip& SoundSystem::Load(std::string_view name) {
   }
   if (clip.id < 0) {
     clip.length = 0.0f;
-    Log::Error("Sound: cannot load the clip '" + std::string(name) + "' from " + relative.generic_string() + ": " +
-               error);
+    Log::Error("Sound: cannot load the clip '" + std::string(name) + "' from " + relative.generic_string() +
+               ": " + error);
   }
   return clips_.emplace(std::string(name), clip).first->second;
 }
@@ -106,14 +110,20 @@ void SoundSystem::StopWhere(bool music) {
   }
 }
 
-void SoundSystem::StopAllSounds() { StopWhere(false); }
-void SoundSystem::StopAllMusic() { StopWhere(true); }
+void SoundSystem::StopAllSounds() {
+  StopWhere(false);
+}
+void SoundSystem::StopAllMusic() {
+  StopWhere(true);
+}
 void SoundSystem::StopAll() {
   StopWhere(false);
   StopWhere(true);
 }
 
-bool SoundSystem::IsAlive(int handle) const { return voices_.count(handle) != 0; }
+bool SoundSystem::IsAlive(int handle) const {
+  return voices_.count(handle) != 0;
+}
 
 bool SoundSystem::IsPlaying(int handle) const {
   const auto it = voices_.find(handle);
@@ -131,7 +141,8 @@ float SoundSystem::EffectiveVolume(int handle) const {
 }
 
 void SoundSystem::RefreshVolumes() {
-  for (const auto& [handle, v] : voices_) backend_->SetVolume(v.backendVoice, v.volume * GroupVolume(v.group));
+  for (const auto& [handle, v] : voices_)
+    backend_->SetVolume(v.backendVoice, v.volume * GroupVolume(v.group));
 }
 
 void SoundSystem::SetEffectsVolume(float volume) {
@@ -149,7 +160,9 @@ void SoundSystem::SetMasterVolume(float volume) {
   RefreshVolumes();
 }
 
-float SoundSystem::ClipLength(std::string_view clip) { return Load(clip).length; }
+float SoundSystem::ClipLength(std::string_view clip) {
+  return Load(clip).length;
+}
 
 void SoundSystem::OnFrameEnd() {
   backend_->Advance(Engine::Exists() ? Engine::Current().Clock().unscaledDeltaTime : 0.0f);

@@ -45,7 +45,7 @@ class SoundSystem : public EngineSystem {
 
   bool IsPlaying(int handle) const;  // alive and not paused
   bool IsPaused(int handle) const;
-  bool IsAlive(int handle) const;    // playing or paused
+  bool IsAlive(int handle) const;  // playing or paused
   // What the device is told for this voice (own x group x master), 0 if not alive.
   float EffectiveVolume(int handle) const;
   int AliveCount() const { return static_cast<int>(voices_.size()); }
@@ -95,7 +95,8 @@ class Sound {
  public:
   static int PlayEffect(std::string_view clip, float volume = 1.0f);
   static int PlayLoop(std::string_view clip, float volume = 1.0f, bool surviveSceneLoad = false);
-  static int PlayMusic(std::string_view clip, bool loop = true, float volume = 1.0f, bool surviveSceneLoad = true);
+  static int PlayMusic(std::string_view clip, bool loop = true, float volume = 1.0f,
+                       bool surviveSceneLoad = true);
   static void Stop(int handle);
   static void Pause(int handle);
   static void Resume(int handle);

@@ -14,8 +14,8 @@ std::uint32_t U32(std::string_view b, std::size_t at) {
          static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
 }
 std::uint16_t U16(std::string_view b, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
-                                    static_cast<unsigned char>(b[at + 1]) << 8);
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1])
+                                                                            << 8);
 }
 
 }  // namespace
@@ -53,7 +53,8 @@ std::optional<WavInfo> WavInfo::Parse(std::string_view b, std::string& error) {
       if (!haveFormat) break;
       // A truncated file plays what it holds; the header's size may promise more.
       info.dataBytes = static_cast<std::uint32_t>(std::min<std::size_t>(size, b.size() - body));
-      if (info.channels <= 0 || info.sampleRate <= 0 || info.bitsPerSample < 8 || info.bitsPerSample % 8 != 0) {
+      if (info.channels <= 0 || info.sampleRate <= 0 || info.bitsPerSample < 8 ||
+          info.bitsPerSample % 8 != 0) {
         error = "bad WAV format fields";
         return std::nullopt;
       }

@@ -8,7 +8,7 @@ struct ApplicationInfo {
   std::string productName = "Honeycomb";
   std::string systemLanguage = "en";  // ISO 639-1 code of the device language
   float dpi = 160.0f;
-  int screenWidth = 540;   // drawable size in pixels; the window backend keeps it current
+  int screenWidth = 540;  // drawable size in pixels; the window backend keeps it current
   int screenHeight = 960;
   int targetFrameRate = 60;
   bool neverSleep = false;

@@ -17,7 +17,9 @@ std::pmr::unsynchronized_pool_resource& Pool() {
 }
 }  // namespace
 
-void* Component::operator new(std::size_t size) { return Pool().allocate(size, alignof(std::max_align_t)); }
+void* Component::operator new(std::size_t size) {
+  return Pool().allocate(size, alignof(std::max_align_t));
+}
 
 void Component::operator delete(void* pointer, std::size_t size) {
   Pool().deallocate(pointer, size, alignof(std::max_align_t));
@@ -25,9 +27,13 @@ void Component::operator delete(void* pointer, std::size_t size) {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+Transform& Component::GetTransform() const {
+  return gameObject_->GetTransform();
+}
 
-std::string Component::TypeName() const { return UnqualifiedTypeName(typeid(*this)); }
+std::string Component::TypeName() const {
+  return UnqualifiedTypeName(typeid(*this));
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -61,6 +67,8 @@ void Component::StopRoutine(RoutineHandle& handle) {
   handle = {};
 }
 
-void Component::StopAllRoutines() { Engine::Current().Routines().StopOwnedBy(this); }
+void Component::StopAllRoutines() {
+  Engine::Current().Routines().StopOwnedBy(this);
+}
 
 }  // namespace hc::engine

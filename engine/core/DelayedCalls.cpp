@@ -9,8 +9,8 @@
 
 namespace hc::engine {
 
-long long DelayedCalls::Schedule(float seconds, std::function<void()> call, bool unscaled, const Object* owner,
-                                 const TimeState& time) {
+long long DelayedCalls::Schedule(float seconds, std::function<void()> call, bool unscaled,
+                                 const Object* owner, const TimeState& time) {
   const double now = unscaled ? time.realtimeSinceStartup : time.time;
   Call c{++nextId_, now + std::max(0.0f, seconds), unscaled, owner != nullptr, {}, std::move(call)};
   if (owner) c.owner = owner->LifetimeToken();

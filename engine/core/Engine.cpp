@@ -34,17 +34,25 @@ Engine::~Engine() {
   if (g_current == this) g_current = nullptr;
 }
 
-Engine& Engine::Current() { return *g_current; }
-bool Engine::Exists() { return g_current != nullptr; }
+Engine& Engine::Current() {
+  return *g_current;
+}
+bool Engine::Exists() {
+  return g_current != nullptr;
+}
 
-std::vector<Scene*> Engine::LoadedScenes() const { return {scenes_.active_.get(), scenes_.persistent_.get()}; }
+std::vector<Scene*> Engine::LoadedScenes() const {
+  return {scenes_.active_.get(), scenes_.persistent_.get()};
+}
 
 void Engine::LogCallbackException(Component& component, const char* callback, const char* what) {
   Log::Error(std::string("Exception in ") + callback + " of " + component.GetGameObject().Name() + "/" +
              component.TypeName() + ": " + what);
 }
 
-Engine::BuildScope::BuildScope() { ++Current().buildDepth_; }
+Engine::BuildScope::BuildScope() {
+  ++Current().buildDepth_;
+}
 
 Engine::BuildScope::~BuildScope() {
   Engine& engine = Current();
@@ -155,7 +163,8 @@ void Engine::ProcessDestroyed() {
 
 void Engine::PurgeRemoved() {
   auto removed = [](const Component* c) { return c->removed_; };
-  for (auto* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &pendingStart_, &pendingWake_})
+  for (auto* list :
+       {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &pendingStart_, &pendingWake_})
     std::erase_if(*list, removed);
 }
 

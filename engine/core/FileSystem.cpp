@@ -58,7 +58,9 @@ fs::path FileSystem::DataDir() {
   return *g_dataDir;
 }
 
-void FileSystem::SetDataDir(const fs::path& dir) { g_dataDir = dir; }
+void FileSystem::SetDataDir(const fs::path& dir) {
+  g_dataDir = dir;
+}
 
 fs::path FileSystem::ContentDir() {
   if (g_contentDir) return *g_contentDir;
@@ -66,7 +68,9 @@ fs::path FileSystem::ContentDir() {
   return HC_CONTENT_DIR;
 }
 
-void FileSystem::SetContentDir(const fs::path& dir) { g_contentDir = dir; }
+void FileSystem::SetContentDir(const fs::path& dir) {
+  g_contentDir = dir;
+}
 
 std::optional<std::string> FileSystem::ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -119,6 +123,8 @@ bool FileSystem::Rename(const fs::path& from, const fs::path& to) {
   return !ec;
 }
 
-void FileSystem::SetBeforeRenameHookForTests(std::function<bool()> hook) { g_beforeRename = std::move(hook); }
+void FileSystem::SetBeforeRenameHookForTests(std::function<bool()> hook) {
+  g_beforeRename = std::move(hook);
+}
 
 }  // namespace hc::engine

@@ -58,7 +58,8 @@ void GameObject::Destroy(Component* component) {
 GameObject* GameObject::Find(std::string_view name) {
   for (Scene* scene : Engine::Current().LoadedScenes())
     for (const auto& object : scene->AllObjects())
-      if (object->activeInHierarchy_ && !object->pendingDestroy_ && object->name_ == name) return object.get();
+      if (object->activeInHierarchy_ && !object->pendingDestroy_ && object->name_ == name)
+        return object.get();
   return nullptr;
 }
 
@@ -130,7 +131,8 @@ void GameObject::SetRootIndex(int index) {
 }
 
 void GameObject::RemoveComponent(Component* component) {
-  std::erase_if(components_, [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+  std::erase_if(components_,
+                [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
 }
 
 }  // namespace hc::engine

@@ -20,7 +20,9 @@ Store& TheStore() {
   return store;
 }
 
-std::filesystem::path PrefsPath() { return FileSystem::DataDir() / "prefs.json"; }
+std::filesystem::path PrefsPath() {
+  return FileSystem::DataDir() / "prefs.json";
+}
 
 json& Values() {
   Store& s = TheStore();
@@ -45,9 +47,15 @@ void Set(const std::string& key, json value) {
 }
 }  // namespace
 
-void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void Prefs::SetFloat(const std::string& key, float value) { Set(key, static_cast<double>(value)); }
-void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void Prefs::SetInt(const std::string& key, int value) {
+  Set(key, value);
+}
+void Prefs::SetFloat(const std::string& key, float value) {
+  Set(key, static_cast<double>(value));
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+  Set(key, value);
+}
 
 int Prefs::GetInt(const std::string& key, int fallback) {
   auto& v = Values();
@@ -67,7 +75,9 @@ std::string Prefs::GetString(const std::string& key, const std::string& fallback
   return it != v.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
-bool Prefs::HasKey(const std::string& key) { return Values().contains(key); }
+bool Prefs::HasKey(const std::string& key) {
+  return Values().contains(key);
+}
 
 void Prefs::DeleteKey(const std::string& key) {
   if (Values().erase(key) > 0) TheStore().dirty = true;

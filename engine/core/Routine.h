@@ -68,13 +68,17 @@ void SuspendFor(Routine::promise_type& promise, RoutineWait::Kind kind, double s
 
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { detail::SuspendFor(h.promise(), RoutineWait::Kind::NextFrame, 0); }
+  void await_suspend(Routine::Handle h) const {
+    detail::SuspendFor(h.promise(), RoutineWait::Kind::NextFrame, 0);
+  }
   void await_resume() const noexcept {}
 };
 
 struct EndOfFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { detail::SuspendFor(h.promise(), RoutineWait::Kind::EndOfFrame, 0); }
+  void await_suspend(Routine::Handle h) const {
+    detail::SuspendFor(h.promise(), RoutineWait::Kind::EndOfFrame, 0);
+  }
   void await_resume() const noexcept {}
 };
 

@@ -35,13 +35,15 @@ WaitUntil WaitForRoutine(RoutineHandle handle) {
   return WaitUntil{[id = handle.id] { return !Engine::Current().Routines().IsRunning(id); }};
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, const TimeState& time) {
   Routine::Handle handle = routine.Release();
   if (!handle) return {};
-  auto entry = std::make_unique<Entry>(Entry{++nextId_, handle, Handle<Component>(&owner), &owner,
-                                             &owner.GetGameObject()});
+  auto entry = std::make_unique<Entry>(
+      Entry{++nextId_, handle, Handle<Component>(&owner), &owner, &owner.GetGameObject()});
   Entry& ref = *entry;
   entries_.push_back(std::move(entry));
   const long long id = ref.id;
@@ -65,11 +67,16 @@ bool RoutineScheduler::Ready(const Entry& e, const TimeState& t, bool endOfFrame
   using K = RoutineWait::Kind;
   if (endOfFrame) return w.kind == K::EndOfFrame;
   switch (w.kind) {
-    case K::NextFrame: return t.frameCount > w.frame;
-    case K::ScaledTime: return t.time >= w.until;
-    case K::RealTime: return t.realtimeSinceStartup >= w.until;
-    case K::Condition: return !w.condition || w.condition();
-    default: return false;
+    case K::NextFrame:
+      return t.frameCount > w.frame;
+    case K::ScaledTime:
+      return t.time >= w.until;
+    case K::RealTime:
+      return t.realtimeSinceStartup >= w.until;
+    case K::Condition:
+      return !w.condition || w.condition();
+    default:
+      return false;
   }
 }
 

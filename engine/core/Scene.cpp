@@ -27,8 +27,12 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
 }
 
 // Callers only add objects that just became roots, so no search is needed.
-void Scene::AddRoot(GameObject* object) { roots_.push_back(object); }
+void Scene::AddRoot(GameObject* object) {
+  roots_.push_back(object);
+}
 
-void Scene::RemoveRoot(GameObject* object) { std::erase(roots_, object); }
+void Scene::RemoveRoot(GameObject* object) {
+  std::erase(roots_, object);
+}
 
 }  // namespace hc::engine

@@ -65,7 +65,8 @@ int SceneManager::TakeDueLoad() {
   if (pending_ < 0) return -1;
   if (pendingFrames_ > 0) {
     --pendingFrames_;
-    if (pendingOp_) pendingOp_->progress = 0.9f * static_cast<float>(kAsyncFrames - pendingFrames_) / kAsyncFrames;
+    if (pendingOp_)
+      pendingOp_->progress = 0.9f * static_cast<float>(kAsyncFrames - pendingFrames_) / kAsyncFrames;
     if (pendingFrames_ > 0) return -1;
   }
   const int index = pending_;
@@ -73,7 +74,11 @@ int SceneManager::TakeDueLoad() {
   return index;
 }
 
-Scene& SceneManager::ActiveScene() const { return *active_; }
-Scene& SceneManager::PersistentScene() const { return *persistent_; }
+Scene& SceneManager::ActiveScene() const {
+  return *active_;
+}
+Scene& SceneManager::PersistentScene() const {
+  return *persistent_;
+}
 
 }  // namespace hc::engine

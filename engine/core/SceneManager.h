@@ -24,7 +24,7 @@ class SceneManager {
   void Register(const std::string& name, Builder builder);
   int SceneCountInBuild() const { return static_cast<int>(scenes_.size()); }
   int IndexOf(const std::string& name) const;  // -1 when unknown
-  std::string NameOf(int index) const;          // empty when out of range
+  std::string NameOf(int index) const;         // empty when out of range
   bool IsRegistered(const std::string& name) const { return IndexOf(name) >= 0; }
 
   // Unknown names or indices are logged and ignored. The latest request wins.

@@ -46,7 +46,9 @@ class Signal {
     int id;
     Slot slot;
   };
-  void Compact() { std::erase_if(slots_, [](const Entry& e) { return e.id == 0; }); }
+  void Compact() {
+    std::erase_if(slots_, [](const Entry& e) { return e.id == 0; });
+  }
   std::vector<Entry> slots_;
   int lastId_ = 0;
   int depth_ = 0;

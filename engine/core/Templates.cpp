@@ -10,7 +10,9 @@ void Templates::Register(const std::string& name, Builder builder) {
   Engine::Current().TemplateBuilders()[name] = std::move(builder);
 }
 
-bool Templates::Has(const std::string& name) { return Engine::Current().TemplateBuilders().count(name) > 0; }
+bool Templates::Has(const std::string& name) {
+  return Engine::Current().TemplateBuilders().count(name) > 0;
+}
 
 GameObject* Templates::Instantiate(const std::string& name, Transform* parent) {
   auto& builders = Engine::Current().TemplateBuilders();

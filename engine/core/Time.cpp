@@ -6,19 +6,35 @@
 
 namespace hc::engine {
 
-const TimeState& Time::State() { return Engine::Current().Clock(); }
+const TimeState& Time::State() {
+  return Engine::Current().Clock();
+}
 
 float Time::DeltaTime() {
   const TimeState& s = State();
   return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
 }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-double Time::TimeSinceStart() { return State().inFixedStep ? State().fixedTime : State().time; }
-double Time::UnscaledTime() { return State().unscaledTime; }
-double Time::RealtimeSinceStartup() { return State().realtimeSinceStartup; }
-float Time::TimeScale() { return State().timeScale; }
-float Time::FixedDeltaTime() { return State().fixedDeltaTime; }
-long long Time::FrameCount() { return State().frameCount; }
+float Time::UnscaledDeltaTime() {
+  return State().unscaledDeltaTime;
+}
+double Time::TimeSinceStart() {
+  return State().inFixedStep ? State().fixedTime : State().time;
+}
+double Time::UnscaledTime() {
+  return State().unscaledTime;
+}
+double Time::RealtimeSinceStartup() {
+  return State().realtimeSinceStartup;
+}
+float Time::TimeScale() {
+  return State().timeScale;
+}
+float Time::FixedDeltaTime() {
+  return State().fixedDeltaTime;
+}
+long long Time::FrameCount() {
+  return State().frameCount;
+}
 
 void Time::SetTimeScale(float scale) {
   if (!(scale >= 0.0f) || std::isinf(scale)) return;

@@ -4,14 +4,14 @@
 namespace hc::engine {
 
 struct TimeState {
-  double time = 0.0;              // scaled seconds since start
-  double unscaledTime = 0.0;      // unscaled seconds since start
+  double time = 0.0;          // scaled seconds since start
+  double unscaledTime = 0.0;  // unscaled seconds since start
   double realtimeSinceStartup = 0.0;
-  double fixedTime = 0.0;         // scaled time at the current fixed step
+  double fixedTime = 0.0;  // scaled time at the current fixed step
   float deltaTime = 0.0f;
   float unscaledDeltaTime = 0.0f;
   float timeScale = 1.0f;
-  float fixedDeltaTime = 0.02f;   // scaled seconds per fixed step
+  float fixedDeltaTime = 0.02f;  // scaled seconds per fixed step
   float maximumDeltaTime = 1.0f / 3.0f;
   long long frameCount = 0;
   bool inFixedStep = false;

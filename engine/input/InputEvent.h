@@ -26,13 +26,21 @@ struct InputEvent {
   Key key = Key::Unknown;
   std::string text;
 
-  static InputEvent Down(glm::vec2 p, int pointer = 0) { return {Kind::PointerDown, pointer, p, Key::Unknown, {}}; }
-  static InputEvent Move(glm::vec2 p, int pointer = 0) { return {Kind::PointerMove, pointer, p, Key::Unknown, {}}; }
-  static InputEvent Up(glm::vec2 p, int pointer = 0) { return {Kind::PointerUp, pointer, p, Key::Unknown, {}}; }
+  static InputEvent Down(glm::vec2 p, int pointer = 0) {
+    return {Kind::PointerDown, pointer, p, Key::Unknown, {}};
+  }
+  static InputEvent Move(glm::vec2 p, int pointer = 0) {
+    return {Kind::PointerMove, pointer, p, Key::Unknown, {}};
+  }
+  static InputEvent Up(glm::vec2 p, int pointer = 0) {
+    return {Kind::PointerUp, pointer, p, Key::Unknown, {}};
+  }
   static InputEvent KeyPress(Key k) { return {Kind::KeyDown, 0, {}, k, {}}; }
   static InputEvent KeyRelease(Key k) { return {Kind::KeyUp, 0, {}, k, {}}; }
   static InputEvent TextCommit(std::string t) { return {Kind::Text, 0, {}, Key::Unknown, std::move(t)}; }
-  static InputEvent TextCompose(std::string t) { return {Kind::TextEditing, 0, {}, Key::Unknown, std::move(t)}; }
+  static InputEvent TextCompose(std::string t) {
+    return {Kind::TextEditing, 0, {}, Key::Unknown, std::move(t)};
+  }
 };
 
 }  // namespace hc::engine

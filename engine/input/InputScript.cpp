@@ -23,7 +23,8 @@ std::map<std::string, InputScript::Command>& Registry() {
 }
 
 const std::set<std::string>& BuiltIns() {
-  static const std::set<std::string> names = {"wait", "frames", "down", "move", "up", "drag", "key", "text", "quit"};
+  static const std::set<std::string> names = {"wait", "frames", "down", "move", "up",
+                                              "drag", "key",    "text", "quit"};
   return names;
 }
 
@@ -41,7 +42,9 @@ bool ParsePoint(const std::vector<std::string>& w, std::size_t at, glm::vec2& ou
   return true;
 }
 
-double Now() { return Engine::Current().Clock().realtimeSinceStartup; }
+double Now() {
+  return Engine::Current().Clock().realtimeSinceStartup;
+}
 
 }  // namespace
 
@@ -53,7 +56,9 @@ void InputScript::RegisterCommand(const std::string& name, Command handler) {
   Registry()[name] = std::move(handler);
 }
 
-void InputScript::UnregisterCommand(const std::string& name) { Registry().erase(name); }
+void InputScript::UnregisterCommand(const std::string& name) {
+  Registry().erase(name);
+}
 
 bool InputScript::LoadFile(const std::string& path) {
   const auto text = FileSystem::ReadFile(path);
@@ -82,7 +87,8 @@ void InputScript::LoadText(const std::string& text, const std::string& sourceNam
     Line line;
     line.number = number;
     const auto wordEnd = raw.find_first_of(" \t", first);
-    const std::string command = raw.substr(first, wordEnd == std::string::npos ? std::string::npos : wordEnd - first);
+    const std::string command =
+        raw.substr(first, wordEnd == std::string::npos ? std::string::npos : wordEnd - first);
     std::string rest = wordEnd == std::string::npos ? std::string() : raw.substr(wordEnd + 1);
     // Typed text keeps everything, '#' included; other commands may end in a comment.
     if (command != "text") {
@@ -161,7 +167,8 @@ bool InputScript::Execute(const Line& line, InputSystem& input) {
   };
 
   if (command == "wait") {
-    if (argc != 1 || !ParseNumber(w[1], number) || number < 0) return Fail(line, "wait needs SECONDS >= 0"), false;
+    if (argc != 1 || !ParseNumber(w[1], number) || number < 0)
+      return Fail(line, "wait needs SECONDS >= 0"), false;
     if (number == 0) return false;
     waitUntil_ = Now() + number;
     return startWait(Wait::Seconds);
@@ -190,7 +197,8 @@ bool InputScript::Execute(const Line& line, InputSystem& input) {
   }
   if (command == "drag") {
     glm::vec2 to{0.0f};
-    if (argc != 5 || !ParsePoint(w, 1, point) || !ParsePoint(w, 3, to) || !ParseNumber(w[5], number) || number < 0)
+    if (argc != 5 || !ParsePoint(w, 1, point) || !ParsePoint(w, 3, to) || !ParseNumber(w[5], number) ||
+        number < 0)
       return Fail(line, "drag needs X1 Y1 X2 Y2 SECONDS"), false;
     dragFrom_ = point;
     dragTo_ = to;

@@ -10,7 +10,9 @@ InputSystem* InputSystem::Current() {
   return Engine::Exists() ? Engine::Current().GetSystem<InputSystem>() : nullptr;
 }
 
-void InputSystem::Inject(const InputEvent& event) { queue_.push_back(event); }
+void InputSystem::Inject(const InputEvent& event) {
+  queue_.push_back(event);
+}
 
 void InputSystem::OnFrameBegin() {
   for (Pointer& p : pointers_) p.down = p.up = p.moved = false;
@@ -98,22 +100,44 @@ std::vector<Touch> InputSystem::Touches() const {
 // ---- Input facade
 
 namespace {
-const InputSystem* Sys() { return InputSystem::Current(); }
+const InputSystem* Sys() {
+  return InputSystem::Current();
+}
 }  // namespace
 
-bool Input::GetPointerDown() { return Sys() && Sys()->GetPointerDown(); }
-bool Input::GetPointer() { return Sys() && Sys()->GetPointer(); }
-bool Input::GetPointerUp() { return Sys() && Sys()->GetPointerUp(); }
-glm::vec2 Input::PointerPosition() { return Sys() ? Sys()->PointerPosition() : glm::vec2(0.0f); }
-int Input::TouchCount() { return Sys() ? Sys()->TouchCount() : 0; }
-bool Input::MultiTouchEnabled() { return Sys() && Sys()->MultiTouchEnabled(); }
+bool Input::GetPointerDown() {
+  return Sys() && Sys()->GetPointerDown();
+}
+bool Input::GetPointer() {
+  return Sys() && Sys()->GetPointer();
+}
+bool Input::GetPointerUp() {
+  return Sys() && Sys()->GetPointerUp();
+}
+glm::vec2 Input::PointerPosition() {
+  return Sys() ? Sys()->PointerPosition() : glm::vec2(0.0f);
+}
+int Input::TouchCount() {
+  return Sys() ? Sys()->TouchCount() : 0;
+}
+bool Input::MultiTouchEnabled() {
+  return Sys() && Sys()->MultiTouchEnabled();
+}
 void Input::SetMultiTouchEnabled(bool enabled) {
   if (InputSystem* s = InputSystem::Current()) s->SetMultiTouchEnabled(enabled);
 }
-bool Input::GetKeyDown(Key key) { return Sys() && Sys()->GetKeyDown(key); }
-bool Input::GetKey(Key key) { return Sys() && Sys()->GetKey(key); }
-bool Input::GetKeyUp(Key key) { return Sys() && Sys()->GetKeyUp(key); }
-bool Input::BackKeyDown() { return Sys() && Sys()->BackKeyDown(); }
+bool Input::GetKeyDown(Key key) {
+  return Sys() && Sys()->GetKeyDown(key);
+}
+bool Input::GetKey(Key key) {
+  return Sys() && Sys()->GetKey(key);
+}
+bool Input::GetKeyUp(Key key) {
+  return Sys() && Sys()->GetKeyUp(key);
+}
+bool Input::BackKeyDown() {
+  return Sys() && Sys()->BackKeyDown();
+}
 const std::vector<TextInput>& Input::TextInputs() {
   static const std::vector<TextInput> kNone;
   return Sys() ? Sys()->TextInputs() : kNone;

@@ -28,7 +28,8 @@ constexpr std::array<Named, 13> kNamed = {{{"Escape", Key::Escape},
 bool SameLetters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
   return true;
 }
 
@@ -57,7 +58,8 @@ std::string KeyName(Key key) {
   for (const Named& n : kNamed)
     if (n.key == key) return n.name;
   const int k = static_cast<int>(key);
-  if (key >= Key::A && key <= Key::Z) return std::string(1, static_cast<char>('A' + k - static_cast<int>(Key::A)));
+  if (key >= Key::A && key <= Key::Z)
+    return std::string(1, static_cast<char>('A' + k - static_cast<int>(Key::A)));
   if (key >= Key::Num0 && key <= Key::Num9)
     return std::string(1, static_cast<char>('0' + k - static_cast<int>(Key::Num0)));
   if (key >= Key::F1 && key <= Key::F12) return "F" + std::to_string(k - static_cast<int>(Key::F1) + 1);

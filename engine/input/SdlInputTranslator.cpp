@@ -23,23 +23,40 @@ struct Viewport {
 
 Key KeyFromSdl(SDL_Keycode code) {
   switch (code) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    default: break;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    default:
+      break;
   }
   if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
-  if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
-  if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+  if (code >= SDLK_0 && code <= SDLK_9)
+    return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
+  if (code >= SDLK_F1 && code <= SDLK_F12)
+    return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
   return Key::Unknown;
 }
 
@@ -95,21 +112,24 @@ void TranslateFinger(const SDL_Event& event, InputSystem& input, const Viewport&
 
 }  // namespace
 
-void TranslateSdlEvent(const SDL_Event& event, InputSystem& input, int viewportX, int viewportY, int viewportWidth,
-                       int viewportHeight) {
+void TranslateSdlEvent(const SDL_Event& event, InputSystem& input, int viewportX, int viewportY,
+                       int viewportWidth, int viewportHeight) {
   const Viewport v{viewportX, viewportY, viewportWidth, viewportHeight};
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT) return;
       if (!v.Contains(static_cast<float>(event.button.x), static_cast<float>(event.button.y))) return;
-      input.Inject(InputEvent::Down(v.ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
+      input.Inject(InputEvent::Down(
+          v.ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
       return;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      input.Inject(InputEvent::Up(v.ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
+      input.Inject(
+          InputEvent::Up(v.ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
       return;
     case SDL_MOUSEMOTION:
-      input.Inject(InputEvent::Move(v.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+      input.Inject(InputEvent::Move(
+          v.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
       return;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:

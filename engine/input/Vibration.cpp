@@ -21,7 +21,9 @@ Vibration::~Vibration() {
   for (void* c : controllers_) SDL_GameControllerClose(static_cast<SDL_GameController*>(c));
 }
 
-Vibration* Vibration::Current() { return Engine::Exists() ? Engine::Current().GetSystem<Vibration>() : nullptr; }
+Vibration* Vibration::Current() {
+  return Engine::Exists() ? Engine::Current().GetSystem<Vibration>() : nullptr;
+}
 
 void Vibration::Medium() {
   if (Vibration* v = Current()) v->Pulse();

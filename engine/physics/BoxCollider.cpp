@@ -10,7 +10,8 @@ namespace hc::engine {
 void BoxCollider::SetSize(const glm::vec3& size) {
   for (int i = 0; i < 3; ++i)
     if (!(size[i] >= 0.0f) || !std::isfinite(size[i])) {
-      Log::Warning("Box size on " + GetGameObject().Name() + " must be finite and not negative; kept the old one");
+      Log::Warning("Box size on " + GetGameObject().Name() +
+                   " must be finite and not negative; kept the old one");
       return;
     }
   size_ = size;

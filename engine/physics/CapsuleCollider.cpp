@@ -7,12 +7,15 @@
 
 namespace hc::engine {
 namespace {
-bool Usable(float v) { return v >= 0.0f && std::isfinite(v); }
+bool Usable(float v) {
+  return v >= 0.0f && std::isfinite(v);
+}
 }  // namespace
 
 void CapsuleCollider::SetRadius(float radius) {
   if (!Usable(radius)) {
-    Log::Warning("Capsule radius on " + GetGameObject().Name() + " must be finite and not negative; kept the old one");
+    Log::Warning("Capsule radius on " + GetGameObject().Name() +
+                 " must be finite and not negative; kept the old one");
     return;
   }
   radius_ = radius;
@@ -21,7 +24,8 @@ void CapsuleCollider::SetRadius(float radius) {
 
 void CapsuleCollider::SetHeight(float height) {
   if (!Usable(height)) {
-    Log::Warning("Capsule height on " + GetGameObject().Name() + " must be finite and not negative; kept the old one");
+    Log::Warning("Capsule height on " + GetGameObject().Name() +
+                 " must be finite and not negative; kept the old one");
     return;
   }
   height_ = height;

@@ -41,7 +41,9 @@ void Collider::OnDisable() {
   if (PhysicsWorld* world = PhysicsWorld::Current()) world->Remove(*this);
 }
 
-void Collider::OnDestroy() { OnDisable(); }
+void Collider::OnDestroy() {
+  OnDisable();
+}
 
 void Collider::ShapeChanged() {
   if (proxy_)
@@ -63,14 +65,21 @@ void Collider::SetCenter(const glm::vec3& center) {
   ShapeChanged();
 }
 
-int Collider::Layer() const { return GetGameObject().Layer(); }
-const std::string& Collider::Tag() const { return GetGameObject().Tag(); }
-bool Collider::CompareTag(std::string_view tag) const { return GetGameObject().CompareTag(tag); }
+int Collider::Layer() const {
+  return GetGameObject().Layer();
+}
+const std::string& Collider::Tag() const {
+  return GetGameObject().Tag();
+}
+bool Collider::CompareTag(std::string_view tag) const {
+  return GetGameObject().CompareTag(tag);
+}
 
 Rigidbody* Collider::AttachedRigidbody() const {
   if (proxy_) return proxy_->body ? proxy_->body->rigidbody : nullptr;
   for (const Transform* t = &GetTransform(); t; t = t->Parent())
-    if (Rigidbody* rb = t->GetGameObject().GetComponent<Rigidbody>(); rb && rb->IsActiveAndEnabled()) return rb;
+    if (Rigidbody* rb = t->GetGameObject().GetComponent<Rigidbody>(); rb && rb->IsActiveAndEnabled())
+      return rb;
   return nullptr;
 }
 
@@ -105,7 +114,8 @@ glm::vec3 Collider::ClosestPoint(const glm::vec3& position) const {
       if (!bullet) return center;
       btGjkEpaSolver2::sResults results;
       const btScalar distance = btGjkEpaSolver2::SignedDistance(
-          ToBt(position), 0.0f, static_cast<const btConvexShape*>(bullet.get()), ShapeTransform(pose, center_), results);
+          ToBt(position), 0.0f, static_cast<const btConvexShape*>(bullet.get()),
+          ShapeTransform(pose, center_), results);
       if (distance <= 0.0f || results.status != btGjkEpaSolver2::sResults::Separated) return position;
       return ToGlm(results.witnesses[0]);
     }

@@ -29,10 +29,10 @@ class Collider : public Component {
   struct Shape {
     enum class Kind { Box, Sphere, Capsule, Convex };
     Kind kind = Kind::Box;
-    glm::vec3 size{1.0f};   // box: full edge lengths
-    float radius = 0.5f;    // sphere and capsule
-    float height = 2.0f;    // capsule: tip to tip along the axis
-    int axis = 1;           // capsule: 0 = X, 1 = Y, 2 = Z
+    glm::vec3 size{1.0f};                            // box: full edge lengths
+    float radius = 0.5f;                             // sphere and capsule
+    float height = 2.0f;                             // capsule: tip to tip along the axis
+    int axis = 1;                                    // capsule: 0 = X, 1 = Y, 2 = Z
     const std::vector<glm::vec3>* points = nullptr;  // convex: hull points
   };
 

@@ -13,8 +13,8 @@ void ConvexCollider::SetPoints(std::vector<glm::vec3> points) {
     return !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z);
   });
   if (points.size() != before)
-    Log::Warning("Convex collider on " + GetGameObject().Name() + " dropped " + std::to_string(before - points.size()) +
-                 " non-finite points");
+    Log::Warning("Convex collider on " + GetGameObject().Name() + " dropped " +
+                 std::to_string(before - points.size()) + " non-finite points");
   points_ = std::move(points);
   ShapeChanged();
 }

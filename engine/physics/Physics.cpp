@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -15,15 +15,17 @@ PhysicsSystem* System() {
 }
 }  // namespace
 
-std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                           std::uint32_t layerMask, QueryTriggers triggers) {
+std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                           float maxDistance, std::uint32_t layerMask,
+                                           QueryTriggers triggers) {
   PhysicsSystem* system = System();
   if (!system) return std::nullopt;
   return system->Raycast(origin, direction, maxDistance, layerMask, triggers);
 }
 
-std::optional<RaycastHit> Physics::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                              float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
+std::optional<RaycastHit> Physics::SphereCast(const glm::vec3& origin, float radius,
+                                              const glm::vec3& direction, float maxDistance,
+                                              std::uint32_t layerMask, QueryTriggers triggers) {
   PhysicsSystem* system = System();
   if (!system) return std::nullopt;
   return system->SphereCast(origin, radius, direction, maxDistance, layerMask, triggers);
@@ -36,7 +38,8 @@ namespace hc::engine {
 void Physics::MarkJumped(Transform& root) {
   PhysicsWorld* world = PhysicsWorld::Current();
   if (!world) return;
-  for (Collider* collider : root.GetGameObject().GetComponentsInChildren<Collider>(true)) world->MarkJumped(*collider);
+  for (Collider* collider : root.GetGameObject().GetComponentsInChildren<Collider>(true))
+    world->MarkJumped(*collider);
 }
 
 }  // namespace hc::engine

@@ -24,20 +24,19 @@ class Physics {
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
   static constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
-  static constexpr std::uint32_t LayerBit(int layer) {
-    return layer >= 0 && layer < 32 ? (1u << layer) : 0u;
-  }
+  static constexpr std::uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
 
   // The nearest collider hit by the ray, within maxDistance (kInfinity for no limit). A zero or
   // non-finite direction, or a negative distance, finds nothing.
   static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                           float maxDistance = kInfinity, std::uint32_t layerMask = kAllLayers,
+                                           float maxDistance = kInfinity,
+                                           std::uint32_t layerMask = kAllLayers,
                                            QueryTriggers triggers = QueryTriggers::Ignore);
 
   // The first collider a sphere of `radius` touches while its centre moves from origin along
   // direction for maxDistance. Colliders the sphere already overlaps at the origin are ignored.
-  static std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                              float maxDistance = kInfinity,
+  static std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius,
+                                              const glm::vec3& direction, float maxDistance = kInfinity,
                                               std::uint32_t layerMask = kAllLayers,
                                               QueryTriggers triggers = QueryTriggers::Ignore);
 

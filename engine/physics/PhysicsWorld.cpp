@@ -29,9 +29,13 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
   return (static_cast<std::uint64_t>(a) << 32) | b;
 }
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
-const btConvexShape& Convex(const ColliderProxy& p) { return static_cast<const btConvexShape&>(*p.shape); }
+const btConvexShape& Convex(const ColliderProxy& p) {
+  return static_cast<const btConvexShape&>(*p.shape);
+}
 
 ColliderProxy* ProxyOfObject(const btCollisionObject* object) {
   return object ? static_cast<ColliderProxy*>(object->getUserPointer()) : nullptr;
@@ -47,7 +51,8 @@ struct FilteredRay : btCollisionWorld::ClosestRayResultCallback {
   FilteredRay(const btVector3& from, const btVector3& to, std::uint32_t mask, QueryTriggers triggers)
       : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask_, triggers_);
+    return Accepts(ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask_,
+                   triggers_);
   }
   std::uint32_t mask_;
   QueryTriggers triggers_;
@@ -62,7 +67,8 @@ struct FilteredSweep : btCollisionWorld::ClosestConvexResultCallback {
         mask_(mask),
         triggers_(triggers) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask_, triggers_);
+    return Accepts(ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask_,
+                   triggers_);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
     // What the sphere already sits in doesn't block its way out.
@@ -80,7 +86,8 @@ struct FilteredSweep : btCollisionWorld::ClosestConvexResultCallback {
 struct Collect : btBroadphaseAabbCallback {
   explicit Collect(std::vector<ColliderProxy*>& out) : out_(out) {}
   bool process(const btBroadphaseProxy* proxy) override {
-    if (ColliderProxy* p = ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject))) out_.push_back(p);
+    if (ColliderProxy* p = ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
+      out_.push_back(p);
     return true;
   }
   std::vector<ColliderProxy*>& out_;
@@ -112,7 +119,8 @@ PhysicsWorld::PhysicsWorld() {
   if (g_world) Log::Error("A second physics world was created; the newest one gets the colliders");
   g_world = this;
   queryBroadphase_.m_deferedcollide = true;
-  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(&dynamicsDispatcher_, &dynamicsBroadphase_, &solver_, &config_);
+  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(&dynamicsDispatcher_, &dynamicsBroadphase_, &solver_,
+                                                        &config_);
   dynamics_->setGravity(ToBt(gravity_));
   dynamics_->setForceUpdateAllAabbs(false);
   query_ = std::make_unique<btCollisionWorld>(&queryDispatcher_, &queryBroadphase_, &config_);
@@ -135,9 +143,15 @@ PhysicsWorld::~PhysicsWorld() {
   }
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return g_world; }
-ColliderProxy* PhysicsWorld::ProxyOf(const Collider& collider) { return collider.proxy_; }
-BodyProxy* PhysicsWorld::ProxyOf(const Rigidbody& body) { return body.proxy_; }
+PhysicsWorld* PhysicsWorld::Current() {
+  return g_world;
+}
+ColliderProxy* PhysicsWorld::ProxyOf(const Collider& collider) {
+  return collider.proxy_;
+}
+BodyProxy* PhysicsWorld::ProxyOf(const Rigidbody& body) {
+  return body.proxy_;
+}
 
 // ----- registration -----
 
@@ -253,7 +267,9 @@ void PhysicsWorld::MarkBodyChanged(Rigidbody& rigidbody) {
   if (BodyProxy* b = rigidbody.proxy_) b->needsBuild = true;
 }
 
-void PhysicsWorld::NoteMoved(Transform& transform) { moved_.emplace_back(&transform); }
+void PhysicsWorld::NoteMoved(Transform& transform) {
+  moved_.emplace_back(&transform);
+}
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
   if (!Finite(gravity)) {
@@ -375,12 +391,14 @@ void PhysicsWorld::BuildBody(BodyProxy& b) {
   if (!solid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body.setCollisionFlags(flags);
   body.setActivationState(DISABLE_DEACTIVATION);
-  body.setAngularFactor(btVector3(rb.freeze_[0] ? 0.0f : 1.0f, rb.freeze_[1] ? 0.0f : 1.0f, rb.freeze_[2] ? 0.0f : 1.0f));
+  body.setAngularFactor(
+      btVector3(rb.freeze_[0] ? 0.0f : 1.0f, rb.freeze_[1] ? 0.0f : 1.0f, rb.freeze_[2] ? 0.0f : 1.0f));
   int group = btBroadphaseProxy::DefaultFilter;
   int mask = btBroadphaseProxy::AllFilter;
   if (!b.dynamic) {
     group = btBroadphaseProxy::KinematicFilter;
-    mask = btBroadphaseProxy::AllFilter ^ (btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter);
+    mask =
+        btBroadphaseProxy::AllFilter ^ (btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter);
   }
   if (!solid) mask = 0;
   body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -409,7 +427,8 @@ void PhysicsWorld::SyncBodies() {
       const btTransform toBody = BodyTransform(ReadPose(b.rigidbody->GetTransform())).inverse();
       for (ColliderProxy* p : b.parts)
         if (p->inCompound && &p->collider->GetGameObject() != &b.rigidbody->GetGameObject()) {
-          const btTransform now = toBody * ShapeTransform(ReadPose(p->collider->GetTransform()), p->collider->Center());
+          const btTransform now =
+              toBody * ShapeTransform(ReadPose(p->collider->GetTransform()), p->collider->Center());
           if (!SameTransform(now, p->relative)) {
             p->pose = ReadPose(p->collider->GetTransform());
             b.needsBuild = true;
@@ -503,7 +522,8 @@ void PhysicsWorld::Sync() {
     }
   }
   SyncBodies();
-  if (builtSinceOptimize_ >= 256 && builtSinceOptimize_ * 2 >= static_cast<int>(colliders_.size())) Optimize();
+  if (builtSinceOptimize_ >= 256 && builtSinceOptimize_ * 2 >= static_cast<int>(colliders_.size()))
+    Optimize();
 }
 
 void PhysicsWorld::Optimize() {
@@ -550,8 +570,8 @@ bool PhysicsWorld::MayPair(const ColliderProxy& mover, const ColliderProxy& othe
   return mover.body != other.body;
 }
 
-float PhysicsWorld::EntryFraction(const ColliderProxy& mover, const btTransform& from, const btVector3& motion,
-                                  const ColliderProxy& other) const {
+float PhysicsWorld::EntryFraction(const ColliderProxy& mover, const btTransform& from,
+                                  const btVector3& motion, const ColliderProxy& other) const {
   const btConvexShape& shape = Convex(mover);
   const btConvexShape& target = Convex(other);
   const btTransform& at = other.query->getWorldTransform();
@@ -623,14 +643,16 @@ void PhysicsWorld::FindContacts(std::vector<TriggerEvent>& events) {
     }
     // Path order; pieces touched at the same moment go in the order they joined the world, so
     // the result never depends on how the tree happens to be laid out.
-    std::sort(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(), [](const Found& a, const Found& b) {
-      return a.fraction != b.fraction ? a.fraction < b.fraction : a.other->id < b.other->id;
-    });
+    std::sort(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
+              [](const Found& a, const Found& b) {
+                return a.fraction != b.fraction ? a.fraction < b.fraction : a.other->id < b.other->id;
+              });
   }
 
   std::vector<TriggerEvent> stays, exits;
   for (const Found& f : found) {
-    TriggerEvent e{TriggerEvent::Kind::Enter, f.mover->handle, f.other->handle, f.mover->id, f.other->id, false};
+    TriggerEvent e{
+        TriggerEvent::Kind::Enter, f.mover->handle, f.other->handle, f.mover->id, f.other->id, false};
     if (f.staying && overlaps_.count(PairKey(f.mover->id, f.other->id))) {
       e.kind = TriggerEvent::Kind::Stay;
       stays.push_back(e);
@@ -659,12 +681,15 @@ void PhysicsWorld::EndOverlapsOf(ColliderProxy& p) {
     }
     const bool pIsA = o.idA == p.id;
     if (!quietRemoval_)
-      pendingExits_.push_back({TriggerEvent::Kind::Exit, pIsA ? o.b : o.a, p.handle, pIsA ? o.idB : o.idA, 0, true});
+      pendingExits_.push_back(
+          {TriggerEvent::Kind::Exit, pIsA ? o.b : o.a, p.handle, pIsA ? o.idB : o.idA, 0, true});
     it = overlaps_.erase(it);
   }
 }
 
-void PhysicsWorld::ClearPendingExits() { pendingExits_.clear(); }
+void PhysicsWorld::ClearPendingExits() {
+  pendingExits_.clear();
+}
 
 // ----- delivery -----
 
@@ -724,7 +749,8 @@ void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {
 // ----- queries -----
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
+                                                float maxDistance, std::uint32_t layerMask,
+                                                QueryTriggers triggers) {
   if (!Finite(origin) || !Finite(direction) || !(maxDistance >= 0.0f)) return std::nullopt;
   const float length2 = glm::dot(direction, direction);
   if (!(length2 > 1e-12f) || colliders_.empty()) return std::nullopt;
@@ -743,10 +769,11 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
   return hit;
 }
 
-std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                                   float maxDistance, std::uint32_t layerMask,
-                                                   QueryTriggers triggers) {
-  if (!Finite(origin) || !Finite(direction) || !(maxDistance >= 0.0f) || !(radius >= 0.0f) || !std::isfinite(radius))
+std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
+                                                   const glm::vec3& direction, float maxDistance,
+                                                   std::uint32_t layerMask, QueryTriggers triggers) {
+  if (!Finite(origin) || !Finite(direction) || !(maxDistance >= 0.0f) || !(radius >= 0.0f) ||
+      !std::isfinite(radius))
     return std::nullopt;
   if (radius == 0.0f) return Raycast(origin, direction, maxDistance, layerMask, triggers);
   const float length2 = glm::dot(direction, direction);

@@ -40,16 +40,16 @@ struct BodyProxy;
 struct ColliderProxy {
   Collider* collider = nullptr;
   Handle<Collider> handle;
-  std::uint32_t id = 0;  // never reused, so pair keys of removed colliders can't come back
-  std::unique_ptr<btCollisionShape> shape;        // null when the shape is unusable
-  std::unique_ptr<btCollisionObject> query;       // in the query world
-  std::unique_ptr<btCollisionObject> staticSolid; // in the dynamics world, solid colliders without a body
+  std::uint32_t id = 0;                     // never reused, so pair keys of removed colliders can't come back
+  std::unique_ptr<btCollisionShape> shape;  // null when the shape is unusable
+  std::unique_ptr<btCollisionObject> query;        // in the query world
+  std::unique_ptr<btCollisionObject> staticSolid;  // in the dynamics world, solid colliders without a body
   BodyProxy* body = nullptr;
   Pose pose;                     // object pose the shape was last placed at
   btVector3 sweepFrom{0, 0, 0};  // shape origin at the end of the previous trigger search
   bool jumped = false;           // moved by a jump: the next search starts where it is now
   btTransform relative = btTransform::getIdentity();  // place in the body's compound
-  int index = 0;                 // slot in the world's list
+  int index = 0;                                      // slot in the world's list
   bool trigger = false;
   bool needsBuild = true;
   bool poseDirty = false;

@@ -8,7 +8,9 @@
 
 namespace hc::engine {
 namespace {
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 }  // namespace
 
 Rigidbody::~Rigidbody() {
@@ -24,7 +26,9 @@ void Rigidbody::OnDisable() {
   if (PhysicsWorld* world = PhysicsWorld::Current()) world->Remove(*this);
 }
 
-void Rigidbody::OnDestroy() { OnDisable(); }
+void Rigidbody::OnDestroy() {
+  OnDisable();
+}
 
 void Rigidbody::SettingsChanged() {
   if (proxy_)
@@ -49,7 +53,8 @@ void Rigidbody::SetUseGravity(bool useGravity) {
 
 void Rigidbody::SetMass(float mass) {
   if (!(mass > 0.0f) || !std::isfinite(mass)) {
-    Log::Warning("Rigidbody mass on " + GetGameObject().Name() + " must be positive and finite; kept the old one");
+    Log::Warning("Rigidbody mass on " + GetGameObject().Name() +
+                 " must be positive and finite; kept the old one");
     return;
   }
   SettingsChanged();
@@ -58,7 +63,8 @@ void Rigidbody::SetMass(float mass) {
 
 void Rigidbody::SetDrag(float drag) {
   if (!(drag >= 0.0f) || !std::isfinite(drag)) {
-    Log::Warning("Rigidbody drag on " + GetGameObject().Name() + " must be finite and not negative; kept the old one");
+    Log::Warning("Rigidbody drag on " + GetGameObject().Name() +
+                 " must be finite and not negative; kept the old one");
     return;
   }
   SettingsChanged();

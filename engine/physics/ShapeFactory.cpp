@@ -42,8 +42,12 @@ bool SpansVolume(const std::vector<btVector3>& points) {
 
 }  // namespace
 
-btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 ToBt(const glm::vec3& v) {
+  return {v.x, v.y, v.z};
+}
+glm::vec3 ToGlm(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
 
 Pose ReadPose(const Transform& transform) {
   Pose pose;

@@ -9,7 +9,8 @@ namespace hc::engine {
 
 void SphereCollider::SetRadius(float radius) {
   if (!(radius >= 0.0f) || !std::isfinite(radius)) {
-    Log::Warning("Sphere radius on " + GetGameObject().Name() + " must be finite and not negative; kept the old one");
+    Log::Warning("Sphere radius on " + GetGameObject().Name() +
+                 " must be finite and not negative; kept the old one");
     return;
   }
   radius_ = radius;

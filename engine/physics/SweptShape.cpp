@@ -16,14 +16,17 @@ btVector3 SweptShape::localGetSupportingVertexWithoutMargin(const btVector3& dir
   return support;
 }
 
-void SweptShape::batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions, btVector3* out,
-                                                                   int count) const {
+void SweptShape::batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions,
+                                                                   btVector3* out, int count) const {
   for (int i = 0; i < count; ++i) out[i] = localGetSupportingVertexWithoutMargin(directions[i]);
 }
 
-void SweptShape::calculateLocalInertia(btScalar, btVector3& inertia) const { inertia.setZero(); }
+void SweptShape::calculateLocalInertia(btScalar, btVector3& inertia) const {
+  inertia.setZero();
+}
 
-bool ConvexOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
+bool ConvexOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b,
+                   const btTransform& tb) {
   // GJK on the shapes' cores, then their rounding: a yes/no answer without paying for EPA's
   // penetration depth, which nothing here needs.
   btGjkEpaSolver2::sResults results;

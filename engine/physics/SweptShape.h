@@ -25,6 +25,7 @@ class SweptShape : public btConvexInternalShape {
 };
 
 // True when the two convex shapes overlap (touching counts), their rounding margins included.
-bool ConvexOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb);
+bool ConvexOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b,
+                   const btTransform& tb);
 
 }  // namespace hc::engine

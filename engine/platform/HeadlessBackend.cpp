@@ -8,7 +8,8 @@ namespace hc::engine {
 
 bool HeadlessBackend::Init(const LaunchOptions& options, Engine& engine, std::string& /*error*/) {
   engine.App().headless = true;
-  if (!options.screenshot.empty()) Log::Warning("--screenshot needs a window; nothing is drawn with --headless");
+  if (!options.screenshot.empty())
+    Log::Warning("--screenshot needs a window; nothing is drawn with --headless");
   return true;
 }
 

@@ -8,14 +8,14 @@ namespace hc::engine {
 
 struct LaunchOptions {
   bool headless = false;
-  std::string dataDir;       // empty: the default persistent data directory
+  std::string dataDir;  // empty: the default persistent data directory
   std::optional<std::uint32_t> seed;
-  std::string language;      // empty: from the system locale
-  long long frames = -1;     // run this many frames, then quit; -1 runs until quit
-  std::string script;        // input script to drive pointer, keys and buttons
-  std::string screenshot;    // PNG of the last drawn frame, written when the run ends
-  std::string scene;         // start at this registered scene instead of build index 0
-  int autoplay = -1;         // play this many main-mode levels with the built-in carver, then quit
+  std::string language;    // empty: from the system locale
+  long long frames = -1;   // run this many frames, then quit; -1 runs until quit
+  std::string script;      // input script to drive pointer, keys and buttons
+  std::string screenshot;  // PNG of the last drawn frame, written when the run ends
+  std::string scene;       // start at this registered scene instead of build index 0
+  int autoplay = -1;       // play this many main-mode levels with the built-in carver, then quit
   int width = 540;
   int height = 960;
 };

@@ -24,7 +24,9 @@ constexpr double kMaxFrameSeconds = 0.25;
 
 }  // namespace
 
-SdlBackend::~SdlBackend() { CloseWindow(); }
+SdlBackend::~SdlBackend() {
+  CloseWindow();
+}
 
 bool SdlBackend::Init(const LaunchOptions& options, Engine& engine, std::string& error) {
   // Without a display server SDL may quietly fall back to a driver that shows nothing (offscreen,
@@ -59,8 +61,9 @@ bool SdlBackend::Init(const LaunchOptions& options, Engine& engine, std::string&
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
   ApplicationInfo& app = engine.App();
-  window_ = SDL_CreateWindow(app.productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(app.productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = std::string("honeycomb: cannot open the window: ") + SDL_GetError();
     CloseWindow();
@@ -110,14 +113,27 @@ void SdlBackend::PumpEvents(Engine& engine) {
       Application::Quit();
     } else if (event.type == SDL_WINDOWEVENT) {
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SendApplicationFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: engine.SendApplicationFocus(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: engine.SendApplicationPause(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          engine.SendApplicationFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          engine.SendApplicationFocus(false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          engine.SendApplicationPause(true);
+          break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: engine.SendApplicationPause(false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(engine); break;
-        case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
-        default: break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          engine.SendApplicationPause(false);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          UpdateViewport(engine);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          Application::Quit();
+          break;
+        default:
+          break;
       }
     }
     if (auto* input = engine.GetSystem<InputSystem>(); input && render) {
@@ -138,7 +154,8 @@ void SdlBackend::PumpEvents(Engine& engine) {
 
 double SdlBackend::NextFrameDelta() {
   const std::uint64_t now = SDL_GetPerformanceCounter();
-  const double seconds = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double seconds =
+      static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
   return std::clamp(seconds, 0.0, kMaxFrameSeconds);
 }

@@ -10,8 +10,14 @@ void GlContext::MarkCreated() {
   g_available = true;
   ++g_generation;
 }
-void GlContext::MarkDestroyed() { g_available = false; }
-bool GlContext::Available() { return g_available; }
-unsigned GlContext::Generation() { return g_generation; }
+void GlContext::MarkDestroyed() {
+  g_available = false;
+}
+bool GlContext::Available() {
+  return g_available;
+}
+unsigned GlContext::Generation() {
+  return g_generation;
+}
 
 }  // namespace hc::engine

@@ -16,7 +16,8 @@ void SetupInstanceAttributes(unsigned buffer) {
     glVertexAttribDivisor(kInstanceModel + column, 1);
   }
   glEnableVertexAttribArray(kInstanceTint);
-  glVertexAttribPointer(kInstanceTint, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16 * sizeof(float)));
+  glVertexAttribPointer(kInstanceTint, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(16 * sizeof(float)));
   glVertexAttribDivisor(kInstanceTint, 1);
 }
 

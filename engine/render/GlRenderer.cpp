@@ -169,7 +169,8 @@ std::shared_ptr<Texture> SoftDot() {
   std::vector<std::uint8_t> px(n * n * 4);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+      const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
+                  dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
       const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
       std::uint8_t* p = &px[(y * n + x) * 4];
       p[0] = p[1] = p[2] = 255;
@@ -178,7 +179,9 @@ std::shared_ptr<Texture> SoftDot() {
   return Texture::FromPixels(n, n, std::move(px));
 }
 
-GLint Loc(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
+GLint Loc(unsigned program, const char* name) {
+  return glGetUniformLocation(program, name);
+}
 
 void BindTexture(Texture* texture, Texture& fallback) {
   glActiveTexture(GL_TEXTURE0);
@@ -221,7 +224,9 @@ struct GlRenderer::Programs {
 };
 
 GlRenderer::GlRenderer() = default;
-GlRenderer::~GlRenderer() { Release(); }
+GlRenderer::~GlRenderer() {
+  Release();
+}
 
 void GlRenderer::Release() {
   if (p_ && GlContext::Available() && generation_ == GlContext::Generation()) {
@@ -259,7 +264,8 @@ bool GlRenderer::EnsureResources() {
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
   glVertexAttribDivisor(1, 1);
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                        reinterpret_cast<void*>(4 * sizeof(float)));
   glVertexAttribDivisor(2, 1);
   glBindVertexArray(0);
   if (!white_) white_ = Texture::FromPixels(1, 1, {255, 255, 255, 255});
@@ -342,7 +348,8 @@ void GlRenderer::DrawCamera(const RenderSystem& system, Camera& camera, RenderSt
   const std::vector<DrawBatch> batches = RenderBatcher::Build(items, cameraPos);
 
   const Light* light = system.MainLight();
-  const glm::vec3 lightDir = light ? glm::normalize(light->Direction()) : glm::normalize(glm::vec3(0.3f, -1.0f, 0.5f));
+  const glm::vec3 lightDir =
+      light ? glm::normalize(light->Direction()) : glm::normalize(glm::vec3(0.3f, -1.0f, 0.5f));
   const glm::vec3 lightColor = light ? light->color * light->intensity : glm::vec3(0.6f);
   glUseProgram(p_->mesh);
   glUniformMatrix4fv(Loc(p_->mesh, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -369,9 +376,10 @@ void GlRenderer::DrawCamera(const RenderSystem& system, Camera& camera, RenderSt
     BindTexture(batch.material->MainTexture().get(), *white_);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, batch.mesh->GlInstanceBuffer());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch.instances.size()));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_INT,
+                            nullptr, static_cast<GLsizei>(batch.instances.size()));
     ++stats.drawCalls;
     ++stats.batches;
     stats.instances += static_cast<int>(batch.instances.size());
@@ -385,8 +393,8 @@ void GlRenderer::DrawCamera(const RenderSystem& system, Camera& camera, RenderSt
     data.clear();
     for (const Particle& particle : ps->Particles()) {
       const glm::vec4 c = ps->ColorOf(particle);
-      data.insert(data.end(), {particle.position.x, particle.position.y, particle.position.z, ps->SizeOf(particle), c.r,
-                               c.g, c.b, c.a});
+      data.insert(data.end(), {particle.position.x, particle.position.y, particle.position.z,
+                               ps->SizeOf(particle), c.r, c.g, c.b, c.a});
     }
     const Material* m = ps->material.get();
     const ShaderKind kind = m ? m->Shader() : ShaderKind::AdditiveParticle;
@@ -401,7 +409,8 @@ void GlRenderer::DrawCamera(const RenderSystem& system, Camera& camera, RenderSt
     BindTexture(m ? m->MainTexture().get() : nullptr, *dot_);
     glBindVertexArray(p_->particleVao);
     glBindBuffer(GL_ARRAY_BUFFER, p_->particleInstances);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(ps->Particles().size()));
     ++stats.drawCalls;
     glUseProgram(p_->mesh);

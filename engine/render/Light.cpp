@@ -5,7 +5,9 @@
 
 namespace hc::engine {
 
-glm::vec3 Light::Direction() const { return GetTransform().Forward(); }
+glm::vec3 Light::Direction() const {
+  return GetTransform().Forward();
+}
 
 void Light::OnEnable() {
   if (RenderSystem* rs = RenderSystem::Get()) rs->AddLight(this);

@@ -34,15 +34,21 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& property) const
   return it == textures_.end() ? nullptr : it->second;
 }
 
-bool Material::HasTexture(const std::string& property) const { return textures_.count(property) > 0; }
+bool Material::HasTexture(const std::string& property) const {
+  return textures_.count(property) > 0;
+}
 
-void Material::SetColor(const std::string& property, const glm::vec4& color) { colors_[property] = color; }
+void Material::SetColor(const std::string& property, const glm::vec4& color) {
+  colors_[property] = color;
+}
 
 glm::vec4 Material::GetColor(const std::string& property) const {
   auto it = colors_.find(property);
   return it == colors_.end() ? glm::vec4(1.0f) : it->second;
 }
 
-bool Material::HasColor(const std::string& property) const { return colors_.count(property) > 0; }
+bool Material::HasColor(const std::string& property) const {
+  return colors_.count(property) > 0;
+}
 
 }  // namespace hc::engine

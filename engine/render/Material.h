@@ -49,7 +49,9 @@ class Material {
   glm::vec4 Color() const { return GetColor(kColor); }
   void SetColor(const glm::vec4& color) { SetColor(kColor, color); }
 
-  bool IsTransparent() const { return shader_ == ShaderKind::Transparent || shader_ == ShaderKind::AdditiveParticle; }
+  bool IsTransparent() const {
+    return shader_ == ShaderKind::Transparent || shader_ == ShaderKind::AdditiveParticle;
+  }
   // Within the opaque and the transparent groups, lower queues draw first.
   int RenderQueue() const { return renderQueue_; }
   void SetRenderQueue(int queue) { renderQueue_ = queue; }

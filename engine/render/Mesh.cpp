@@ -10,7 +10,9 @@
 
 namespace hc::engine {
 
-Mesh::~Mesh() { ReleaseGl(); }
+Mesh::~Mesh() {
+  ReleaseGl();
+}
 
 Bounds Mesh::GetBounds() const {
   Bounds b;
@@ -64,20 +66,22 @@ unsigned Mesh::GlVertexArray() {
   std::vector<float> interleaved;
   interleaved.reserve(positions.size() * 8);
   for (std::size_t i = 0; i < positions.size(); ++i) {
-    interleaved.insert(interleaved.end(), {positions[i].x, positions[i].y, positions[i].z, normals[i].x, normals[i].y,
-                                           normals[i].z, uvs[i].x, uvs[i].y});
+    interleaved.insert(interleaved.end(), {positions[i].x, positions[i].y, positions[i].z, normals[i].x,
+                                           normals[i].y, normals[i].z, uvs[i].x, uvs[i].y});
   }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
+               interleaved.data(), GL_STATIC_DRAW);
   const GLsizei stride = 8 * sizeof(float);
   glEnableVertexAttribArray(gl_layout::kPosition);
   glVertexAttribPointer(gl_layout::kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
   glEnableVertexAttribArray(gl_layout::kNormal);
-  glVertexAttribPointer(gl_layout::kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glVertexAttribPointer(gl_layout::kNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(gl_layout::kUv);
-  glVertexAttribPointer(gl_layout::kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glVertexAttribPointer(gl_layout::kUv, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(6 * sizeof(float)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                indices.data(), GL_STATIC_DRAW);

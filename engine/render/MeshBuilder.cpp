@@ -16,7 +16,9 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kMinSize = 1e-4f;
 
-float Positive(float v) { return std::isfinite(v) && v > kMinSize ? v : kMinSize; }
+float Positive(float v) {
+  return std::isfinite(v) && v > kMinSize ? v : kMinSize;
+}
 
 class Writer {
  public:
@@ -53,7 +55,8 @@ std::shared_ptr<Mesh> Named(std::shared_ptr<Mesh> mesh, const char* name) {
 // Latitude-longitude rings; `offsetFor(theta)` shifts each ring along Y (capsules stretch the
 // equator into a cylinder).
 template <class Offset>
-void SphereRings(Writer& w, float radius, int segments, int rings, float minY, float height, Offset offsetFor) {
+void SphereRings(Writer& w, float radius, int segments, int rings, float minY, float height,
+                 Offset offsetFor) {
   std::vector<std::vector<std::uint32_t>> grid;
   for (int i = 0; i <= rings; ++i) {
     const float theta = kPi * static_cast<float>(i) / static_cast<float>(rings);
@@ -62,7 +65,8 @@ void SphereRings(Writer& w, float radius, int segments, int rings, float minY, f
       const float phi = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
       const glm::vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
       const glm::vec3 p = n * radius + glm::vec3(0.0f, offsetFor(i), 0.0f);
-      row.push_back(w.Vertex(p, n, {static_cast<float>(j) / segments, std::clamp((p.y - minY) / height, 0.0f, 1.0f)}));
+      row.push_back(
+          w.Vertex(p, n, {static_cast<float>(j) / segments, std::clamp((p.y - minY) / height, 0.0f, 1.0f)}));
     }
     grid.push_back(std::move(row));
   }
@@ -200,8 +204,8 @@ std::shared_ptr<Mesh> MeshBuilder::Capsule(float radius, float height, int segme
       const float phi = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
       const glm::vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
       const glm::vec3 p = n * radius + glm::vec3(0, offset, 0);
-      row.push_back(w.Vertex(p, n, {static_cast<float>(j) / segments,
-                                    std::clamp((p.y + height * 0.5f) / height, 0.0f, 1.0f)}));
+      row.push_back(w.Vertex(
+          p, n, {static_cast<float>(j) / segments, std::clamp((p.y + height * 0.5f) / height, 0.0f, 1.0f)}));
     }
     grid.push_back(std::move(row));
   }
@@ -234,7 +238,8 @@ std::vector<unsigned> MeshBuilder::Triangulate(const std::vector<glm::vec2>& out
   while (ring.size() > 3 && guard++ < n * n) {
     bool clipped = false;
     for (std::size_t i = 0; i < ring.size(); ++i) {
-      const unsigned ia = ring[(i + ring.size() - 1) % ring.size()], ib = ring[i], ic = ring[(i + 1) % ring.size()];
+      const unsigned ia = ring[(i + ring.size() - 1) % ring.size()], ib = ring[i],
+                     ic = ring[(i + 1) % ring.size()];
       const glm::vec2 &a = outline[ia], &b = outline[ib], &c = outline[ic];
       if (Cross2(a, b, c) <= 0.0f) continue;  // reflex or flat corner
       bool empty = true;
@@ -283,10 +288,12 @@ std::shared_ptr<Mesh> MeshBuilder::ExtrudedPolygon(const std::vector<glm::vec2>&
     const glm::vec3 n(0, sign, 0);
     const std::uint32_t base = static_cast<std::uint32_t>(mesh->positions.size());
     for (const glm::vec2& p : outline) w.Vertex({p.x, sign * half, p.y}, n, (p - lo) / span);
-    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) w.Triangle(base + tris[t], base + tris[t + 1], base + tris[t + 2]);
+    for (std::size_t t = 0; t + 2 < tris.size(); t += 3)
+      w.Triangle(base + tris[t], base + tris[t + 1], base + tris[t + 2]);
   }
   float perimeter = 0.0f;
-  for (std::size_t i = 0; i < outline.size(); ++i) perimeter += glm::distance(outline[i], outline[(i + 1) % outline.size()]);
+  for (std::size_t i = 0; i < outline.size(); ++i)
+    perimeter += glm::distance(outline[i], outline[(i + 1) % outline.size()]);
   const bool ccw = SignedArea(outline) > 0.0f;
   float walked = 0.0f;
   for (std::size_t i = 0; i < outline.size(); ++i) {

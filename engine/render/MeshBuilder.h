@@ -1,7 +1,8 @@
 #pragma once
 // Procedural meshes and meshes read from content files. Every builder centres its shape on the
-// origin (an extruded polygon keeps its outline's own X and Z), gives outward normals and texture coordinates in [0, 1], and clamps nonsensical
-// arguments (non-positive sizes, too few segments) to the smallest usable shape.
+// origin (an extruded polygon keeps its outline's own X and Z), gives outward normals and texture coordinates
+// in [0, 1], and clamps nonsensical arguments (non-positive sizes, too few segments) to the smallest usable
+// shape.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ class MeshBuilder {
   // Along Y; `height` is the full height.
   static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1.0f, int segments = 24);
   // Along Y; `height` includes both caps and is at least the diameter.
-  static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 24, int rings = 8);
+  static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 24,
+                                       int rings = 8);
   // Flat-sided hexagon in XZ with corners at `radius`, extruded along Y.
   static std::shared_ptr<Mesh> HexagonalPrism(float radius = 0.5f, float height = 0.2f);
   // A simple polygon in XZ (either winding, convex or not) extruded along Y by `height`.

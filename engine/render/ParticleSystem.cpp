@@ -42,8 +42,9 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) {
     Particle p;
     const glm::vec3 dir = rotation * ConeDirection(settings.coneAngle);
-    p.position = origin + (settings.shapeRadius > 0.0f ? ConeDirection(180.0f) * Random::Range(0.0f, settings.shapeRadius)
-                                                       : glm::vec3(0.0f));
+    p.position = origin + (settings.shapeRadius > 0.0f
+                               ? ConeDirection(180.0f) * Random::Range(0.0f, settings.shapeRadius)
+                               : glm::vec3(0.0f));
     p.velocity = dir * Jitter(settings.startSpeed, settings.speedRandomness);
     p.lifetime = std::max(1e-3f, Jitter(settings.lifetime, settings.lifetimeRandomness));
     particles_.push_back(p);
@@ -74,7 +75,9 @@ glm::vec4 ParticleSystem::ColorOf(const Particle& p) const {
   return glm::mix(settings.startColor, settings.endColor, std::clamp(p.Life01(), 0.0f, 1.0f));
 }
 
-void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::Update() {
+  Simulate(Time::DeltaTime());
+}
 
 void ParticleSystem::OnEnable() {
   if (RenderSystem* rs = RenderSystem::Get()) rs->AddParticles(this);

@@ -27,15 +27,15 @@ struct ParticleSettings {
   float lifetime = 1.0f;
   float lifetimeRandomness = 0.0f;  // fraction of the lifetime, each way
   float startSpeed = 3.0f;
-  float speedRandomness = 0.0f;     // fraction of the speed, each way
+  float speedRandomness = 0.0f;  // fraction of the speed, each way
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   float startSize = 0.2f;
   float endSize = 0.0f;
   glm::vec4 startColor{1.0f};
   glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
-  float shapeRadius = 0.0f;         // particles start inside this sphere
-  float coneAngle = 180.0f;         // degrees around +Z of the object; 180 is every direction
-  float emissionRate = 0.0f;        // per second while playing
+  float shapeRadius = 0.0f;   // particles start inside this sphere
+  float coneAngle = 180.0f;   // degrees around +Z of the object; 180 is every direction
+  float emissionRate = 0.0f;  // per second while playing
   int maxParticles = 1000;
 };
 

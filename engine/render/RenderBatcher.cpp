@@ -18,7 +18,8 @@ float DistanceSq(const glm::mat4& model, const glm::vec3& camera) {
 
 }  // namespace
 
-std::vector<DrawBatch> RenderBatcher::Build(const std::vector<DrawItem>& items, const glm::vec3& cameraPosition) {
+std::vector<DrawBatch> RenderBatcher::Build(const std::vector<DrawItem>& items,
+                                            const glm::vec3& cameraPosition) {
   // Batches keep the order their pair was first seen in, so equal keys stay stable frame to frame.
   std::map<std::pair<Material*, Mesh*>, std::size_t> index;
   std::vector<DrawBatch> batches;
@@ -32,9 +33,10 @@ std::vector<DrawBatch> RenderBatcher::Build(const std::vector<DrawItem>& items, 
   for (std::size_t i = 0; i < batches.size(); ++i) {
     DrawBatch& b = batches[i];
     if (!b.material->IsTransparent()) continue;
-    std::stable_sort(b.instances.begin(), b.instances.end(), [&](const DrawInstance& x, const DrawInstance& y) {
-      return DistanceSq(x.model, cameraPosition) > DistanceSq(y.model, cameraPosition);
-    });
+    std::stable_sort(b.instances.begin(), b.instances.end(),
+                     [&](const DrawInstance& x, const DrawInstance& y) {
+                       return DistanceSq(x.model, cameraPosition) > DistanceSq(y.model, cameraPosition);
+                     });
     farthest[i] = DistanceSq(b.instances.front().model, cameraPosition);
   }
   std::vector<std::size_t> order(batches.size());

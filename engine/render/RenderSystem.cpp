@@ -29,10 +29,16 @@ RenderSystem::RenderSystem(bool headless) {
 
 RenderSystem::~RenderSystem() = default;
 
-RenderSystem* RenderSystem::Get() { return Engine::Exists() ? Engine::Current().GetSystem<RenderSystem>() : nullptr; }
+RenderSystem* RenderSystem::Get() {
+  return Engine::Exists() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
+}
 
-void RenderSystem::AddCamera(Camera* c) { AddOnce(cameras_, c); }
-void RenderSystem::RemoveCamera(Camera* c) { RemoveItem(cameras_, c); }
+void RenderSystem::AddCamera(Camera* c) {
+  AddOnce(cameras_, c);
+}
+void RenderSystem::RemoveCamera(Camera* c) {
+  RemoveItem(cameras_, c);
+}
 void RenderSystem::AddRenderer(MeshRenderer* r) {
   if (!r || !rendererSlots_.emplace(r, renderers_.size()).second) return;
   renderers_.push_back(r);
@@ -49,14 +55,23 @@ void RenderSystem::RemoveRenderer(MeshRenderer* r) {
   }
   renderers_.pop_back();
 }
-void RenderSystem::AddParticles(ParticleSystem* p) { AddOnce(particles_, p); }
-void RenderSystem::RemoveParticles(ParticleSystem* p) { RemoveItem(particles_, p); }
-void RenderSystem::AddLight(Light* l) { AddOnce(lights_, l); }
-void RenderSystem::RemoveLight(Light* l) { RemoveItem(lights_, l); }
+void RenderSystem::AddParticles(ParticleSystem* p) {
+  AddOnce(particles_, p);
+}
+void RenderSystem::RemoveParticles(ParticleSystem* p) {
+  RemoveItem(particles_, p);
+}
+void RenderSystem::AddLight(Light* l) {
+  AddOnce(lights_, l);
+}
+void RenderSystem::RemoveLight(Light* l) {
+  RemoveItem(lights_, l);
+}
 
 std::vector<Camera*> RenderSystem::Cameras() const {
   std::vector<Camera*> sorted = cameras_;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return sorted;
 }
 

@@ -14,7 +14,9 @@ namespace hc::engine {
 RenderTexture::RenderTexture(int width, int height)
     : width_(std::clamp(width, 1, 8192)), height_(std::clamp(height, 1, 8192)) {}
 
-RenderTexture::~RenderTexture() { Release(); }
+RenderTexture::~RenderTexture() {
+  Release();
+}
 
 bool RenderTexture::Bind() {
   if (!GlContext::Available()) return false;
@@ -86,7 +88,8 @@ std::vector<std::uint8_t> ReadFramebufferPixels(int x, int y, int width, int hei
   std::vector<std::uint8_t> out(raw.size());
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   for (int r = 0; r < height; ++r)
-    std::memcpy(&out[static_cast<std::size_t>(r) * row], &raw[static_cast<std::size_t>(height - 1 - r) * row], row);
+    std::memcpy(&out[static_cast<std::size_t>(r) * row], &raw[static_cast<std::size_t>(height - 1 - r) * row],
+                row);
   // The frame's alpha is whatever blending left behind, meaningless on screen.
   if (opaque)
     for (std::size_t i = 3; i < out.size(); i += 4) out[i] = 255;

@@ -30,7 +30,9 @@ void AppendBytes(void* context, void* data, int size) {
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
     : width_(width), height_(height), pixels_(std::move(rgba)) {}
 
-Texture::~Texture() { ReleaseGl(); }
+Texture::~Texture() {
+  ReleaseGl();
+}
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
   if (!ValidSize(width, height, rgba.size())) {
@@ -92,8 +94,8 @@ bool Texture::SavePng(const std::filesystem::path& path, int width, int height, 
 bool Texture::SavePng(const std::filesystem::path& path, int width, int height,
                       const std::vector<std::uint8_t>& rgba) {
   if (!ValidSize(width, height, rgba.size())) {
-    Log::Error("Texture: pixel buffer does not match " + std::to_string(width) + "x" + std::to_string(height) +
-               " for " + path.string());
+    Log::Error("Texture: pixel buffer does not match " + std::to_string(width) + "x" +
+               std::to_string(height) + " for " + path.string());
     return false;
   }
   return SavePng(path, width, height, rgba.data());
@@ -144,8 +146,8 @@ unsigned Texture::GlId() {
   std::vector<std::uint8_t> flipped(pixels_.size());
   const std::size_t row = static_cast<std::size_t>(width_) * 4;
   for (int y = 0; y < height_; ++y)
-    std::memcpy(&flipped[static_cast<std::size_t>(y) * row], &pixels_[static_cast<std::size_t>(height_ - 1 - y) * row],
-                row);
+    std::memcpy(&flipped[static_cast<std::size_t>(y) * row],
+                &pixels_[static_cast<std::size_t>(height_ - 1 - y) * row], row);
   glBindTexture(GL_TEXTURE_2D, glId_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
@@ -161,7 +163,8 @@ unsigned Texture::GlId() {
 }
 
 void Texture::ReleaseGl() {
-  if (glId_ != 0 && GlContext::Available() && glGeneration_ == GlContext::Generation()) glDeleteTextures(1, &glId_);
+  if (glId_ != 0 && GlContext::Available() && glGeneration_ == GlContext::Generation())
+    glDeleteTextures(1, &glId_);
   glId_ = 0;
 }
 

@@ -26,7 +26,9 @@ TweenManager* TweenManager::Current() {
   return Engine::Exists() ? Engine::Current().GetSystem<TweenManager>() : nullptr;
 }
 
-void TweenManager::OnTweens(const TimeState& time) { Advance(time.deltaTime, time.unscaledDeltaTime); }
+void TweenManager::OnTweens(const TimeState& time) {
+  Advance(time.deltaTime, time.unscaledDeltaTime);
+}
 
 std::uint32_t TweenManager::NewSlot(float duration, Object* owner) {
   std::uint32_t index;
@@ -64,8 +66,8 @@ Tween TweenManager::Add(std::unique_ptr<TweenChannel> channel, float duration, O
   return Tween(this, HandleOf(index));
 }
 
-Tween TweenManager::AddFloat(std::function<float()> get, std::function<void(float)> set, float to, float duration,
-                             Object* owner) {
+Tween TweenManager::AddFloat(std::function<float()> get, std::function<void(float)> set, float to,
+                             float duration, Object* owner) {
   const std::uint32_t index = NewSlot(duration, owner);
   if (get && set) {
     Hot& h = hot_[index];
@@ -82,7 +84,9 @@ std::uint32_t TweenManager::Find(TweenHandle h) const {
   return (hot_[h.index].Has(kAlive) && records_[h.index].generation == h.generation) ? h.index : kNone;
 }
 
-TweenHandle TweenManager::HandleOf(std::uint32_t index) const { return {index, records_[index].generation}; }
+TweenHandle TweenManager::HandleOf(std::uint32_t index) const {
+  return {index, records_[index].generation};
+}
 
 bool TweenManager::OwnerGone(std::uint32_t index) const {
   const Hot& h = hot_[index];
@@ -401,7 +405,9 @@ int TweenManager::ResumeTarget(const Object* target) {
   return SetPausedWhere([this, target](std::uint32_t i) { return TargetIs(i, target); }, false);
 }
 
-bool TweenManager::IsActive(TweenHandle handle) const { return Find(handle) != kNone; }
+bool TweenManager::IsActive(TweenHandle handle) const {
+  return Find(handle) != kNone;
+}
 
 bool TweenManager::IsPlaying(TweenHandle handle) const {
   const std::uint32_t i = Find(handle);
@@ -495,9 +501,15 @@ void Tween::Pause() {
 void Tween::Resume() {
   if (manager_) manager_->Resume(handle_);
 }
-bool Tween::IsActive() const { return manager_ && manager_->IsActive(handle_); }
-bool Tween::IsPlaying() const { return manager_ && manager_->IsPlaying(handle_); }
-float Tween::Elapsed() const { return manager_ ? manager_->Elapsed(handle_) : 0.0f; }
+bool Tween::IsActive() const {
+  return manager_ && manager_->IsActive(handle_);
+}
+bool Tween::IsPlaying() const {
+  return manager_ && manager_->IsPlaying(handle_);
+}
+float Tween::Elapsed() const {
+  return manager_ ? manager_->Elapsed(handle_) : 0.0f;
+}
 
 WaitUntil Tween::WaitForCompletion() const {
   // Looked up again on every check: the routine may outlive this handle's manager pointer.

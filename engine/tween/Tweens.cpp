@@ -46,7 +46,8 @@ class ValueChannel : public TweenChannel {
 
 class RotationChannel : public TweenChannel {
  public:
-  RotationChannel(Transform& t, bool local, const glm::quat& to) : t_(t), local_(local), to_(glm::normalize(to)) {}
+  RotationChannel(Transform& t, bool local, const glm::quat& to)
+      : t_(t), local_(local), to_(glm::normalize(to)) {}
   void Capture() override { from_ = local_ ? t_.LocalRotation() : t_.Rotation(); }
   void Apply(float eased, int) override {
     const glm::quat q = glm::normalize(glm::slerp(from_, to_, eased));
@@ -82,7 +83,11 @@ class LookAtChannel : public RotationChannel {
 class PathChannel : public TweenChannel {
  public:
   PathChannel(Transform& t, std::vector<glm::vec3> points, PathType type, int resolution, bool local)
-      : t_(t), points_(std::move(points)), type_(type), resolution_(std::clamp(resolution, 1, 100)), local_(local) {}
+      : t_(t),
+        points_(std::move(points)),
+        type_(type),
+        resolution_(std::clamp(resolution, 1, 100)),
+        local_(local) {}
 
   void Capture() override {
     std::vector<glm::vec3> keys;
@@ -100,8 +105,9 @@ class PathChannel : public TweenChannel {
         const glm::vec3& p3 = keys[std::min(i + 2, n - 1)];
         for (int s = 0; s < resolution_; ++s) {
           const float u = static_cast<float>(s) / static_cast<float>(resolution_);
-          samples_.push_back(0.5f * (2.0f * p1 + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u * u +
-                                     (3.0f * p1 - p0 - 3.0f * p2 + p3) * u * u * u));
+          samples_.push_back(0.5f *
+                             (2.0f * p1 + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u * u +
+                              (3.0f * p1 - p0 - 3.0f * p2 + p3) * u * u * u));
         }
       }
       samples_.push_back(keys.back());
@@ -152,9 +158,11 @@ glm::vec3 RandomUnit() {
 
 class ShakeChannel : public TweenChannel {
  public:
-  ShakeChannel(Transform& t, float duration, const glm::vec3& strength, int vibrato, float randomness, bool fadeOut)
+  ShakeChannel(Transform& t, float duration, const glm::vec3& strength, int vibrato, float randomness,
+               bool fadeOut)
       : t_(t), strength_(strength), randomness_(std::clamp(randomness, 0.0f, 180.0f)), fadeOut_(fadeOut) {
-    shakes_ = std::clamp(static_cast<int>(std::lround(static_cast<float>(std::max(vibrato, 1)) * duration)), 2, 1000);
+    shakes_ = std::clamp(static_cast<int>(std::lround(static_cast<float>(std::max(vibrato, 1)) * duration)),
+                         2, 1000);
   }
 
   void Capture() override {
@@ -203,7 +211,8 @@ Tween Start(std::unique_ptr<TweenChannel> channel, float duration, Object* owner
 }
 
 template <class T>
-Tween StartValue(Object* owner, std::function<T()> get, std::function<void(T)> set, const T& to, float duration) {
+Tween StartValue(Object* owner, std::function<T()> get, std::function<void(T)> set, const T& to,
+                 float duration) {
   if (!get || !set) {
     Log::Error("Tweens: a value tween needs both a getter and a setter");
     return Tween{};
@@ -217,40 +226,44 @@ Tween StartValue(Object* owner, std::function<T()> get, std::function<void(T)> s
   }
 }
 
-int AxisIndex(Axis axis) { return axis == Axis::X ? 0 : axis == Axis::Y ? 1 : 2; }
+int AxisIndex(Axis axis) {
+  return axis == Axis::X ? 0 : axis == Axis::Y ? 1 : 2;
+}
 
 }  // namespace
 
 Tween Tweens::Move(Transform& t, const glm::vec3& to, float duration) {
-  return StartValue<glm::vec3>(&t, [&t] { return t.Position(); }, [&t](glm::vec3 p) { t.SetPosition(p); }, to,
-                               duration);
+  return StartValue<glm::vec3>(
+      &t, [&t] { return t.Position(); }, [&t](glm::vec3 p) { t.SetPosition(p); }, to, duration);
 }
 
 Tween Tweens::MoveAxis(Transform& t, Axis axis, float to, float duration) {
   const int i = AxisIndex(axis);
-  return StartValue<float>(&t, [&t, i] { return t.Position()[i]; },
-                           [&t, i](float v) {
-                             glm::vec3 p = t.Position();
-                             p[i] = v;
-                             t.SetPosition(p);
-                           },
-                           to, duration);
+  return StartValue<float>(
+      &t, [&t, i] { return t.Position()[i]; },
+      [&t, i](float v) {
+        glm::vec3 p = t.Position();
+        p[i] = v;
+        t.SetPosition(p);
+      },
+      to, duration);
 }
 
 Tween Tweens::LocalMove(Transform& t, const glm::vec3& to, float duration) {
-  return StartValue<glm::vec3>(&t, [&t] { return t.LocalPosition(); }, [&t](glm::vec3 p) { t.SetLocalPosition(p); },
-                               to, duration);
+  return StartValue<glm::vec3>(
+      &t, [&t] { return t.LocalPosition(); }, [&t](glm::vec3 p) { t.SetLocalPosition(p); }, to, duration);
 }
 
 Tween Tweens::LocalMoveAxis(Transform& t, Axis axis, float to, float duration) {
   const int i = AxisIndex(axis);
-  return StartValue<float>(&t, [&t, i] { return t.LocalPosition()[i]; },
-                           [&t, i](float v) {
-                             glm::vec3 p = t.LocalPosition();
-                             p[i] = v;
-                             t.SetLocalPosition(p);
-                           },
-                           to, duration);
+  return StartValue<float>(
+      &t, [&t, i] { return t.LocalPosition()[i]; },
+      [&t, i](float v) {
+        glm::vec3 p = t.LocalPosition();
+        p[i] = v;
+        t.SetLocalPosition(p);
+      },
+      to, duration);
 }
 
 Tween Tweens::Rotate(Transform& t, const glm::vec3& eulerDegrees, float duration) {
@@ -274,8 +287,8 @@ Tween Tweens::LookAt(Transform& t, const glm::vec3& worldPoint, float duration, 
 }
 
 Tween Tweens::Scale(Transform& t, const glm::vec3& to, float duration) {
-  return StartValue<glm::vec3>(&t, [&t] { return t.LocalScale(); }, [&t](glm::vec3 s) { t.SetLocalScale(s); }, to,
-                               duration);
+  return StartValue<glm::vec3>(
+      &t, [&t] { return t.LocalScale(); }, [&t](glm::vec3 s) { t.SetLocalScale(s); }, to, duration);
 }
 
 Tween Tweens::Path(Transform& t, std::vector<glm::vec3> points, float duration, PathType type, int resolution,
@@ -283,9 +296,10 @@ Tween Tweens::Path(Transform& t, std::vector<glm::vec3> points, float duration, 
   return Start(std::make_unique<PathChannel>(t, std::move(points), type, resolution, local), duration, &t);
 }
 
-Tween Tweens::ShakeRotation(Transform& t, float duration, const glm::vec3& strength, int vibrato, float randomness,
-                            bool fadeOut) {
-  return Start(std::make_unique<ShakeChannel>(t, duration, strength, vibrato, randomness, fadeOut), duration, &t)
+Tween Tweens::ShakeRotation(Transform& t, float duration, const glm::vec3& strength, int vibrato,
+                            float randomness, bool fadeOut) {
+  return Start(std::make_unique<ShakeChannel>(t, duration, strength, vibrato, randomness, fadeOut), duration,
+               &t)
       .SetEase(Ease::Linear);
 }
 
@@ -313,7 +327,9 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> callback) {
   return Start(nullptr, delay, nullptr).SetEase(Ease::Linear).OnComplete(std::move(callback));
 }
 
-Tween Tweens::Wait(float duration) { return Start(nullptr, duration, nullptr).SetEase(Ease::Linear); }
+Tween Tweens::Wait(float duration) {
+  return Start(nullptr, duration, nullptr).SetEase(Ease::Linear);
+}
 
 int Tweens::Kill(std::string_view id, bool complete) {
   TweenManager* m = TweenManager::Current();

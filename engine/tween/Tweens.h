@@ -43,14 +43,17 @@ class Tweens {
   static Tween LocalMove(Transform& t, const glm::vec3& to, float duration);
   static Tween LocalMoveAxis(Transform& t, Axis axis, float to, float duration);
   // The local height: LocalMoveAxis on Y.
-  static Tween LocalMoveY(Transform& t, float to, float duration) { return LocalMoveAxis(t, Axis::Y, to, duration); }
+  static Tween LocalMoveY(Transform& t, float to, float duration) {
+    return LocalMoveAxis(t, Axis::Y, to, duration);
+  }
   // Rotations take the shortest way to the end rotation; Euler angles are degrees.
   static Tween Rotate(Transform& t, const glm::vec3& eulerDegrees, float duration);
   static Tween Rotate(Transform& t, const glm::quat& to, float duration);
   static Tween LocalRotate(Transform& t, const glm::vec3& eulerDegrees, float duration);
   static Tween LocalRotate(Transform& t, const glm::quat& to, float duration);
   // Turns to face a world point (forward +Z), the end rotation taken when the tween starts.
-  static Tween LookAt(Transform& t, const glm::vec3& worldPoint, float duration, const glm::vec3& up = {0, 1, 0});
+  static Tween LookAt(Transform& t, const glm::vec3& worldPoint, float duration,
+                      const glm::vec3& up = {0, 1, 0});
   static Tween Scale(Transform& t, const glm::vec3& to, float duration);
   static Tween Scale(Transform& t, float to, float duration) { return Scale(t, glm::vec3(to), duration); }
   // Moves through `points` in world space (local with `local`); the path starts where the object
@@ -82,39 +85,59 @@ class Tweens {
 
   // UI accessors, see the header comment.
   template <class T>
-    requires requires(T& w, float a) { { w.Alpha() } -> std::convertible_to<float>; w.SetAlpha(a); }
+  requires requires(T& w, float a) {
+    { w.Alpha() } -> std::convertible_to<float>;
+    w.SetAlpha(a);
+  }
   static Tween Fade(T& widget, float to, float duration) {
-    return Float(&widget, [&widget] { return widget.Alpha(); }, [&widget](float a) { widget.SetAlpha(a); }, to,
-                 duration);
+    return Float(
+        &widget, [&widget] { return widget.Alpha(); }, [&widget](float a) { widget.SetAlpha(a); }, to,
+        duration);
   }
   template <class T>
-    requires requires(T& w, glm::vec4 c) { { w.Color() } -> std::convertible_to<glm::vec4>; w.SetColor(c); }
+  requires requires(T& w, glm::vec4 c) {
+    { w.Color() } -> std::convertible_to<glm::vec4>;
+    w.SetColor(c);
+  }
   static Tween Fade(T& widget, float to, float duration) {
-    return Float(&widget, [&widget] { return glm::vec4(widget.Color()).a; },
-                 [&widget](float a) {
-                   glm::vec4 c = widget.Color();
-                   c.a = a;
-                   widget.SetColor(c);
-                 },
-                 to, duration);
+    return Float(
+        &widget, [&widget] { return glm::vec4(widget.Color()).a; },
+        [&widget](float a) {
+          glm::vec4 c = widget.Color();
+          c.a = a;
+          widget.SetColor(c);
+        },
+        to, duration);
   }
   template <class T>
-    requires requires(T& w, float v) { { w.FillAmount() } -> std::convertible_to<float>; w.SetFillAmount(v); }
+  requires requires(T& w, float v) {
+    { w.FillAmount() } -> std::convertible_to<float>;
+    w.SetFillAmount(v);
+  }
   static Tween FillAmount(T& widget, float to, float duration) {
-    return Float(&widget, [&widget] { return widget.FillAmount(); }, [&widget](float v) { widget.SetFillAmount(v); },
-                 to, duration);
+    return Float(
+        &widget, [&widget] { return widget.FillAmount(); }, [&widget](float v) { widget.SetFillAmount(v); },
+        to, duration);
   }
   template <class T>
-    requires requires(T& w, float v) { { w.Value() } -> std::convertible_to<float>; w.SetValue(v); }
+  requires requires(T& w, float v) {
+    { w.Value() } -> std::convertible_to<float>;
+    w.SetValue(v);
+  }
   static Tween Value(T& widget, float to, float duration) {
-    return Float(&widget, [&widget] { return widget.Value(); }, [&widget](float v) { widget.SetValue(v); }, to,
-                 duration);
+    return Float(
+        &widget, [&widget] { return widget.Value(); }, [&widget](float v) { widget.SetValue(v); }, to,
+        duration);
   }
   template <class T>
-    requires requires(T& w, glm::vec2 p) { { w.AnchoredPosition() } -> std::convertible_to<glm::vec2>; w.SetAnchoredPosition(p); }
+  requires requires(T& w, glm::vec2 p) {
+    { w.AnchoredPosition() } -> std::convertible_to<glm::vec2>;
+    w.SetAnchoredPosition(p);
+  }
   static Tween AnchorPos(T& widget, const glm::vec2& to, float duration) {
-    return Vector2(&widget, [&widget] { return glm::vec2(widget.AnchoredPosition()); },
-                   [&widget](glm::vec2 p) { widget.SetAnchoredPosition(p); }, to, duration);
+    return Vector2(
+        &widget, [&widget] { return glm::vec2(widget.AnchoredPosition()); },
+        [&widget](glm::vec2 p) { widget.SetAnchoredPosition(p); }, to, duration);
   }
 
   // Kill, pause and resume by id or by target; each returns how many tweens it touched. With

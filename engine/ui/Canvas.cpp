@@ -55,12 +55,20 @@ std::vector<Canvas*>& Registry() {
 }
 }  // namespace
 
-void Canvas::OnEnable() { Registry().push_back(this); }
+void Canvas::OnEnable() {
+  Registry().push_back(this);
+}
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable() {
+  std::erase(Registry(), this);
+}
 
-Canvas::~Canvas() { std::erase(Registry(), this); }
+Canvas::~Canvas() {
+  std::erase(Registry(), this);
+}
 
-const std::vector<Canvas*>& Canvas::Live() { return Registry(); }
+const std::vector<Canvas*>& Canvas::Live() {
+  return Registry();
+}
 
 }  // namespace hc::engine

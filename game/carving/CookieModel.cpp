@@ -26,10 +26,10 @@ std::string Number(float v) {
 
 void CookieModel::Init(std::function<void(bool)> onEndGameAction,
                        std::function<void(const glm::vec3&)> onGenerateMoneyAction,
-                       std::function<void(engine::GameObject&)> onDestroyPoolAction, SpawnPoolFunc onSpawnPoolFunc,
-                       std::function<void(float, float)> onProgressAction,
-                       std::function<void(float, float)> onLoseProgressAction, float winPercent, float lossPercent,
-                       std::function<float()> onGetUpgradeHelperChanceErrorFunc) {
+                       std::function<void(engine::GameObject&)> onDestroyPoolAction,
+                       SpawnPoolFunc onSpawnPoolFunc, std::function<void(float, float)> onProgressAction,
+                       std::function<void(float, float)> onLoseProgressAction, float winPercent,
+                       float lossPercent, std::function<float()> onGetUpgradeHelperChanceErrorFunc) {
   OnEndGameAction = std::move(onEndGameAction);
   OnDestroyPoolAction = std::move(onDestroyPoolAction);
   OnSpawnPoolFunc = std::move(onSpawnPoolFunc);
@@ -62,7 +62,8 @@ void CookieModel::Init(std::function<void(bool)> onEndGameAction,
 void CookieModel::BuildLookup() {
   partByTransform_.clear();
   partByTransform_.reserve(_partsObject.size());
-  for (CookiePart* part : _partsObject) partByTransform_.emplace(&part->GetTransform(), part);  // first one wins
+  for (CookiePart* part : _partsObject)
+    partByTransform_.emplace(&part->GetTransform(), part);  // first one wins
 }
 
 void CookieModel::InitEffects() {
@@ -91,8 +92,8 @@ void CookieModel::GetDamage(engine::Transform& transformPart, const glm::vec3& c
     hitInner = part.IsEnterPart();
   }
   if (OnSpawnPoolFunc) {
-    engine::GameObject* effect =
-        OnSpawnPoolFunc(hitInner ? _effectObjectIn : _effectObjectOut, contactPoint, glm::quat(1, 0, 0, 0), 0);
+    engine::GameObject* effect = OnSpawnPoolFunc(hitInner ? _effectObjectIn : _effectObjectOut, contactPoint,
+                                                 glm::quat(1, 0, 0, 0), 0);
     if (effect)
       if (auto* crumbs = effect->GetComponent<EffectObject>()) crumbs->Init(OnDestroyPoolAction);
   } else {
@@ -119,12 +120,15 @@ void CookieModel::CalculateProgressDestroy() {
   const float remainOuter = static_cast<float>(outerLeft);
   if (OnProgressAction) OnProgressAction(remainOuter, _strength);
   if (OnLoseProgressAction) OnLoseProgressAction(remainInner, _strengthEnter);
-  const auto extra = [this] { return OnGetUpgradeHelperChanceErrorFunc ? OnGetUpgradeHelperChanceErrorFunc() : 0.0f; };
+  const auto extra = [this] {
+    return OnGetUpgradeHelperChanceErrorFunc ? OnGetUpgradeHelperChanceErrorFunc() : 0.0f;
+  };
   const float keptInnerPercent = remainInner / _strengthEnter * 100.0f;
   const float loseThreshold = 100.0f - (_lossPercent + extra());
   const float brokenOuterPercent = (1.0f - remainOuter / _strength) * 100.0f;
   if (engine::Log::IsEnabled()) {  // formatting every hit is not free
-    engine::Log::Info("Is lose= " + Number(keptInnerPercent) + "/" + Number(100.0f - (_lossPercent + extra())));
+    engine::Log::Info("Is lose= " + Number(keptInnerPercent) + "/" +
+                      Number(100.0f - (_lossPercent + extra())));
     engine::Log::Info("Is win= " + Number(brokenOuterPercent) + "/" + Number(_winPercent));
   }
   // A comparison with NaN (a cookie without inner or outer pieces) is false, so it never ends.
@@ -142,8 +146,8 @@ void CookieModel::CalculateProgressDestroy() {
     _timerVibration = _timeVibration;
   }
   if (_isPlayingSound || _destroyAudioClips.empty()) return;
-  const std::string& clip =
-      _destroyAudioClips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_destroyAudioClips.size())))];
+  const std::string& clip = _destroyAudioClips[static_cast<size_t>(
+      engine::Random::Range(0, static_cast<int>(_destroyAudioClips.size())))];
   if (_musicCoroutine.Valid()) {
     StopRoutine(_musicCoroutine);
     _isPlayingSound = false;
@@ -185,6 +189,8 @@ void CookieModel::Update() {
   _timerChecker -= dt;
 }
 
-void CookieModel::Test() { _partsObject = GetGameObject().GetComponentsInChildren<CookiePart>(true); }
+void CookieModel::Test() {
+  _partsObject = GetGameObject().GetComponentsInChildren<CookiePart>(true);
+}
 
 }  // namespace hc::carving

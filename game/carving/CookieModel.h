@@ -26,8 +26,8 @@ class CookiePart;
 
 class CookieModel : public engine::Component {
  public:
-  using SpawnPoolFunc = std::function<engine::GameObject*(const std::string& templateName, const glm::vec3& position,
-                                                          const glm::quat& rotation, int poolType)>;
+  using SpawnPoolFunc = std::function<engine::GameObject*(
+      const std::string& templateName, const glm::vec3& position, const glm::quat& rotation, int poolType)>;
 
   std::function<void(float remaining, float total)> OnProgressAction;
   std::function<void(float remaining, float total)> OnLoseProgressAction;
@@ -36,10 +36,12 @@ class CookieModel : public engine::Component {
   std::function<void(engine::GameObject&)> OnDestroyPoolAction;
   SpawnPoolFunc OnSpawnPoolFunc;
 
-  void Init(std::function<void(bool)> onEndGameAction, std::function<void(const glm::vec3&)> onGenerateMoneyAction,
+  void Init(std::function<void(bool)> onEndGameAction,
+            std::function<void(const glm::vec3&)> onGenerateMoneyAction,
             std::function<void(engine::GameObject&)> onDestroyPoolAction, SpawnPoolFunc onSpawnPoolFunc,
-            std::function<void(float, float)> onProgressAction, std::function<void(float, float)> onLoseProgressAction,
-            float winPercent, float lossPercent, std::function<float()> onGetUpgradeHelperChanceErrorFunc);
+            std::function<void(float, float)> onProgressAction,
+            std::function<void(float, float)> onLoseProgressAction, float winPercent, float lossPercent,
+            std::function<float()> onGetUpgradeHelperChanceErrorFunc);
   // Gives the crumb templates the texture of the cookie's current skin.
   void InitEffects();
   void GetDamage(engine::Transform& transformPart, const glm::vec3& contactPoint);
@@ -63,7 +65,6 @@ class CookieModel : public engine::Component {
   virtual void CountRemaining(int& inner, int& outer) const;
 
  public:
-
   // Configured fields.
   std::vector<CookiePart*> _partsObject;
   std::string _effectObjectIn;   // crumb template for a touched inner piece

@@ -37,7 +37,9 @@ void GameManager::Awake() {
   _changeStatesListeners.clear();
 }
 
-void GameManager::Start() { StartRoutine(StartSceneGame(true)); }
+void GameManager::Start() {
+  StartRoutine(StartSceneGame(true));
+}
 
 void GameManager::OnDestroy() {
   if (_sceneLoadedSubscription != 0 && engine::Engine::Exists())
@@ -68,7 +70,8 @@ void GameManager::Update() {
   const std::tm now = _localClock ? _localClock() : LocalNow();
   if (now.tm_hour == 18 && now.tm_min >= 58) {
     services::NotificationManager::CreateSpecificTimeNotification(
-        engine::Application::ProductName(), localization::ZLocalizationManager::Instance().GetLocalText("push_1"), 19);
+        engine::Application::ProductName(),
+        localization::ZLocalizationManager::Instance().GetLocalText("push_1"), 19);
     _isNeedCheckPush = false;
   }
 }
@@ -118,7 +121,8 @@ void GameManager::RestoreMenu() {
 }
 
 void GameManager::OnSceneLoadedMenu(engine::Scene& /*scene*/, engine::LoadSceneMode /*mode*/) {
-  if (_sceneLoadedSubscription != 0) engine::Engine::Current().Scenes().sceneLoaded.Disconnect(_sceneLoadedSubscription);
+  if (_sceneLoadedSubscription != 0)
+    engine::Engine::Current().Scenes().sceneLoaded.Disconnect(_sceneLoadedSubscription);
   _sceneLoadedSubscription = 0;
   StartRoutine(StartSceneGame(false));
 }

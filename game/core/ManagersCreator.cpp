@@ -34,7 +34,9 @@ T& CreateFrom(const std::string& prefab, const char* fallbackName) {
 
 }  // namespace
 
-bool ManagersCreator::MultiTouchApplied() { return multiTouch; }
+bool ManagersCreator::MultiTouchApplied() {
+  return multiTouch;
+}
 
 void ManagersCreator::Awake() {
   if (GameManager::IsAwake()) return;
@@ -69,7 +71,8 @@ void ManagersCreator::Awake() {
   services::FirebaseAnalytics::Instance();
 
   services::NotificationManager::CreateSpecificTimeNotification(
-      engine::Application::ProductName(), localization::ZLocalizationManager::Instance().GetLocalText("push_1"), 19);
+      engine::Application::ProductName(),
+      localization::ZLocalizationManager::Instance().GetLocalText("push_1"), 19);
 }
 
 }  // namespace hc::core

@@ -30,7 +30,7 @@ class ManagersCreator : public engine::Component {
   bool clearProfile = false;
   std::shared_ptr<profile::DefaultProfile> defaultProfile;
   bool MultiTouchEnabled = true;
-  std::string _adsServicePrefab;                  // template name
+  std::string _adsServicePrefab;                 // template name
   std::string _internetConnectionMonitorPrefab;  // template name
   services::AchievementConfig achievementConfig;
 };

@@ -7,7 +7,9 @@
 
 namespace hc::core {
 
-void NextSceneLoader::Start() { StartRoutine(LoadNext()); }
+void NextSceneLoader::Start() {
+  StartRoutine(LoadNext());
+}
 
 engine::Routine NextSceneLoader::LoadNext() {
   co_await engine::NextFrame{};

@@ -12,7 +12,9 @@
 
 namespace hc::core {
 
-void ScreenLoadingScene::Start() { StartRoutine(Loading()); }
+void ScreenLoadingScene::Start() {
+  StartRoutine(Loading());
+}
 
 void ScreenLoadingScene::Update() {
   if (operation_) SetIndicator(scaleFactor_ * operation_->progress);

@@ -33,9 +33,17 @@ void SoundBridge::SetMusicVolume(float volume) {
   S().music = volume;
   if (engine::SoundSystem::Current()) engine::Sound::SetMusicVolume(volume);
 }
-float SoundBridge::SoundVolume() { return S().sound; }
-float SoundBridge::MusicVolume() { return S().music; }
-int SoundBridge::MusicStarts() { return S().musicStarts; }
-void SoundBridge::ResetForTests() { S() = State{}; }
+float SoundBridge::SoundVolume() {
+  return S().sound;
+}
+float SoundBridge::MusicVolume() {
+  return S().music;
+}
+int SoundBridge::MusicStarts() {
+  return S().musicStarts;
+}
+void SoundBridge::ResetForTests() {
+  S() = State{};
+}
 
 }  // namespace hc::core

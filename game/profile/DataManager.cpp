@@ -77,7 +77,9 @@ std::filesystem::path KeepAside(const std::filesystem::path& path, const std::st
 
 // ---- lifecycle ------------------------------------------------------------------------------
 
-void DataManager::Awake() { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
+void DataManager::Awake() {
+  engine::GameObject::DontDestroyOnLoad(GetGameObject());
+}
 
 void DataManager::Start() {
   if (_clearProfileOnStart)
@@ -94,7 +96,9 @@ void DataManager::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) FlushPendingSave();
 }
 
-void DataManager::OnApplicationQuit() { FlushPendingSave(); }
+void DataManager::OnApplicationQuit() {
+  FlushPendingSave();
+}
 
 void DataManager::OnDestroy() {
   // The delayed call dies with this component; write what it would have written.
@@ -118,7 +122,9 @@ void DataManager::Init(const std::string& profileName, bool clearProfileOnStart,
   if (!engine::Application::IsDebugBuild()) _clearProfileOnStart = false;
 }
 
-std::filesystem::path DataManager::FilePath() const { return FileSystem::DataDir() / (_profileName + ".json"); }
+std::filesystem::path DataManager::FilePath() const {
+  return FileSystem::DataDir() / (_profileName + ".json");
+}
 
 bool DataManager::ReadFile() {
   const auto path = FilePath();
@@ -138,8 +144,8 @@ bool DataManager::ReadFile() {
       Log::Error("Profile " + path.string() + " is unreadable (" + result.error +
                  ") and could not be moved aside; starting from the default profile");
     else
-      Log::Error("Profile " + path.string() + " is unreadable (" + result.error + "); kept as " + kept.string() +
-                 "; starting from the default profile");
+      Log::Error("Profile " + path.string() + " is unreadable (" + result.error + "); kept as " +
+                 kept.string() + "; starting from the default profile");
     return false;
   }
   if (!result.problems.empty()) {
@@ -187,7 +193,8 @@ void DataManager::SetDataDirty() {
   if (_dataDirty) return;
   _dataDirty = true;
   auto& engine = engine::Engine::Current();
-  _deferredCall = engine.Delayed().Schedule(1.0f, [this] { DefferSave(); }, false, this, engine.Clock());
+  _deferredCall = engine.Delayed().Schedule(
+      1.0f, [this] { DefferSave(); }, false, this, engine.Clock());
 }
 
 void DataManager::DefferSave() {
@@ -223,14 +230,30 @@ void DataManager::UpdateRuntimeByLoadedData() {
 
 // ---- listeners ------------------------------------------------------------------------------
 
-void DataManager::AddMoneyListener(IMoneyListener* l) { AddUnique(_moneyListeners, l); }
-void DataManager::RemoveMoneyListener(IMoneyListener* l) { RemoveIfPresent(_moneyListeners, l); }
-void DataManager::AddTicketsListener(ITicketsListener* l) { AddUnique(_ticketsListeners, l); }
-void DataManager::RemoveTicketsListener(ITicketsListener* l) { RemoveIfPresent(_ticketsListeners, l); }
-void DataManager::AddRatingListener(IRatingListener* l) { AddUnique(_ratingListeners, l); }
-void DataManager::RemoveRatingListener(IRatingListener* l) { RemoveIfPresent(_ratingListeners, l); }
-void DataManager::AddLanguageListener(ILanguageListener* l) { AddUnique(_languageListeners, l); }
-void DataManager::RemoveLanguageListener(ILanguageListener* l) { RemoveIfPresent(_languageListeners, l); }
+void DataManager::AddMoneyListener(IMoneyListener* l) {
+  AddUnique(_moneyListeners, l);
+}
+void DataManager::RemoveMoneyListener(IMoneyListener* l) {
+  RemoveIfPresent(_moneyListeners, l);
+}
+void DataManager::AddTicketsListener(ITicketsListener* l) {
+  AddUnique(_ticketsListeners, l);
+}
+void DataManager::RemoveTicketsListener(ITicketsListener* l) {
+  RemoveIfPresent(_ticketsListeners, l);
+}
+void DataManager::AddRatingListener(IRatingListener* l) {
+  AddUnique(_ratingListeners, l);
+}
+void DataManager::RemoveRatingListener(IRatingListener* l) {
+  RemoveIfPresent(_ratingListeners, l);
+}
+void DataManager::AddLanguageListener(ILanguageListener* l) {
+  AddUnique(_languageListeners, l);
+}
+void DataManager::RemoveLanguageListener(ILanguageListener* l) {
+  RemoveIfPresent(_languageListeners, l);
+}
 
 // Notifications walk a copy, so a listener that unregisters while being told cannot skip or
 // repeat another.
@@ -317,8 +340,8 @@ void DataManager::AddRating(std::int64_t score) {
   const std::int64_t current = RatingPlayer();
   std::int64_t headroom = 0;
   std::int64_t sum = 0;
-  const bool roomy =
-      __builtin_sub_overflow(std::numeric_limits<std::int64_t>::max(), current, &headroom) || score < headroom;
+  const bool roomy = __builtin_sub_overflow(std::numeric_limits<std::int64_t>::max(), current, &headroom) ||
+                     score < headroom;
   if (roomy && !__builtin_add_overflow(current, score, &sum)) {
     _data.PlayerData.BattleModeData.RatingPlayer = sum;
     if (score != 0) NotifyRating();
@@ -346,14 +369,17 @@ void DataManager::LevelUpMiniGame() {
   auto& p = _data.PlayerData;
   const int n = ++p.IdLastMiniGameLevel;
   // The first three wins walk the games in order; after that any of the three.
-  p.CurrentMiniGameEnum = n < 3 ? static_cast<TypeMiniGameEnum>(n) : static_cast<TypeMiniGameEnum>(engine::Random::Range(0, 3));
+  p.CurrentMiniGameEnum =
+      n < 3 ? static_cast<TypeMiniGameEnum>(n) : static_cast<TypeMiniGameEnum>(engine::Random::Range(0, 3));
   p.CountToMiniGame = 3;
   SetDataDirty();
 }
 
 // ---- tools, skins, cookie skins, upgrades -----------------------------------------------------
 
-bool DataManager::CheckLockTool(TypeToolEnum tool) const { return !Contains(_data.PlayerData.UnlockTools, tool); }
+bool DataManager::CheckLockTool(TypeToolEnum tool) const {
+  return !Contains(_data.PlayerData.UnlockTools, tool);
+}
 void DataManager::UnlockTool(TypeToolEnum tool) {
   if (AppendIfAbsent(_data.PlayerData.UnlockTools, tool)) SetDataDirty();
 }
@@ -367,7 +393,9 @@ void DataManager::CountAddUnlockToolAds(int add) {
   SetDataDirty();
 }
 
-bool DataManager::CheckLockSkin(TypeSkinEnum skin) const { return !Contains(_data.PlayerData.SkinData.UnlockSkins, skin); }
+bool DataManager::CheckLockSkin(TypeSkinEnum skin) const {
+  return !Contains(_data.PlayerData.SkinData.UnlockSkins, skin);
+}
 void DataManager::UnlockSkin(TypeSkinEnum skin) {
   if (AppendIfAbsent(_data.PlayerData.SkinData.UnlockSkins, skin)) SetDataDirty();
 }
@@ -415,7 +443,9 @@ void DataManager::AddGetAchievement(AchievementNames name, bool autoSave) {
   _data.PlayerData.GetAchievement.push_back(name);
   if (autoSave) Save();
 }
-bool DataManager::IsGetAchievement(AchievementNames name) const { return Contains(_data.PlayerData.GetAchievement, name); }
+bool DataManager::IsGetAchievement(AchievementNames name) const {
+  return Contains(_data.PlayerData.GetAchievement, name);
+}
 void DataManager::ChangeCardCounter(int addCount, bool autoSave) {
   const std::int64_t sum = std::int64_t(_data.PlayerData.CounterToCardBonus) + addCount;
   _data.PlayerData.CounterToCardBonus = static_cast<int>(std::clamp<std::int64_t>(sum, 0, kMaxCardCounter));
@@ -571,7 +601,8 @@ void DataManager::SetMusicValue(float value, bool autoSave) {
 }
 void DataManager::SetLanguage(TypeLanguageEnum language, bool autoSave) {
   _data.TypeLanguage = language;
-  localization::ZLocalizationManager::Instance().ChangeLanguage(language == TypeLanguageEnum::Russian ? "RU" : "EN");
+  localization::ZLocalizationManager::Instance().ChangeLanguage(language == TypeLanguageEnum::Russian ? "RU"
+                                                                                                      : "EN");
   const auto listeners = _languageListeners;
   for (auto* l : listeners) l->OnLanguageChange(_data.TypeLanguage);
   if (autoSave) SetDataDirty();

@@ -43,8 +43,8 @@ class DataManager : public core::Singleton<DataManager> {
   void OnDestroy() override;
 
   // ---- the file -------------------------------------------------------------------------------
-  void Init(const std::string& profileName, bool clearProfileOnStart, std::shared_ptr<DefaultProfile> defaultProfile,
-            const std::string& instanceLanguage);
+  void Init(const std::string& profileName, bool clearProfileOnStart,
+            std::shared_ptr<DefaultProfile> defaultProfile, const std::string& instanceLanguage);
   void Load();
   void Clear();
   bool Save();
@@ -141,7 +141,9 @@ class DataManager : public core::Singleton<DataManager> {
   std::vector<CreateCookieData>& GetCreateCookieDataset() { return Creator().CreateCookieDataset; }
   bool IsFirstCookieCreated() const { return Creator().IsFirstCookieCreated; }
   void CompleteCreatedFirstCookie();
-  const std::optional<CreateCookieData>& GetLastPlayCreateCookieData() const { return Creator().LastPlayCreateCookieData; }
+  const std::optional<CreateCookieData>& GetLastPlayCreateCookieData() const {
+    return Creator().LastPlayCreateCookieData;
+  }
   void SetLastCookie(const CreateCookieData& data);
   void AddCookieCreate(const CreateCookieData& data);
   void RemoveCookieCreate(const CreateCookieData& data);

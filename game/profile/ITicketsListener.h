@@ -2,7 +2,6 @@
 // Told by the data manager after the value changed; registered listeners remove themselves when
 // destroyed.
 
-
 namespace hc::profile {
 
 class ITicketsListener {

@@ -227,7 +227,8 @@ class Reader {
   void Value(const J& j, float& out) {
     if (!j.is_number()) return Problem("not a number");
     const double d = j.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return Problem("number out of range");
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+      return Problem("number out of range");
     out = static_cast<float>(d);
   }
   void Value(const J& j, std::string& out) {
@@ -237,7 +238,7 @@ class Reader {
     out = s;
   }
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Value(const J& j, E& out) {
     int v = 0;
     const size_t before = problems_.size();
@@ -421,15 +422,20 @@ bool NestingWithin(std::string_view text, int limit) {
   bool escaped = false;
   for (char c : text) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
       continue;
     }
-    if (c == '"') inString = true;
+    if (c == '"')
+      inString = true;
     else if (c == '{' || c == '[') {
       if (++depth > limit) return false;
-    } else if (c == '}' || c == ']') --depth;
+    } else if (c == '}' || c == ']')
+      --depth;
   }
   return true;
 }
@@ -463,7 +469,8 @@ ProfileSerializer::ParseResult ProfileSerializer::FromJson(std::string_view text
   return result;
 }
 
-void ProfileSerializer::ReadInto(const nlohmann::json& object, GameData& data, std::vector<std::string>& problems) {
+void ProfileSerializer::ReadInto(const nlohmann::json& object, GameData& data,
+                                 std::vector<std::string>& problems) {
   if (!object.is_object()) {
     problems.push_back("profile: not a record; default kept");
     return;
@@ -471,7 +478,9 @@ void ProfileSerializer::ReadInto(const nlohmann::json& object, GameData& data, s
   Reader(problems).Root(object, data);
 }
 
-std::string ProfileSerializer::ToFileText(const GameData& data) { return util::Base64::Encode(ToJson(data)); }
+std::string ProfileSerializer::ToFileText(const GameData& data) {
+  return util::Base64::Encode(ToJson(data));
+}
 
 ProfileSerializer::ParseResult ProfileSerializer::FromFileText(std::string_view fileText) {
   // Tolerate the trailing newline an editor adds when someone hand-fixes a save.

@@ -14,6 +14,8 @@ void VibrationManager::Vibrate() {
   engine::Vibration::Medium();
 }
 
-int VibrationManager::PulseCount() { return g_pulses; }
+int VibrationManager::PulseCount() {
+  return g_pulses;
+}
 
 }  // namespace hc::services

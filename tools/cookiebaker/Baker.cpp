@@ -8,7 +8,8 @@
 namespace hc::tools {
 
 int BakedCookie::InnerCount() const {
-  return static_cast<int>(std::count_if(pieces.begin(), pieces.end(), [](const BakedPiece& p) { return p.inner; }));
+  return static_cast<int>(
+      std::count_if(pieces.begin(), pieces.end(), [](const BakedPiece& p) { return p.inner; }));
 }
 
 BakedCookie Bake(const std::string& name, const Sdf& figure, const BakeSettings& s) {
@@ -26,7 +27,8 @@ BakedCookie Bake(const std::string& name, const Sdf& figure, const BakeSettings&
   const float limit = s.plateRadius - 0.8f * r;  // whole hexagons only, a thin rim stays smooth
   for (int row = -rows; row <= rows; ++row) {
     for (int col = -cols; col <= cols; ++col) {
-      const glm::vec2 c(static_cast<float>(col) * dx + ((row & 1) ? dx * 0.5f : 0.0f), static_cast<float>(row) * dy);
+      const glm::vec2 c(static_cast<float>(col) * dx + ((row & 1) ? dx * 0.5f : 0.0f),
+                        static_cast<float>(row) * dy);
       if (glm::length(c) > limit) continue;
       out.pieces.push_back({c, figure(c / s.plateRadius) < 0.0f});
     }
@@ -57,9 +59,11 @@ BakedCookie Bake(const std::string& name, const Sdf& figure, const BakeSettings&
   for (int y = 0; y < s.maskSize; ++y) {
     for (int x = 0; x < s.maskSize; ++x) {
       // Row 0 is the far edge of the plate (+y), as images are stored top down.
-      const glm::vec2 p(-1.0f + (static_cast<float>(x) + 0.5f) * pixel, 1.0f - (static_cast<float>(y) + 0.5f) * pixel);
+      const glm::vec2 p(-1.0f + (static_cast<float>(x) + 0.5f) * pixel,
+                        1.0f - (static_cast<float>(y) + 0.5f) * pixel);
       const float coverage = std::clamp(0.5f - figure(p) / pixel, 0.0f, 1.0f);
-      out.mask[static_cast<size_t>(y * s.maskSize + x)] = static_cast<unsigned char>(std::lround(coverage * 255.0f));
+      out.mask[static_cast<size_t>(y * s.maskSize + x)] =
+          static_cast<unsigned char>(std::lround(coverage * 255.0f));
     }
   }
   return out;

@@ -11,11 +11,11 @@
 namespace hc::tools {
 
 struct BakeSettings {
-  float plateRadius = 2.5f;   // world units
-  int targetPieces = 2000;    // roughly; the hex size is derived from it
+  float plateRadius = 2.5f;  // world units
+  int targetPieces = 2000;   // roughly; the hex size is derived from it
   float thickness = 0.08f;
-  int maskSize = 256;         // pixels of the figure mask
-  float needleRadius = 0.06f; // the tools' tip: what a touch reaches
+  int maskSize = 256;          // pixels of the figure mask
+  float needleRadius = 0.06f;  // the tools' tip: what a touch reaches
 };
 
 struct BakedPiece {

@@ -11,7 +11,8 @@ using V = glm::vec2;
 std::vector<V> Arc(V c, float r, float fromDeg, float toDeg, int steps) {
   std::vector<V> pts;
   for (int i = 0; i <= steps; ++i) {
-    const float a = glm::radians(fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps));
+    const float a =
+        glm::radians(fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps));
     pts.push_back(c + r * V(std::cos(a), std::sin(a)));
   }
   return pts;
@@ -34,7 +35,8 @@ Sdf Umbrella() {
   for (int k = 2; k >= 0; --k) {
     const float cx = -0.4f + 0.4f * static_cast<float>(k);
     auto bite = Arc({cx, -0.02f}, 0.2f, 0, 180, 10);
-    for (auto it = bite.begin(); it != bite.end(); ++it) canopy.push_back(V(it->x, 0.02f - (it->y + 0.02f) * 0.35f));
+    for (auto it = bite.begin(); it != bite.end(); ++it)
+      canopy.push_back(V(it->x, 0.02f - (it->y + 0.02f) * 0.35f));
   }
   Sdf top = Polygon(canopy);
   Sdf shaft = Capsule({0, 0.05f}, {0, -0.45f}, 0.055f);
@@ -73,12 +75,22 @@ Sdf Mushroom() {
 }
 
 Sdf Lightning() {
-  return Polygon({{0.15f, 0.65f}, {-0.3f, 0.0f}, {-0.02f, 0.0f}, {-0.2f, -0.65f}, {0.32f, 0.1f}, {0.04f, 0.1f},
+  return Polygon({{0.15f, 0.65f},
+                  {-0.3f, 0.0f},
+                  {-0.02f, 0.0f},
+                  {-0.2f, -0.65f},
+                  {0.32f, 0.1f},
+                  {0.04f, 0.1f},
                   {0.28f, 0.65f}});
 }
 
 Sdf Crown() {
-  return Polygon({{-0.55f, -0.35f}, {0.55f, -0.35f}, {0.6f, 0.4f}, {0.3f, 0.05f}, {0, 0.5f}, {-0.3f, 0.05f},
+  return Polygon({{-0.55f, -0.35f},
+                  {0.55f, -0.35f},
+                  {0.6f, 0.4f},
+                  {0.3f, 0.05f},
+                  {0, 0.5f},
+                  {-0.3f, 0.05f},
                   {-0.6f, 0.4f}});
 }
 
@@ -114,7 +126,8 @@ Sdf Sailboat() {
 }
 
 Sdf Rocket() {
-  Sdf body = Union({Box({0, -0.05f}, {0.17f, 0.38f}, 0, 0.05f), Polygon({{-0.17f, 0.3f}, {0.17f, 0.3f}, {0, 0.65f}})});
+  Sdf body = Union(
+      {Box({0, -0.05f}, {0.17f, 0.38f}, 0, 0.05f), Polygon({{-0.17f, 0.3f}, {0.17f, 0.3f}, {0, 0.65f}})});
   Sdf finL = Polygon({{-0.17f, -0.1f}, {-0.4f, -0.45f}, {-0.17f, -0.35f}});
   Sdf finR = Polygon({{0.17f, -0.1f}, {0.4f, -0.45f}, {0.17f, -0.35f}});
   Sdf window = Circle({0, 0.12f}, 0.08f);
@@ -140,10 +153,11 @@ Sdf Anchor() {
 }
 
 Sdf Butterfly() {
-  Sdf wings = Union({Circle({-0.3f, 0.2f}, 0.28f), Circle({0.3f, 0.2f}, 0.28f), Circle({-0.24f, -0.25f}, 0.2f),
-                     Circle({0.24f, -0.25f}, 0.2f)});
+  Sdf wings = Union({Circle({-0.3f, 0.2f}, 0.28f), Circle({0.3f, 0.2f}, 0.28f),
+                     Circle({-0.24f, -0.25f}, 0.2f), Circle({0.24f, -0.25f}, 0.2f)});
   Sdf body = Capsule({0, -0.4f}, {0, 0.35f}, 0.06f);
-  Sdf antennae = Union({Stroke({{0, 0.35f}, {-0.12f, 0.6f}}, 0.025f), Stroke({{0, 0.35f}, {0.12f, 0.6f}}, 0.025f)});
+  Sdf antennae =
+      Union({Stroke({{0, 0.35f}, {-0.12f, 0.6f}}, 0.025f), Stroke({{0, 0.35f}, {0.12f, 0.6f}}, 0.025f)});
   return Union({wings, body, antennae});
 }
 
@@ -213,20 +227,24 @@ Sdf Bird() {
   Sdf beak = Polygon({{0.45f, 0.22f}, {0.62f, 0.17f}, {0.45f, 0.12f}});
   Sdf wing = Polygon({{-0.1f, 0.05f}, {0.15f, 0.05f}, {-0.25f, 0.5f}});
   Sdf tail = Polygon({{-0.3f, 0}, {-0.62f, 0.15f}, {-0.6f, -0.12f}});
-  Sdf legs = Union({Capsule({-0.05f, -0.15f}, {-0.1f, -0.45f}, 0.03f), Capsule({0.1f, -0.15f}, {0.1f, -0.45f}, 0.03f)});
+  Sdf legs = Union(
+      {Capsule({-0.05f, -0.15f}, {-0.1f, -0.45f}, 0.03f), Capsule({0.1f, -0.15f}, {0.1f, -0.45f}, 0.03f)});
   return Subtract(Union({body, head, beak, wing, tail, legs}), Circle({0.36f, 0.22f}, 0.035f));
 }
 
 Sdf Cactus() {
   Sdf trunk = Capsule({0, -0.55f}, {0, 0.5f}, 0.12f);
-  Sdf armL = Union({Capsule({-0.12f, -0.05f}, {-0.36f, -0.05f}, 0.08f), Capsule({-0.36f, -0.05f}, {-0.36f, 0.3f}, 0.08f)});
-  Sdf armR = Union({Capsule({0.12f, 0.1f}, {0.34f, 0.1f}, 0.08f), Capsule({0.34f, 0.1f}, {0.34f, 0.4f}, 0.08f)});
+  Sdf armL = Union(
+      {Capsule({-0.12f, -0.05f}, {-0.36f, -0.05f}, 0.08f), Capsule({-0.36f, -0.05f}, {-0.36f, 0.3f}, 0.08f)});
+  Sdf armR =
+      Union({Capsule({0.12f, 0.1f}, {0.34f, 0.1f}, 0.08f), Capsule({0.34f, 0.1f}, {0.34f, 0.4f}, 0.08f)});
   Sdf pot = Polygon({{-0.3f, -0.45f}, {0.3f, -0.45f}, {0.22f, -0.68f}, {-0.22f, -0.68f}});
   return Union({trunk, armL, armR, pot});
 }
 
 Sdf Hourglass() {
-  Sdf glass = Polygon({{-0.35f, 0.5f}, {0.35f, 0.5f}, {0.05f, 0}, {0.35f, -0.5f}, {-0.35f, -0.5f}, {-0.05f, 0}});
+  Sdf glass =
+      Polygon({{-0.35f, 0.5f}, {0.35f, 0.5f}, {0.05f, 0}, {0.35f, -0.5f}, {-0.35f, -0.5f}, {-0.05f, 0}});
   Sdf caps = Union({Box({0, 0.56f}, {0.45f, 0.06f}), Box({0, -0.56f}, {0.45f, 0.06f})});
   return Union({glass, caps});
 }
@@ -263,10 +281,12 @@ std::vector<Figure> AllFigures() {
       {"moon", Subtract(Circle({0, 0}, 0.56f), Circle({0.26f, 0.14f}, 0.46f))},
       {"cross", Union({Box({0, 0}, {0.16f, 0.58f}), Box({0, 0}, {0.58f, 0.16f})})},
       {"drop", Union({Circle({0, -0.16f}, 0.4f), Polygon({{-0.35f, -0.0f}, {0.35f, -0.0f}, {0, 0.64f}})})},
-      {"arrow", Union({Box({-0.15f, 0}, {0.42f, 0.12f}), Polygon({{0.2f, 0.38f}, {0.64f, 0}, {0.2f, -0.38f}})})},
+      {"arrow",
+       Union({Box({-0.15f, 0}, {0.42f, 0.12f}), Polygon({{0.2f, 0.38f}, {0.64f, 0}, {0.2f, -0.38f}})})},
       {"house", House()},
-      {"bell", Union({Polygon({{-0.5f, -0.35f}, {0.5f, -0.35f}, {0.3f, 0.15f}, {-0.3f, 0.15f}}),
-                      Circle({0, 0.2f}, 0.3f), Circle({0, -0.45f}, 0.1f), Capsule({0, 0.45f}, {0, 0.6f}, 0.05f)})},
+      {"bell",
+       Union({Polygon({{-0.5f, -0.35f}, {0.5f, -0.35f}, {0.3f, 0.15f}, {-0.3f, 0.15f}}),
+              Circle({0, 0.2f}, 0.3f), Circle({0, -0.45f}, 0.1f), Capsule({0, 0.45f}, {0, 0.6f}, 0.05f)})},
       {"fish", Fish()},
       {"tree", Tree()},
       {"mushroom", Mushroom()},

@@ -20,7 +20,9 @@ namespace fs = std::filesystem;
 using hc::tools::BakedCookie;
 
 namespace {
-double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
+double Round3(double v) {
+  return std::round(v * 1000.0) / 1000.0;
+}
 
 void WriteCookie(const BakedCookie& cookie, const fs::path& dir) {
   nlohmann::ordered_json j;
@@ -31,7 +33,8 @@ void WriteCookie(const BakedCookie& cookie, const fs::path& dir) {
   j["mask"] = "cookies/" + cookie.name + "_mask";
   j["materialPath"] = "cookies/" + cookie.name + "_materials";
   auto pieces = nlohmann::ordered_json::array();
-  for (const auto& p : cookie.pieces) pieces.push_back({Round3(p.centre.x), Round3(p.centre.y), p.inner ? 1 : 0});
+  for (const auto& p : cookie.pieces)
+    pieces.push_back({Round3(p.centre.x), Round3(p.centre.y), p.inner ? 1 : 0});
   j["pieces"] = std::move(pieces);
   std::ofstream(dir / (cookie.name + ".json")) << j.dump() << "\n";
   stbi_write_png((dir / (cookie.name + "_mask.png")).c_str(), cookie.maskSize, cookie.maskSize, 1,
@@ -96,9 +99,12 @@ int main(int argc, char** argv) {
   hc::tools::BakeSettings settings;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
-    if (arg == "--content") content = argv[i + 1];
-    else if (arg == "--pieces") settings.targetPieces = std::stoi(argv[i + 1]);
-    else if (arg == "--preview") preview = argv[i + 1];
+    if (arg == "--content")
+      content = argv[i + 1];
+    else if (arg == "--pieces")
+      settings.targetPieces = std::stoi(argv[i + 1]);
+    else if (arg == "--preview")
+      preview = argv[i + 1];
     else {
       std::fprintf(stderr, "cookiebaker: unknown option %s\n", arg.c_str());
       return 2;

@@ -25,9 +25,13 @@ struct Noise {
   }
 };
 
-Buffer Silence(double seconds) { return Buffer(static_cast<size_t>(seconds * kRate), 0.0); }
+Buffer Silence(double seconds) {
+  return Buffer(static_cast<size_t>(seconds * kRate), 0.0);
+}
 
-double Note(double semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+double Note(double semitonesFromA4) {
+  return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 
 // Adds a tone with exponential decay at `start`; `harmonics` gives a bell or pluck colour.
 void AddTone(Buffer& b, double start, double freq, double length, double gain, double decay,
@@ -78,7 +82,8 @@ Buffer Normalise(Buffer b, double peak) {
 void Fade(Buffer& b, double inSeconds, double outSeconds) {
   const size_t in = static_cast<size_t>(inSeconds * kRate), out = static_cast<size_t>(outSeconds * kRate);
   for (size_t i = 0; i < in && i < b.size(); ++i) b[i] *= static_cast<double>(i) / static_cast<double>(in);
-  for (size_t i = 0; i < out && i < b.size(); ++i) b[b.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(out);
+  for (size_t i = 0; i < out && i < b.size(); ++i)
+    b[b.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(out);
 }
 
 bool WriteWav(const std::filesystem::path& path, const Buffer& b) {
@@ -99,7 +104,9 @@ bool WriteWav(const std::filesystem::path& path, const Buffer& b) {
   u16(16);
   f.write("data", 4);
   u32(dataBytes);
-  for (double v : b) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0))));
+  for (double v : b)
+    u16(static_cast<std::uint16_t>(
+        static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0))));
   return static_cast<bool>(f);
 }
 
@@ -114,7 +121,7 @@ Buffer Break(int variant) {
 
 Buffer Coin() {
   Buffer b = Silence(0.45);
-  AddTone(b, 0.0, Note(19), 0.4, 0.6, 9.0, {1.0, 0.25, 0.1});   // E6
+  AddTone(b, 0.0, Note(19), 0.4, 0.6, 9.0, {1.0, 0.25, 0.1});    // E6
   AddTone(b, 0.07, Note(26), 0.38, 0.7, 8.0, {1.0, 0.25, 0.1});  // B6
   Fade(b, 0.001, 0.05);
   return Normalise(b, 0.7);
@@ -133,8 +140,9 @@ Buffer Win() {
 Buffer Lose() {
   Buffer b = Silence(1.4);
   const double notes[] = {-2, -6, -9, -14};  // G4 Eb4 C4 G3: a sad slide down
-  for (int i = 0; i < 4; ++i) AddTone(b, 0.24 * i, Note(notes[i]), i == 3 ? 0.7 : 0.3, 0.5, i == 3 ? 3.0 : 6.0,
-                                      {1.0, 0.0, 0.33, 0.0, 0.2}, 0.02);
+  for (int i = 0; i < 4; ++i)
+    AddTone(b, 0.24 * i, Note(notes[i]), i == 3 ? 0.7 : 0.3, 0.5, i == 3 ? 3.0 : 6.0,
+            {1.0, 0.0, 0.33, 0.0, 0.2}, 0.02);
   Fade(b, 0.002, 0.25);
   return Normalise(b, 0.7);
 }
@@ -177,19 +185,21 @@ Buffer Music() {
   const int bars = 8;
   Buffer b = Silence(bars * 4 * beat);
   const int chords[8][3] = {{-9, -5, -2}, {-4, 0, 3}, {-7, -3, 0}, {-2, 2, 5},
-                            {-9, -5, -2}, {-4, 0, 3}, {-2, 2, 5}, {-9, -5, -2}};  // C G Am F ...
+                            {-9, -5, -2}, {-4, 0, 3}, {-2, 2, 5},  {-9, -5, -2}};  // C G Am F ...
   for (int bar = 0; bar < bars; ++bar)
     for (int k = 0; k < 3; ++k)
       AddTone(b, bar * 4 * beat, Note(chords[bar][k]), 4 * beat, 0.12, 0.6, {1.0, 0.2}, 0.25);
-  const int tune[] = {3, 5, 7, 10, 7, 5, 3, 0, 5, 7, 10, 12, 10, 7, 5, 3,
-                      7, 5, 3, 0, 3, 5, 7, 5, 10, 7, 5, 3, 0, 3, 5, 3};
-  for (int i = 0; i < 32; ++i) AddTone(b, i * beat, Note(tune[i]), 1.2 * beat, 0.22, 4.5, {1.0, 0.45, 0.2, 0.08});
+  const int tune[] = {3, 5, 7, 10, 7, 5, 3, 0, 5,  7, 10, 12, 10, 7, 5, 3,
+                      7, 5, 3, 0,  3, 5, 7, 5, 10, 7, 5,  3,  0,  3, 5, 3};
+  for (int i = 0; i < 32; ++i)
+    AddTone(b, i * beat, Note(tune[i]), 1.2 * beat, 0.22, 4.5, {1.0, 0.45, 0.2, 0.08});
   for (int i = 0; i < bars * 4; ++i) AddTone(b, i * beat, Note(-21), 0.6 * beat, 0.1, 9.0);  // a soft pulse
   // Notes ringing past the end wrap onto the start, so the loop joins without a seam.
   Buffer out = Silence(bars * 4 * beat);
   for (size_t i = 0; i < out.size(); ++i) out[i] = b[i];
   Buffer ring = Silence(bars * 4 * beat + 2.0);
-  for (int i = 28; i < 32; ++i) AddTone(ring, i * beat, Note(tune[i]), 1.2 * beat, 0.22, 4.5, {1.0, 0.45, 0.2, 0.08});
+  for (int i = 28; i < 32; ++i)
+    AddTone(ring, i * beat, Note(tune[i]), 1.2 * beat, 0.22, 4.5, {1.0, 0.45, 0.2, 0.08});
   for (size_t i = out.size(); i < ring.size(); ++i) out[i - out.size()] += ring[i];
   return Normalise(out, 0.5);
 }
@@ -205,10 +215,18 @@ int main(int argc, char** argv) {
     std::function<Buffer()> make;
   };
   const Item items[] = {
-      {"break_1", [] { return Break(0); }}, {"break_2", [] { return Break(1); }},
-      {"break_3", [] { return Break(2); }}, {"break_4", [] { return Break(3); }},
-      {"coin", Coin},   {"win", Win},     {"lose", Lose},      {"click", Click},
-      {"popup", Popup}, {"needle_down", NeedleDown}, {"reward", Reward}, {"music_main", Music},
+      {"break_1", [] { return Break(0); }},
+      {"break_2", [] { return Break(1); }},
+      {"break_3", [] { return Break(2); }},
+      {"break_4", [] { return Break(3); }},
+      {"coin", Coin},
+      {"win", Win},
+      {"lose", Lose},
+      {"click", Click},
+      {"popup", Popup},
+      {"needle_down", NeedleDown},
+      {"reward", Reward},
+      {"music_main", Music},
   };
   for (const Item& item : items) {
     const auto path = out / (std::string(item.name) + ".wav");

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < kNicknames; ++i) {
       pugi::xml_node node = root.append_child(("nick_" + std::to_string(i)).c_str());
-      for (const char* code : kLanguages) node.append_attribute(code) = Nickname(nicknames.at(code), i).c_str();
+      for (const char* code : kLanguages)
+        node.append_attribute(code) = Nickname(nicknames.at(code), i).c_str();
     }
     const auto out = content / "Localization.xml";
     if (!doc.save_file(out.c_str(), "  ", pugi::format_default, pugi::encoding_utf8))

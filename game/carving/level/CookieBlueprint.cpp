@@ -32,7 +32,8 @@ std::optional<CookieBlueprint> CookieBlueprint::Parse(const std::string& name, c
   engine::ReadField(j, "thickness", out.thickness);
   engine::ReadField(j, "mask", out.mask);
   engine::ReadField(j, "materialPath", out.materialPath);
-  if (!(out.plateRadius > 0) || !(out.pieceRadius > 0) || !(out.thickness > 0) || !std::isfinite(out.plateRadius)) {
+  if (!(out.plateRadius > 0) || !(out.pieceRadius > 0) || !(out.thickness > 0) ||
+      !std::isfinite(out.plateRadius)) {
     engine::Log::Error("Cookie has no usable size: " + name);
     return std::nullopt;
   }
@@ -54,7 +55,8 @@ std::optional<CookieBlueprint> CookieBlueprint::Parse(const std::string& name, c
     }
     out.pieces.push_back({c, p[2].get<int>() != 0});
   }
-  if (dropped > 0) engine::Log::Warning("Cookie " + name + ": " + std::to_string(dropped) + " bad pieces dropped");
+  if (dropped > 0)
+    engine::Log::Warning("Cookie " + name + ": " + std::to_string(dropped) + " bad pieces dropped");
   if (out.pieces.empty()) {
     engine::Log::Error("Cookie has no pieces: " + name);
     return std::nullopt;

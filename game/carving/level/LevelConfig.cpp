@@ -6,7 +6,8 @@ namespace hc::carving {
 
 void FromJson(const nlohmann::json& j, LevelData& out) {
   int visual = static_cast<int>(out._typeVisual);
-  if (engine::ReadField(j, "_typeVisual", visual)) out._typeVisual = static_cast<profile::TypeVisualEnum>(visual);
+  if (engine::ReadField(j, "_typeVisual", visual))
+    out._typeVisual = static_cast<profile::TypeVisualEnum>(visual);
   engine::ReadField(j, "_cookieModel", out._cookieModel);
   engine::ReadField(j, "_winPercent", out._winPercent);
   engine::ReadField(j, "_lossPercent", out._lossPercent);
@@ -22,8 +23,8 @@ void FromJson(const nlohmann::json& j, LevelConfig& out) {
     }
   }
   engine::ReadField(j, "_minRandom", out._minRandom);
-  if (auto it = j.find("_addMoney"); it != j.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() &&
-                                     (*it)[1].is_number())
+  if (auto it = j.find("_addMoney");
+      it != j.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
     out._addMoney = {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
 

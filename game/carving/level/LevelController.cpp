@@ -111,7 +111,8 @@ void LevelController::RegenerateLevel() {
   _isRegenerate = true;
   if (OnShowFailTutorAction) OnShowFailTutorAction();
   if (OnDisableInputAction) OnDisableInputAction();
-  for (IProgressListener* listener : std::vector<IProgressListener*>(_progressListeners)) listener->OnProgressChange(0);
+  for (IProgressListener* listener : std::vector<IProgressListener*>(_progressListeners))
+    listener->OnProgressChange(0);
   engine::Handle<LevelController> self(this);
   util::Invoker::InvokeDelayed(
       [self] {
@@ -145,14 +146,17 @@ void LevelController::AddProgressListener(IProgressListener* listener) {
     _progressListeners.push_back(listener);
 }
 
-void LevelController::RemoveProgressListener(IProgressListener* listener) { std::erase(_progressListeners, listener); }
+void LevelController::RemoveProgressListener(IProgressListener* listener) {
+  std::erase(_progressListeners, listener);
+}
 
 void LevelController::OnChangeProgressListener(IProgressListener* listener, bool isAdd) {
   isAdd ? AddProgressListener(listener) : RemoveProgressListener(listener);
 }
 
 void LevelController::CalculateChangeError() {
-  if (OnGetValueUpgradeFunc) _helperChanceError = OnGetValueUpgradeFunc(profile::TypeUpgradeEnum::ChanceError);
+  if (OnGetValueUpgradeFunc)
+    _helperChanceError = OnGetValueUpgradeFunc(profile::TypeUpgradeEnum::ChanceError);
 }
 
 void LevelController::CalculateAddMoney() {

@@ -41,7 +41,8 @@ class LevelController : public engine::Component {
   void Init(const LevelConfig& levelConfig, std::function<void(bool)> onEndGameAction,
             std::function<void(const std::string&)> onSetSkinMaterialAction,
             std::function<void(engine::Material*)> onUpdateCookieSkinMaterialAction,
-            std::function<void(engine::GameObject&)> onDestroyPoolAction, CookieModel::SpawnPoolFunc onSpawnPoolFunc,
+            std::function<void(engine::GameObject&)> onDestroyPoolAction,
+            CookieModel::SpawnPoolFunc onSpawnPoolFunc,
             std::function<float(profile::TypeUpgradeEnum)> onGetValueUpgradeFunc);
   void InitActions(std::function<void()> onActivateInputAction, std::function<void()> onDisableInputAction);
   void InitUIActions(std::function<void()> onShowFailTutorAction);

@@ -7,7 +7,9 @@
 
 namespace hc::carving {
 
-void EffectFly::Activate(const std::string& /*templateName*/) { routine_ = StartRoutine(Life()); }
+void EffectFly::Activate(const std::string& /*templateName*/) {
+  routine_ = StartRoutine(Life());
+}
 
 engine::Routine EffectFly::Life() {
   co_await engine::WaitForSeconds{0.5f};
@@ -19,6 +21,8 @@ engine::Routine EffectFly::Life() {
   DestroyPool();
 }
 
-void EffectFly::DestroyPool() { ReturnToPool(*this, routine_, OnDestroyAction); }
+void EffectFly::DestroyPool() {
+  ReturnToPool(*this, routine_, OnDestroyAction);
+}
 
 }  // namespace hc::carving

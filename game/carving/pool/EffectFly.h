@@ -17,7 +17,9 @@ namespace hc::carving {
 
 class EffectFly : public engine::Component, public IPoolObject {
  public:
-  void Init(std::function<void(engine::GameObject&)> onDestroyAction) { OnDestroyAction = std::move(onDestroyAction); }
+  void Init(std::function<void(engine::GameObject&)> onDestroyAction) {
+    OnDestroyAction = std::move(onDestroyAction);
+  }
   void DestroyPool();
 
   bool IsPooledObject() const override { return pooled_; }

@@ -21,8 +21,8 @@ std::shared_ptr<engine::Material> EffectObject::TemplateMaterial(const std::stri
   return slot;
 }
 
-void EffectObject::InitTemplateMaterial(const std::string& templateName, std::shared_ptr<engine::Texture> texture,
-                                        const glm::vec4& colour) {
+void EffectObject::InitTemplateMaterial(const std::string& templateName,
+                                        std::shared_ptr<engine::Texture> texture, const glm::vec4& colour) {
   auto material = TemplateMaterial(templateName);
   material->SetMainTexture(std::move(texture));
   material->SetColor(colour);
@@ -56,6 +56,8 @@ engine::Routine EffectObject::Life() {
   DestroyPool();
 }
 
-void EffectObject::DestroyPool() { ReturnToPool(*this, routine_, OnDestroyAction); }
+void EffectObject::DestroyPool() {
+  ReturnToPool(*this, routine_, OnDestroyAction);
+}
 
 }  // namespace hc::carving

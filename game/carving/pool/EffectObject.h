@@ -25,7 +25,9 @@ class EffectObject : public engine::Component, public IPoolObject {
  public:
   static constexpr float kLifetime = 0.4f;
 
-  void Init(std::function<void(engine::GameObject&)> onDestroyAction) { OnDestroyAction = std::move(onDestroyAction); }
+  void Init(std::function<void(engine::GameObject&)> onDestroyAction) {
+    OnDestroyAction = std::move(onDestroyAction);
+  }
   void InitMaterial(std::shared_ptr<engine::Texture> texture, const glm::vec4& colour);
   void InitMaterial(std::shared_ptr<engine::Material> material);
   void DestroyPool();

@@ -31,8 +31,9 @@ engine::GameObject* PoolManager::Take(WaitPoolObject& entry, const std::string& 
   return object;
 }
 
-engine::GameObject* PoolManager::InstantiateFromPool(const std::string& templateName, const glm::vec3& position,
-                                                     const glm::quat& rotation, PoolType poolType) {
+engine::GameObject* PoolManager::InstantiateFromPool(const std::string& templateName,
+                                                     const glm::vec3& position, const glm::quat& rotation,
+                                                     PoolType poolType) {
   if (!isInit) Init();
   for (WaitPoolObject& entry : poolObjects)
     if (!entry.isUsed && entry.prefab == templateName && entry.lifeObject)

@@ -14,7 +14,8 @@ using hc::testing::Shell;
 
 // Baked dough: light, warm, clearly brighter than the tray and the table.
 bool Dough(std::uint32_t rgba) {
-  const int r = static_cast<int>(rgba >> 24), g = static_cast<int>((rgba >> 16) & 255), b = static_cast<int>((rgba >> 8) & 255);
+  const int r = static_cast<int>(rgba >> 24), g = static_cast<int>((rgba >> 16) & 255),
+            b = static_cast<int>((rgba >> 8) & 255);
   return r > 190 && g > 140 && b > 70 && r >= g && g >= b;
 }
 
@@ -30,13 +31,14 @@ std::shared_ptr<Texture> Shoot(const std::string& options, const std::string& na
   const auto dir = hc::testing::MakeTempDir("hc-carving-e2e");
   const auto png = dir / (name + ".png");
   const auto run = Shell(hc::testing::UnderXvfb(std::string(HONEYCOMB_EXE) + " " + options + " --data-dir " +
-                                               dir.string() + " --screenshot " + png.string()));
+                                                dir.string() + " --screenshot " + png.string()));
   EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
   return Texture::FromPng(png);
 }
 
 TEST(CarvingEndToEnd, ASecondOfCarvingBreaksThePlateOpen) {
-  if (Shell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run missing; tools/setup.sh installs it";
+  if (Shell("command -v xvfb-run").exitCode != 0)
+    GTEST_SKIP() << "xvfb-run missing; tools/setup.sh installs it";
   auto whole = Shoot("--scene game_universal --frames 20", "whole");
   auto carved = Shoot("--scene game_universal --autoplay 1 --frames 90", "carved");
   ASSERT_TRUE(whole && carved);

@@ -11,7 +11,8 @@ using namespace hc::engine;
 
 class SoundTest : public hc::testing::EngineTest {
  protected:
-  SoundTest() : contentDir_(hc::testing::MakeTempDir("hc-sound")), previousContent_(FileSystem::ContentDir()) {
+  SoundTest()
+      : contentDir_(hc::testing::MakeTempDir("hc-sound")), previousContent_(FileSystem::ContentDir()) {
     FileSystem::SetContentDir(contentDir_);
     hc::testing::WriteWav(contentDir_ / "sounds" / "break1.wav", 0.5);
     hc::testing::WriteWav(contentDir_ / "sounds" / "roulette.wav", 0.25);
@@ -136,7 +137,8 @@ TEST_F(SoundTest, MissingClipIsLoggedOnceAndGivesMinusOne) {
 TEST_F(SoundTest, NamesThatLeaveTheSoundsFolderAreRefused) {
   hc::testing::WriteWav(contentDir_ / "secret.wav", 0.1);
   EXPECT_EQ(Sound::PlayEffect("../secret"), -1);
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "Sound: cannot load the clip '../secret' from sounds/../secret.wav: bad clip name"));
+  EXPECT_TRUE(logs.Contains(
+      LogLevel::Error, "Sound: cannot load the clip '../secret' from sounds/../secret.wav: bad clip name"));
 }
 
 TEST_F(SoundTest, StopAllSoundsLeavesMusicAndTheOtherWayRound) {

@@ -38,9 +38,11 @@ inline std::string WavBytes(int sampleRate, int channels, std::uint32_t frames, 
   return out;
 }
 
-inline void WriteWav(const std::filesystem::path& path, double seconds, int sampleRate = 8000, int channels = 1) {
+inline void WriteWav(const std::filesystem::path& path, double seconds, int sampleRate = 8000,
+                     int channels = 1) {
   std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << WavBytes(sampleRate, channels, static_cast<std::uint32_t>(seconds * sampleRate));
+  std::ofstream(path, std::ios::binary)
+      << WavBytes(sampleRate, channels, static_cast<std::uint32_t>(seconds * sampleRate));
 }
 
 }  // namespace hc::testing

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "tests/support/EngineTest.h"
 

@@ -31,8 +31,8 @@ TEST_F(Waits, ScaledWaitsFollowTheTimeScaleAndRealWaitsDoNot) {
     bool realDone;
   };
   // A 1 s wait: at scale 0.5 it needs 2 s of wall time; at 0 it never ends. Real time ignores both.
-  for (const Case& c : {Case{1.0f, 1.05, true, true}, Case{0.5f, 1.05, false, true}, Case{0.5f, 2.05, true, true},
-                        Case{0.0f, 5.0, false, true}}) {
+  for (const Case& c : {Case{1.0f, 1.05, true, true}, Case{0.5f, 1.05, false, true},
+                        Case{0.5f, 2.05, true, true}, Case{0.0f, 5.0, false, true}}) {
     Time::SetTimeScale(c.scale);
     bool scaled = false, real = false;
     host.StartRoutine(MarkAfterScaled(1.0f, scaled));
@@ -120,9 +120,12 @@ TEST_F(Waits, InactiveObjectCannotStartARoutine) {
 TEST_F(Waits, DelayedCallsUseScaledTimeUnlessAskedAndDieWithTheirOwner) {
   Time::SetTimeScale(0.5f);
   int scaled = 0, unscaled = 0, owned = 0;
-  engine().Delayed().Schedule(1.0f, [&] { ++scaled; }, false, nullptr, engine().Clock());
-  engine().Delayed().Schedule(1.0f, [&] { ++unscaled; }, true, nullptr, engine().Clock());
-  engine().Delayed().Schedule(0.5f, [&] { ++owned; }, true, &host, engine().Clock());
+  engine().Delayed().Schedule(
+      1.0f, [&] { ++scaled; }, false, nullptr, engine().Clock());
+  engine().Delayed().Schedule(
+      1.0f, [&] { ++unscaled; }, true, nullptr, engine().Clock());
+  engine().Delayed().Schedule(
+      0.5f, [&] { ++owned; }, true, &host, engine().Clock());
   GameObject::Destroy(&host.GetGameObject());
   Seconds(1.1);
   EXPECT_EQ(scaled, 0);

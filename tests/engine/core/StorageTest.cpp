@@ -1,10 +1,10 @@
 #include <fstream>
 
 #include "engine/core/FileSystem.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/core/JsonRead.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

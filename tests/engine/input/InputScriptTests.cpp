@@ -92,7 +92,8 @@ TEST_F(ScriptTest, TextKeepsTheWholeLine) {
 }
 
 TEST_F(ScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
-  script.LoadText("jump 1\nwait -1\nframes 1.5\ndown 1\nkey Nope\ndrag 1 2 3\ntext\nup 1\nwait nan\ndown 3 4\n", "t.txt");
+  script.LoadText(
+      "jump 1\nwait -1\nframes 1.5\ndown 1\nkey Nope\ndrag 1 2 3\ntext\nup 1\nwait nan\ndown 3 4\n", "t.txt");
   Frames(1);
   EXPECT_TRUE(logs.Contains(LogLevel::Error, "t.txt:1: unknown command 'jump'; line skipped"));
   EXPECT_TRUE(logs.Contains(LogLevel::Error, "t.txt:2: wait needs SECONDS >= 0; line skipped"));
@@ -123,7 +124,8 @@ TEST_F(ScriptTest, RegisteredCommandsGetTheirArguments) {
 
 TEST_F(ScriptTest, BuiltInsCannotBeReplaced) {
   InputScript::RegisterCommand("quit", [](const std::vector<std::string>&) { return true; });
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "InputScript: 'quit' is a built-in command and cannot be replaced"));
+  EXPECT_TRUE(
+      logs.Contains(LogLevel::Error, "InputScript: 'quit' is a built-in command and cannot be replaced"));
   script.LoadText("quit\n");
   Frames(1);
   EXPECT_TRUE(Application::IsQuitRequested());

@@ -43,27 +43,27 @@ TEST_P(PointerSequences, EdgesPerFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pointer, PointerSequences,
-    ::testing::Values(
-        Sequence{"press hold release",
-                 {{{InputEvent::Down(kP)}, true, true, false},
-                  {{}, false, true, false},
-                  {{InputEvent::Up(kP)}, false, false, true},
-                  {{}, false, false, false}}},
-        Sequence{"release with no press",
-                 {{{InputEvent::Up(kP)}, false, false, false}, {{}, false, false, false}}},
-        Sequence{"click inside one frame is seen over two",
-                 {{{InputEvent::Down(kP), InputEvent::Up(kP)}, true, true, false},
-                  {{}, false, false, true},
-                  {{}, false, false, false}}},
-        Sequence{"release then press in one frame",
-                 {{{InputEvent::Down(kP)}, true, true, false},
-                  {{InputEvent::Up(kP), InputEvent::Down(kP)}, false, false, true},
-                  {{}, true, true, false}}},
-        Sequence{"double press is one press",
-                 {{{InputEvent::Down(kP), InputEvent::Down(kP)}, true, true, false},
-                  {{InputEvent::Down(kP)}, false, true, false}}},
-        Sequence{"extra finger does not drive the primary pointer",
-                 {{{InputEvent::Down(kP, 1)}, false, false, false}, {{InputEvent::Up(kP, 1)}, false, false, false}}}),
+    ::testing::Values(Sequence{"press hold release",
+                               {{{InputEvent::Down(kP)}, true, true, false},
+                                {{}, false, true, false},
+                                {{InputEvent::Up(kP)}, false, false, true},
+                                {{}, false, false, false}}},
+                      Sequence{"release with no press",
+                               {{{InputEvent::Up(kP)}, false, false, false}, {{}, false, false, false}}},
+                      Sequence{"click inside one frame is seen over two",
+                               {{{InputEvent::Down(kP), InputEvent::Up(kP)}, true, true, false},
+                                {{}, false, false, true},
+                                {{}, false, false, false}}},
+                      Sequence{"release then press in one frame",
+                               {{{InputEvent::Down(kP)}, true, true, false},
+                                {{InputEvent::Up(kP), InputEvent::Down(kP)}, false, false, true},
+                                {{}, true, true, false}}},
+                      Sequence{"double press is one press",
+                               {{{InputEvent::Down(kP), InputEvent::Down(kP)}, true, true, false},
+                                {{InputEvent::Down(kP)}, false, true, false}}},
+                      Sequence{"extra finger does not drive the primary pointer",
+                               {{{InputEvent::Down(kP, 1)}, false, false, false},
+                                {{InputEvent::Up(kP, 1)}, false, false, false}}}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& c : n)
@@ -157,7 +157,8 @@ TEST(KeyNames, RoundTripAndUnknowns) {
     EXPECT_EQ(KeyFromName(KeyName(static_cast<Key>(k))), static_cast<Key>(k)) << KeyName(static_cast<Key>(k));
   EXPECT_EQ(KeyFromName("escape"), Key::Escape);
   EXPECT_EQ(KeyFromName("Enter"), Key::Return);
-  for (const char* bad : {"", "F13", "F0", "Esc", "AA", "F1x"}) EXPECT_EQ(KeyFromName(bad), Key::Unknown) << bad;
+  for (const char* bad : {"", "F13", "F0", "Esc", "AA", "F1x"})
+    EXPECT_EQ(KeyFromName(bad), Key::Unknown) << bad;
 }
 
 }  // namespace

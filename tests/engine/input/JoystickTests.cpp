@@ -8,7 +8,9 @@ using namespace hc::engine;
 
 class JoystickTest : public hc::testing::EngineTest {
  protected:
-  JoystickTest() : input(engine().AddSystem<InputSystem>()), stick(GameObject::Create("stick").AddComponent<Joystick>()) {
+  JoystickTest()
+      : input(engine().AddSystem<InputSystem>()),
+        stick(GameObject::Create("stick").AddComponent<Joystick>()) {
     stick.SetZone({200, 200}, 150);
     stick.SetHandleRange(100);
     stick.SetPointerUpAction([this] { ++ups; });
@@ -25,8 +27,9 @@ struct DragCase {
 
 TEST_F(JoystickTest, AxesFollowTheDragClampedToTheCircle) {
   const DragCase cases[] = {
-      {{250, 200}, 0.5f, 0.0f},     {{200, 100}, 0.0f, -1.0f},     {{500, 200}, 1.0f, 0.0f},
-      {{400, 400}, 0.70710677f, 0.70710677f}, {{130, 230}, -0.7f, 0.3f},
+      {{250, 200}, 0.5f, 0.0f},  {{200, 100}, 0.0f, -1.0f},
+      {{500, 200}, 1.0f, 0.0f},  {{400, 400}, 0.70710677f, 0.70710677f},
+      {{130, 230}, -0.7f, 0.3f},
   };
   for (const DragCase& c : cases) {
     ASSERT_TRUE(stick.PointerDown({200, 200}));

@@ -46,10 +46,11 @@ TEST_P(FallAndRest, FallsStopsOnTheBoxAndFallsAgainWhenItGoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FallAndRest,
-    ::testing::Values(RemoveCase{"Deactivate", [](GameObject& f) { f.SetActive(false); }},
-                      RemoveCase{"Destroy", [](GameObject& f) { GameObject::Destroy(&f); }},
-                      RemoveCase{"DisableCollider", [](GameObject& f) { f.GetComponent<Collider>()->SetEnabled(false); }},
-                      RemoveCase{"BecomeTrigger", [](GameObject& f) { f.GetComponent<Collider>()->SetTrigger(true); }}),
+    ::testing::Values(
+        RemoveCase{"Deactivate", [](GameObject& f) { f.SetActive(false); }},
+        RemoveCase{"Destroy", [](GameObject& f) { GameObject::Destroy(&f); }},
+        RemoveCase{"DisableCollider", [](GameObject& f) { f.GetComponent<Collider>()->SetEnabled(false); }},
+        RemoveCase{"BecomeTrigger", [](GameObject& f) { f.GetComponent<Collider>()->SetTrigger(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bodies, KinematicSwitchKeepsPosition) {
@@ -141,7 +142,8 @@ TEST_P(FreezeRotation, BlocksTippingOverAnEdge) {
     EXPECT_GT(angle, 0.2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FreezeRotation, ::testing::Values(FreezeCase{"Free", false}, FreezeCase{"Frozen", true}),
+INSTANTIATE_TEST_SUITE_P(Cases, FreezeRotation,
+                         ::testing::Values(FreezeCase{"Free", false}, FreezeCase{"Frozen", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct BadSetting {
@@ -162,13 +164,15 @@ TEST_P(BodyBadInput, IsRefusedAndChangesNothing) {
 }
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BodyBadInput,
-    ::testing::Values(BadSetting{"ZeroMass", [](Rigidbody& b) { b.SetMass(0); }},
-                      BadSetting{"NegativeMass", [](Rigidbody& b) { b.SetMass(-2); }},
-                      BadSetting{"NaNMass", [](Rigidbody& b) { b.SetMass(kNaN); }},
-                      BadSetting{"NegativeDrag", [](Rigidbody& b) { b.SetDrag(-1); }},
-                      BadSetting{"NaNVelocity", [](Rigidbody& b) { b.SetVelocity({kNaN, 0, 0}); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BodyBadInput,
+                         ::testing::Values(BadSetting{"ZeroMass", [](Rigidbody& b) { b.SetMass(0); }},
+                                           BadSetting{"NegativeMass", [](Rigidbody& b) { b.SetMass(-2); }},
+                                           BadSetting{"NaNMass", [](Rigidbody& b) { b.SetMass(kNaN); }},
+                                           BadSetting{"NegativeDrag", [](Rigidbody& b) { b.SetDrag(-1); }},
+                                           BadSetting{"NaNVelocity",
+                                                      [](Rigidbody& b) {
+                                                        b.SetVelocity({kNaN, 0, 0});
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,7 +14,8 @@ using hc::testing::PhysicsTest;
 
 std::vector<glm::vec3> CubePoints(float half) {
   std::vector<glm::vec3> points;
-  for (int i = 0; i < 8; ++i) points.push_back({i & 1 ? half : -half, i & 2 ? half : -half, i & 4 ? half : -half});
+  for (int i = 0; i < 8; ++i)
+    points.push_back({i & 1 ? half : -half, i & 2 ? half : -half, i & 4 ? half : -half});
   return points;
 }
 
@@ -23,11 +24,11 @@ enum class Kind { Box, Sphere, Capsule, Convex };
 struct ClosestCase {
   const char* name;
   Kind kind;
-  glm::vec3 center;      // the collider's Center offset
+  glm::vec3 center;  // the collider's Center offset
   glm::vec3 scale;
-  float yawDegrees;      // object rotation about Y
-  glm::vec3 query;       // relative to the object's position
-  glm::vec3 expected;    // relative to the object's position
+  float yawDegrees;    // object rotation about Y
+  glm::vec3 query;     // relative to the object's position
+  glm::vec3 expected;  // relative to the object's position
 };
 
 class ClosestPoint : public PhysicsTest, public ::testing::WithParamInterface<ClosestCase> {};
@@ -41,9 +42,15 @@ TEST_P(ClosestPoint, IsTheNearestPointOfTheShape) {
   o.GetTransform().SetEulerAngles({0, c.yawDegrees, 0});
   Collider* collider = nullptr;
   switch (c.kind) {
-    case Kind::Box: collider = &o.AddComponent<BoxCollider>(); break;            // 1 x 1 x 1
-    case Kind::Sphere: collider = &o.AddComponent<SphereCollider>(); break;      // radius 0.5
-    case Kind::Capsule: collider = &o.AddComponent<CapsuleCollider>(); break;    // radius 0.5, height 2, Y
+    case Kind::Box:
+      collider = &o.AddComponent<BoxCollider>();
+      break;  // 1 x 1 x 1
+    case Kind::Sphere:
+      collider = &o.AddComponent<SphereCollider>();
+      break;  // radius 0.5
+    case Kind::Capsule:
+      collider = &o.AddComponent<CapsuleCollider>();
+      break;  // radius 0.5, height 2, Y
     case Kind::Convex: {
       auto& convex = o.AddComponent<ConvexCollider>();
       convex.SetPoints(CubePoints(0.5f));
@@ -68,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClosestCase{"BoxScaledAndTurned", Kind::Box, {0, 0, 0}, {2, 1, 1}, 90, {0, 0, -3}, {0, 0, -1}},
         ClosestCase{"BoxCorner", Kind::Box, {0, 0, 0}, kOne, 0, {2, 2, 2}, {0.5f, 0.5f, 0.5f}},
         ClosestCase{"SphereOutside", Kind::Sphere, {0, 0, 0}, kOne, 0, {0, 3, 0}, {0, 0.5f, 0}},
-        ClosestCase{"SphereTakesTheLargestScale", Kind::Sphere, {0, 0, 0}, {1, 4, 1}, 0, {3, 0, 0}, {2, 0, 0}},
+        ClosestCase{
+            "SphereTakesTheLargestScale", Kind::Sphere, {0, 0, 0}, {1, 4, 1}, 0, {3, 0, 0}, {2, 0, 0}},
         ClosestCase{"CapsuleSide", Kind::Capsule, {0, 0, 0}, kOne, 0, {2, 0.3f, 0}, {0.5f, 0.3f, 0}},
         ClosestCase{"CapsuleTip", Kind::Capsule, {0, 0, 0}, kOne, 0, {0, 5, 0}, {0, 1, 0}},
         ClosestCase{"ConvexInside", Kind::Convex, {0, 0, 0}, kOne, 0, {0.1f, 0, 0}, {0.1f, 0, 0}},
@@ -110,7 +118,8 @@ TEST_P(ConvexBadInput, LeavesAColliderThatTouchesNothing) {
   EXPECT_TRUE(logs.Contains(LogLevel::Warning, "Collider on bad has no usable shape and touches nothing"));
   EXPECT_EQ(physics.OverlapCount(), 0);
   EXPECT_FALSE(Physics::Raycast({0, 5, 0.2f}, {0, -1, 0}, Physics::kInfinity, Physics::kAllLayers,
-                                QueryTriggers::Ignore).has_value());
+                                QueryTriggers::Ignore)
+                   .has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,11 +154,21 @@ TEST_P(ShapeBadInput, IsRefusedWithAWarningAndTheShapeStays) {
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShapeBadInput,
-    ::testing::Values(BadSize{"NegativeBox", [](GameObject& o) { o.GetComponent<BoxCollider>()->SetSize({-1, 1, 1}); }},
-                      BadSize{"NaNBox", [](GameObject& o) { o.GetComponent<BoxCollider>()->SetSize({1, kNaN, 1}); }},
-                      BadSize{"NaNCenter", [](GameObject& o) { o.GetComponent<BoxCollider>()->SetCenter({kNaN, 0, 0}); }},
-                      BadSize{"NegativeRadius", [](GameObject& o) { o.GetComponent<SphereCollider>()->SetRadius(-1); }},
-                      BadSize{"NaNCapsule", [](GameObject& o) { o.GetComponent<CapsuleCollider>()->SetHeight(kNaN); }}),
+    ::testing::Values(
+        BadSize{"NegativeBox",
+                [](GameObject& o) {
+                  o.GetComponent<BoxCollider>()->SetSize({-1, 1, 1});
+                }},
+        BadSize{"NaNBox",
+                [](GameObject& o) {
+                  o.GetComponent<BoxCollider>()->SetSize({1, kNaN, 1});
+                }},
+        BadSize{"NaNCenter",
+                [](GameObject& o) {
+                  o.GetComponent<BoxCollider>()->SetCenter({kNaN, 0, 0});
+                }},
+        BadSize{"NegativeRadius", [](GameObject& o) { o.GetComponent<SphereCollider>()->SetRadius(-1); }},
+        BadSize{"NaNCapsule", [](GameObject& o) { o.GetComponent<CapsuleCollider>()->SetHeight(kNaN); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -51,13 +51,14 @@ constexpr float kInf = Physics::kInfinity;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RayMask,
-    ::testing::Values(RayCase{"AllLayersSkipTriggers", Physics::kAllLayers, QueryTriggers::Ignore, kInf, "wall1", 2},
-                      RayCase{"TriggersWhenAsked", Physics::kAllLayers, QueryTriggers::Collide, kInf, "trigger", 0.9f},
-                      RayCase{"SkipsLayerOne", L2 | L3, QueryTriggers::Collide, kInf, "wall2", 4},
-                      RayCase{"OnlyLayerThree", L3, QueryTriggers::Ignore, kInf, "wall3", 6},
-                      RayCase{"NoLayers", 0, QueryTriggers::Collide, kInf, nullptr, 0},
-                      RayCase{"TooShort", L2, QueryTriggers::Ignore, 3.9f, nullptr, 0},
-                      RayCase{"JustLongEnough", L2, QueryTriggers::Ignore, 4.1f, "wall2", 4}),
+    ::testing::Values(
+        RayCase{"AllLayersSkipTriggers", Physics::kAllLayers, QueryTriggers::Ignore, kInf, "wall1", 2},
+        RayCase{"TriggersWhenAsked", Physics::kAllLayers, QueryTriggers::Collide, kInf, "trigger", 0.9f},
+        RayCase{"SkipsLayerOne", L2 | L3, QueryTriggers::Collide, kInf, "wall2", 4},
+        RayCase{"OnlyLayerThree", L3, QueryTriggers::Ignore, kInf, "wall3", 6},
+        RayCase{"NoLayers", 0, QueryTriggers::Collide, kInf, nullptr, 0},
+        RayCase{"TooShort", L2, QueryTriggers::Ignore, 3.9f, nullptr, 0},
+        RayCase{"JustLongEnough", L2, QueryTriggers::Ignore, 4.1f, "wall2", 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadRay {
@@ -102,7 +103,8 @@ TEST_F(PhysicsTest, SphereCastReturnsTheFirstColliderTheSphereTouches) {
   EXPECT_NEAR(hit->point.x, 4.5f, 0.03f);
   EXPECT_NEAR(hit->point.y, 0.3f, 0.03f);
 
-  EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, 3.5f).has_value()) << "stops short of the edge";
+  EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, 3.5f).has_value())
+      << "stops short of the edge";
 }
 
 TEST_F(PhysicsTest, QueriesSeeCollidersMovedOrAddedSinceTheLastStep) {

@@ -15,7 +15,8 @@ class SceneLifetime : public PhysicsTest {
   SceneLifetime() {
     SceneManager& s = engine().Scenes();
     s.Register("level", [this](Scene&) {
-      for (int i = 0; i < 3; ++i) Record(Box("piece" + std::to_string(i), {0, 0, i * 0.3f}, {1, 1, 0.2f}, true));
+      for (int i = 0; i < 3; ++i)
+        Record(Box("piece" + std::to_string(i), {0, 0, i * 0.3f}, {1, 1, 0.2f}, true));
     });
     s.Register("menu", [](Scene&) {});
     s.LoadScene("level");
@@ -36,7 +37,8 @@ TEST_F(SceneLifetime, ObjectsSurvivingALoadKeepTheirCollidersAndHearNothing) {
   EXPECT_EQ(log, Lines{}) << "the old scene's overlaps end without callbacks";
   EXPECT_EQ(physics.ColliderCount(), 1);
   EXPECT_EQ(physics.OverlapCount(), 0);
-  auto hit = Physics::Raycast({0, 5, 0.3f}, {0, -1, 0}, Physics::kInfinity, Physics::kAllLayers, QueryTriggers::Collide);
+  auto hit = Physics::Raycast({0, 5, 0.3f}, {0, -1, 0}, Physics::kInfinity, Physics::kAllLayers,
+                              QueryTriggers::Collide);
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->collider->GetGameObject().Name(), "needle");
 
@@ -55,7 +57,8 @@ TEST(PhysicsLate, SystemAddedLateTakesTheLiveColliders) {
   wall.AddComponent<BoxCollider>();
   auto& late = engine.AddSystem<PhysicsSystem>();
   EXPECT_EQ(late.ColliderCount(), 1);
-  auto hit = late.Raycast({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::kAllLayers, QueryTriggers::Ignore);
+  auto hit =
+      late.Raycast({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::kAllLayers, QueryTriggers::Ignore);
   ASSERT_TRUE(hit.has_value());
   EXPECT_NEAR(hit->distance, 2.5f, 1e-3f);
 }

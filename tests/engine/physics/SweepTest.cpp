@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, SweepMissesSlabsBesideThePath) {
-  for (int i = 0; i < 10; ++i) Box("slab" + std::to_string(i), {i * 1.0f, 0, i % 2 ? 2.0f : 0.0f}, {0.05f, 1, 1}, true);
+  for (int i = 0; i < 10; ++i)
+    Box("slab" + std::to_string(i), {i * 1.0f, 0, i % 2 ? 2.0f : 0.0f}, {0.05f, 1, 1}, true);
   GameObject& needle = Needle({-1, 0, 0}, 0.2f);
   Step();
   needle.GetTransform().SetPosition({11, 0, 0});
@@ -67,8 +68,8 @@ TEST_F(PhysicsTest, SweepMissesSlabsBesideThePath) {
   Lines enters;
   for (const auto& line : LogOf("needle"))
     if (line.find(" enter ") != std::string::npos) enters.push_back(line);
-  EXPECT_EQ(enters, (Lines{"needle enter slab0", "needle enter slab2", "needle enter slab4", "needle enter slab6",
-                           "needle enter slab8"}));
+  EXPECT_EQ(enters, (Lines{"needle enter slab0", "needle enter slab2", "needle enter slab4",
+                           "needle enter slab6", "needle enter slab8"}));
 }
 
 // The tree must find exactly what testing every piece finds, on a long random drag over a grid.

@@ -24,7 +24,8 @@ TEST_P(TriggerPath, ReportsEachOverlapStartAndEndOnce) {
   GameObject& needle = Needle({c.xs.front(), 0, 0});
   Record(Box("piece", {0, 0, 0}, {1, 1, 1}, true));
   Lines pieceExpected;
-  for (const auto& line : c.needle) pieceExpected.push_back("piece" + line.substr(6, line.size() - 12) + " needle");
+  for (const auto& line : c.needle)
+    pieceExpected.push_back("piece" + line.substr(6, line.size() - 12) + " needle");
   for (float x : c.xs) {
     needle.GetTransform().SetPosition({x, 0, 0});
     Step();
@@ -37,9 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TriggerPath,
     ::testing::Values(
         PathCase{"NeverTouching", {-3, -2.5f, -2}, {}},
-        PathCase{"EnterOnceThenStay", {-3, 0, 0.1f, 0.2f}, {"needle enter piece", "needle stay piece", "needle stay piece"}},
+        PathCase{"EnterOnceThenStay",
+                 {-3, 0, 0.1f, 0.2f},
+                 {"needle enter piece", "needle stay piece", "needle stay piece"}},
         PathCase{"ExitOnSeparation", {-3, 0, 3}, {"needle enter piece", "needle exit piece"}},
-        PathCase{"ReenterAfterLeaving", {-3, 0, 3, 0}, {"needle enter piece", "needle exit piece", "needle enter piece"}},
+        PathCase{"ReenterAfterLeaving",
+                 {-3, 0, 3, 0},
+                 {"needle enter piece", "needle exit piece", "needle enter piece"}},
         PathCase{"StartsInsideEntersOnFirstStep", {0, 0}, {"needle enter piece", "needle stay piece"}},
         PathCase{"ThroughInOneStepEntersAndExits", {-3, 3, 3}, {"needle enter piece", "needle exit piece"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -112,11 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [](GameObject& p) { p.GetTransform().Parent()->GetGameObject().SetActive(false); },
                   {"needle exit piece"},
                   {}},
-        LeaveCase{"DisableCollider", [](GameObject& p) { p.GetComponent<Collider>()->SetEnabled(false); },
+        LeaveCase{"DisableCollider",
+                  [](GameObject& p) { p.GetComponent<Collider>()->SetEnabled(false); },
                   {"needle exit piece"},
                   {}},
         // Destruction waits for the end of the frame: the piece is still there for that frame's step.
-        LeaveCase{"Destroy", [](GameObject& p) { GameObject::Destroy(&p); }, {"needle stay piece"},
+        LeaveCase{"Destroy",
+                  [](GameObject& p) { GameObject::Destroy(&p); },
+                  {"needle stay piece"},
                   {"piece stay needle"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -33,8 +33,9 @@ TEST(RenderBatcher, ThousandsOfPiecesSharingMeshAndMaterialAreOneBatch) {
 TEST(RenderBatcher, GroupsByMaterialAndMeshPair) {
   auto box = MeshBuilder::Box(), ball = MeshBuilder::Sphere();
   auto red = Material::Create(ShaderKind::LitTextured), blue = Material::Create(ShaderKind::UnlitTextured);
-  std::vector<DrawItem> items = {At(box.get(), red.get(), 1),  At(ball.get(), red.get(), 2), At(box.get(), blue.get(), 3),
-                                 At(box.get(), red.get(), 4),  At(ball.get(), blue.get(), 5), At(nullptr, red.get(), 6),
+  std::vector<DrawItem> items = {At(box.get(), red.get(), 1),   At(ball.get(), red.get(), 2),
+                                 At(box.get(), blue.get(), 3),  At(box.get(), red.get(), 4),
+                                 At(ball.get(), blue.get(), 5), At(nullptr, red.get(), 6),
                                  At(box.get(), nullptr, 7)};
   const auto batches = RenderBatcher::Build(items, {0, 0, 0});
   ASSERT_EQ(batches.size(), 4u) << "items without mesh or material are skipped";

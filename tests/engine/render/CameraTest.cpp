@@ -15,9 +15,7 @@ using namespace hc::engine;
 
 class CameraTest : public hc::testing::EngineTest {
  protected:
-  CameraTest() {
-    engine().AddSystem<RenderSystem>(true).SetWindowSize(540, 960);
-  }
+  CameraTest() { engine().AddSystem<RenderSystem>(true).SetWindowSize(540, 960); }
   Camera& MakeCamera(const glm::vec3& position, const glm::vec3& target, bool ortho = false,
                      ViewportRect rect = {}) {
     GameObject& go = GameObject::Create("Cam");
@@ -83,8 +81,11 @@ TEST_F(CameraTest, RaysThroughViewportCornersHitWhatProjectsThere) {
   Camera& top = MakeCamera({0, 20, 0}, {0, 0, 0.01f}, true, {0, 0.68f, 1, 0.32f});
   for (Camera* cam : {&bottom, &top}) {
     const PixelRect r = cam->GetPixelRect();
-    const glm::vec2 corners[] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height},
-                                 {r.x + r.width, r.y + r.height}, {r.x + r.width * 0.5f, r.y + r.height * 0.5f}};
+    const glm::vec2 corners[] = {{r.x, r.y},
+                                 {r.x + r.width, r.y},
+                                 {r.x, r.y + r.height},
+                                 {r.x + r.width, r.y + r.height},
+                                 {r.x + r.width * 0.5f, r.y + r.height * 0.5f}};
     for (const glm::vec2& corner : corners) {
       const Ray ray = cam->ScreenPointToRay(corner);
       EXPECT_NEAR(glm::length(ray.direction), 1.0f, 1e-4f);
@@ -123,8 +124,12 @@ TEST_F(CameraTest, FrustumTestsPointsAndBoxes) {
     const char* what;
   };
   const PointCase points[] = {
-      {{0, 0, 10}, true, "ahead"},        {{0, 0, -10}, false, "behind"},   {{0, 0, 0.2f}, false, "before near"},
-      {{0, 0, 150}, false, "beyond far"}, {{100, 0, 10}, false, "far right"}, {{0, 4, 10}, true, "inside top"},
+      {{0, 0, 10}, true, "ahead"},
+      {{0, 0, -10}, false, "behind"},
+      {{0, 0, 0.2f}, false, "before near"},
+      {{0, 0, 150}, false, "beyond far"},
+      {{100, 0, 10}, false, "far right"},
+      {{0, 4, 10}, true, "inside top"},
       {{0, 7, 10}, false, "above the 60 degree view"},
   };
   for (const PointCase& c : points) EXPECT_EQ(cam.IsVisible(c.p), c.inside) << c.what;
@@ -149,8 +154,8 @@ TEST_F(CameraTest, NonsenseSettingsStayFinite) {
     ViewportRect rect;
   };
   const Case cases[] = {
-      {0.0f, 0.3f, 100.0f, {0, 0, 1, 1}},      {NAN, NAN, NAN, {0, 0, 1, 1}},
-      {300.0f, -1.0f, -5.0f, {0, 0, 1, 1}},    {60.0f, 10.0f, 10.0f, {0, 0, 1, 1}},
+      {0.0f, 0.3f, 100.0f, {0, 0, 1, 1}},        {NAN, NAN, NAN, {0, 0, 1, 1}},
+      {300.0f, -1.0f, -5.0f, {0, 0, 1, 1}},      {60.0f, 10.0f, 10.0f, {0, 0, 1, 1}},
       {60.0f, 0.3f, 100.0f, {0.5f, 0.5f, 0, 0}}, {60.0f, 0.3f, 100.0f, {-2, -2, 10, 10}},
   };
   for (const Case& c : cases) {
@@ -200,10 +205,15 @@ TEST_F(CameraTest, LetterboxKeepsThePortraitShape) {
     PixelRect expected;
   };
   const Case cases[] = {
-      {540, 960, {0, 0, 540, 960}},   {1080, 960, {270, 0, 540, 960}}, {540, 1200, {0, 120, 540, 960}},
-      {1920, 1080, {656, 0, 608, 1080}}, {1, 1, {0, 0, 1, 1}},        {0, -5, {0, 0, 1, 1}},
+      {540, 960, {0, 0, 540, 960}},
+      {1080, 960, {270, 0, 540, 960}},
+      {540, 1200, {0, 120, 540, 960}},
+      {1920, 1080, {656, 0, 608, 1080}},
+      {1, 1, {0, 0, 1, 1}},
+      {0, -5, {0, 0, 1, 1}},
   };
-  for (const Case& c : cases) EXPECT_EQ(RenderSystem::Letterbox(c.w, c.h, 9, 16), c.expected) << c.w << "x" << c.h;
+  for (const Case& c : cases)
+    EXPECT_EQ(RenderSystem::Letterbox(c.w, c.h, 9, 16), c.expected) << c.w << "x" << c.h;
   RenderSystem& rs = *RenderSystem::Get();
   rs.SetWindowSize(1080, 960);
   EXPECT_EQ(Application::ScreenWidth(), 540) << "screen pixels are the game viewport's";

@@ -62,7 +62,8 @@ TEST_F(ParticleTest, SizeAndColourFollowTheLife) {
   struct Case {
     float age, size, green;
   };
-  for (const Case c : {Case{0.0f, 1.0f, 1.0f}, Case{1.0f, 0.5f, 0.5f}, Case{2.0f, 0.0f, 0.0f}, Case{5.0f, 0.0f, 0.0f}}) {
+  for (const Case c :
+       {Case{0.0f, 1.0f, 1.0f}, Case{1.0f, 0.5f, 0.5f}, Case{2.0f, 0.0f, 0.0f}, Case{5.0f, 0.0f, 0.0f}}) {
     p.age = c.age;
     EXPECT_FLOAT_EQ(ps.SizeOf(p), c.size) << c.age;
     EXPECT_FLOAT_EQ(ps.ColorOf(p).g, c.green) << c.age;

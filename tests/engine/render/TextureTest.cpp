@@ -30,7 +30,8 @@ TEST_F(TextureTest, PngRoundTripKeepsEveryPixelAndTheRowOrder) {
   EXPECT_EQ(loaded->Width(), 5);
   EXPECT_EQ(loaded->Height(), 3);
   EXPECT_EQ(loaded->Pixels(), Gradient(5, 3));
-  EXPECT_EQ(loaded->PixelAt(4, 0), (std::uint32_t{64} << 24) | (0u << 16) | (4u << 8) | 251u) << "row 0 is the top";
+  EXPECT_EQ(loaded->PixelAt(4, 0), (std::uint32_t{64} << 24) | (0u << 16) | (4u << 8) | 251u)
+      << "row 0 is the top";
   EXPECT_EQ(loaded->PixelAt(5, 0), 0u);
   EXPECT_EQ(loaded->PixelAt(-1, 2), 0u);
 }
@@ -42,7 +43,8 @@ TEST_F(TextureTest, BadPixelBuffersAreRefused) {
   };
   const Case cases[] = {{0, 4, 0}, {4, 0, 0}, {-2, -2, 16}, {2, 2, 15}, {2, 2, 17}, {20000, 1, 80000}};
   for (const Case& c : cases) {
-    EXPECT_EQ(Texture::FromPixels(c.w, c.h, std::vector<std::uint8_t>(c.bytes)), nullptr) << c.w << "x" << c.h;
+    EXPECT_EQ(Texture::FromPixels(c.w, c.h, std::vector<std::uint8_t>(c.bytes)), nullptr)
+        << c.w << "x" << c.h;
     EXPECT_FALSE(Texture::SavePng(dataDir() / "bad.png", c.w, c.h, std::vector<std::uint8_t>(c.bytes)));
   }
   EXPECT_FALSE(std::filesystem::exists(dataDir() / "bad.png"));

@@ -147,9 +147,8 @@ TEST_F(TweenTest, WidgetBuildersReachTheirEnds) {
 
 TEST_F(TweenTest, TweensCreatedInACallbackStartInTheNextPass) {
   int innerDone = -1;
-  Tweens::Wait(0.0f).OnComplete([&] {
-    Tweens::Wait(0.0f).OnComplete([&] { innerDone = static_cast<int>(Time::FrameCount()); });
-  });
+  Tweens::Wait(0.0f).OnComplete(
+      [&] { Tweens::Wait(0.0f).OnComplete([&] { innerDone = static_cast<int>(Time::FrameCount()); }); });
   Frames(1);
   EXPECT_EQ(innerDone, -1);
   Frames(1);
@@ -187,7 +186,8 @@ TEST_F(TweenTest, AwaitingAKilledTweenResumesToo) {
 }
 
 TEST_F(TweenTest, AValueTweenWithoutASetterIsRefused) {
-  Tween t = Tweens::Float(nullptr, [] { return 0.0f; }, nullptr, 1.0f, 1.0f);
+  Tween t = Tweens::Float(
+      nullptr, [] { return 0.0f; }, nullptr, 1.0f, 1.0f);
   EXPECT_FALSE(t.IsActive());
   EXPECT_TRUE(logs.Contains(LogLevel::Error, "Tweens: a value tween needs both a getter and a setter"));
 }

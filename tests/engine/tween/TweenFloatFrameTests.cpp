@@ -18,7 +18,9 @@ struct MidCase {
   Ease ease;
   bool owned;  // an owner sends the tween the long way round the pass
 };
-void PrintTo(const MidCase& c, std::ostream* os) { *os << EaseName(c.ease) << (c.owned ? ", owned" : ""); }
+void PrintTo(const MidCase& c, std::ostream* os) {
+  *os << EaseName(c.ease) << (c.owned ? ", owned" : "");
+}
 
 class TweenFloatMid : public TweenTest, public ::testing::WithParamInterface<MidCase> {};
 
@@ -45,12 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Eases, TweenFloatMid,
 
 TEST_F(TweenTest, ASetterThrowingMidTweenKillsOnlyThatTween) {
   int badWrites = 0;
-  Tweens::Float(nullptr, [] { return 0.0f; },
-                [&](float v) {
-                  ++badWrites;
-                  if (v > 0.05f) throw std::runtime_error("boom");  // the second frame
-                },
-                1.0f, 1.0f)
+  Tweens::Float(
+      nullptr, [] { return 0.0f; },
+      [&](float v) {
+        ++badWrites;
+        if (v > 0.05f) throw std::runtime_error("boom");  // the second frame
+      },
+      1.0f, 1.0f)
       .SetId("bad");
   Tween good = FloatTo(1.0f, 1.0f);
   Frames(10);
@@ -64,12 +67,14 @@ TEST_F(TweenTest, ASetterThrowingMidTweenKillsOnlyThatTween) {
 TEST_F(TweenTest, ASetterMayKillATweenLaterInThePass) {
   Tween later;
   int laterWrites = 0;
-  Tweens::Float(nullptr, [] { return 0.0f; },
-                [&](float v) {
-                  if (v > 0.1f) later.Kill();
-                },
-                1.0f, 1.0f);
-  later = Tweens::Float(nullptr, [] { return 0.0f; }, [&](float) { ++laterWrites; }, 1.0f, 1.0f);
+  Tweens::Float(
+      nullptr, [] { return 0.0f; },
+      [&](float v) {
+        if (v > 0.1f) later.Kill();
+      },
+      1.0f, 1.0f);
+  later = Tweens::Float(
+      nullptr, [] { return 0.0f; }, [&](float) { ++laterWrites; }, 1.0f, 1.0f);
   Frames(30);
   EXPECT_FALSE(later.IsActive());
   // 0.1 of out-quad progress is passed on the fourth frame, which kills it before its own write.
@@ -82,14 +87,15 @@ TEST_F(TweenTest, ASetterMayKillATweenLaterInThePass) {
 TEST_F(TweenTest, ATweenStartedByASetterStartsInTheNextPassEvenInAReusedSlot) {
   int startedWrites = 0;
   bool spawned = false;
-  Tween spawner = Tweens::Float(nullptr, [] { return 0.0f; },
-                                [&](float) {
-                                  if (spawned) return;
-                                  spawned = true;
-                                  Tweens::Float(nullptr, [] { return 0.0f; }, [&](float) { ++startedWrites; },
-                                                1.0f, 1.0f);
-                                },
-                                1.0f, 1.0f);
+  Tween spawner = Tweens::Float(
+      nullptr, [] { return 0.0f; },
+      [&](float) {
+        if (spawned) return;
+        spawned = true;
+        Tweens::Float(
+            nullptr, [] { return 0.0f; }, [&](float) { ++startedWrites; }, 1.0f, 1.0f);
+      },
+      1.0f, 1.0f);
   spawned = true;  // not in the first pass: the slot after the spawner is still taken then
   Tweens::Wait(0.0f);
   tweens.Advance(1.0f / 60.0f, 1.0f / 60.0f);  // the wait ends and frees its slot
@@ -144,6 +150,7 @@ TEST_P(TweenFloatEmpty, MakesAWait) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Missing, TweenFloatEmpty,
-                         ::testing::Values(EmptyCase{false, false}, EmptyCase{true, false}, EmptyCase{false, true}));
+                         ::testing::Values(EmptyCase{false, false}, EmptyCase{true, false},
+                                           EmptyCase{false, true}));
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST_F(TweenKill, ATweenMayKillItselfFromItsOwnUpdate) {
 TEST_F(TweenKill, AThrowingCallbackIsLoggedAndTheOthersGoOn) {
   FloatTo(1.0f, 0.1f).SetId("bad").OnComplete([] { throw std::runtime_error("boom"); });
   float other = 0.0f;
-  Tweens::Float(nullptr, [&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.2f);
+  Tweens::Float(
+      nullptr, [&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.2f);
   Frames(20);
   EXPECT_TRUE(logs.Contains(LogLevel::Error, "Tween 'bad' threw and was killed: boom"));
   EXPECT_FLOAT_EQ(other, 1.0f);
@@ -106,12 +107,13 @@ TEST_F(TweenKill, DestroyedOwnerEndsTheTweenQuietly) {
   Holder& holder = object.AddComponent<Holder>();
   int writes = 0;
   int completed = 0;
-  Tween fade = Tweens::Float(&holder, [&holder] { return holder.alpha; },
-                             [&holder, &writes](float a) {
-                               holder.alpha = a;
-                               ++writes;
-                             },
-                             1.0f, 1.0f)
+  Tween fade = Tweens::Float(
+                   &holder, [&holder] { return holder.alpha; },
+                   [&holder, &writes](float a) {
+                     holder.alpha = a;
+                     ++writes;
+                   },
+                   1.0f, 1.0f)
                    .OnComplete([&] { ++completed; });
   Tween move = Tweens::LocalMove(object.GetTransform(), {5, 0, 0}, 1.0f).OnComplete([&] { ++completed; });
   Frames(10);

@@ -17,7 +17,8 @@ class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCa
 TEST_P(TweenLoops, ValueAfterLoops) {
   const LoopCase c = GetParam();
   int completed = 0;
-  Tween t = FloatTo(10.0f, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] { ++completed; });
+  Tween t =
+      FloatTo(10.0f, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] { ++completed; });
   Frames(30 + 7);  // 1.2333 loops; 7.5 frames is a quarter, so compare with a frame's slack
   EXPECT_NEAR(value, c.midway, 10.0f / 30.0f + 1e-3f);
   Frames(30 * c.loops - 37 - 1);

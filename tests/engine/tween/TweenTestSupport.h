@@ -12,7 +12,8 @@ class TweenTest : public EngineTest {
   TweenTest() : tweens(engine().AddSystem<hc::engine::TweenManager>()) {}
 
   hc::engine::Tween FloatTo(float to, float duration, hc::engine::Object* owner = nullptr) {
-    return hc::engine::Tweens::Float(owner, [this] { return value; }, [this](float v) { value = v; }, to, duration);
+    return hc::engine::Tweens::Float(
+        owner, [this] { return value; }, [this](float v) { value = v; }, to, duration);
   }
 
   hc::engine::TweenManager& tweens;

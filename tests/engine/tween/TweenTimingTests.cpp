@@ -18,7 +18,8 @@ TEST_P(TweenTiming, OneSecondTweenFinishesAfterItsFrames) {
   const TimingCase c = GetParam();
   Time::SetTimeScale(c.timeScale);
   int completed = 0;
-  Tween t = FloatTo(10.0f, 1.0f).SetEase(Ease::Linear).SetUnscaled(c.unscaled).OnComplete([&] { ++completed; });
+  Tween t =
+      FloatTo(10.0f, 1.0f).SetEase(Ease::Linear).SetUnscaled(c.unscaled).OnComplete([&] { ++completed; });
   if (c.framesToFinish < 0) {
     Frames(600);
     EXPECT_TRUE(t.IsActive());

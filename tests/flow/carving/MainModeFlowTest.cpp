@@ -41,7 +41,8 @@ class MainModeFlow : public hc::testing::EngineTest {
 TEST_F(MainModeFlow, CarvingLevelOneWinsPaysAndAdvances) {
   engine().Scenes().LoadScene("game_universal");
   engine().LoadPendingSceneNow();
-  ASSERT_TRUE(RunUntil([] { return profile::DataManager::IsAwake() && engine::FindObjectOfType<carving::CookieModel>(); }, 5));
+  ASSERT_TRUE(RunUntil(
+      [] { return profile::DataManager::IsAwake() && engine::FindObjectOfType<carving::CookieModel>(); }, 5));
   // Skip the tutorial: level 1 is the first real level, reached through "loading" as a player's
   // next level is.
   profile::DataManager::Instance().SetIdLevel(1);

@@ -37,8 +37,13 @@ class CookieTest : public EngineTest {
   void InitCookie(float win, float loss, float extra = 0.0f) {
     cookie->Init([this](bool w) { ends.push_back(w); }, [this](const glm::vec3& p) { money.push_back(p); },
                  nullptr, [](const std::string&, const glm::vec3&, const glm::quat&, int) { return nullptr; },
-                 [this](float r, float t) { outerProgress.push_back({r, t}); },
-                 [this](float r, float t) { innerProgress.push_back({r, t}); }, win, loss, [extra] { return extra; });
+                 [this](float r, float t) {
+                   outerProgress.push_back({r, t});
+                 },
+                 [this](float r, float t) {
+                   innerProgress.push_back({r, t});
+                 },
+                 win, loss, [extra] { return extra; });
   }
 
   void Hit(int index) {

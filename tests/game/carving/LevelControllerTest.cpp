@@ -36,8 +36,9 @@ class Levels : public hc::testing::CookieTest {
         engine::GameObject& root = engine::GameObject::Create(name, parent);
         auto& model = root.AddComponent<carving::CookieModel>();
         for (int i = 0; i < 54; ++i)
-          engine::GameObject::Create("Part", &root.GetTransform()).AddComponent<carving::CookiePart>()._isEnterPart =
-              i >= 50;
+          engine::GameObject::Create("Part", &root.GetTransform())
+              .AddComponent<carving::CookiePart>()
+              ._isEnterPart = i >= 50;
         model.Test();
         return root;
       });
@@ -52,8 +53,9 @@ class Levels : public hc::testing::CookieTest {
     profile::DataManager::Instance().SetIdLevel(lastLevel);
     level = &engine::GameObject::Create("Level").AddComponent<carving::LevelController>();
     level->AddProgressListener(&progress);
-    level->Init(config, [this](bool w) { ends.push_back(w); }, nullptr, nullptr, nullptr,
-                [](const std::string&, const glm::vec3&, const glm::quat&, int) { return nullptr; }, nullptr);
+    level->Init(
+        config, [this](bool w) { ends.push_back(w); }, nullptr, nullptr, nullptr,
+        [](const std::string&, const glm::vec3&, const glm::quat&, int) { return nullptr; }, nullptr);
     cookie = level->CurrentCookieModel();
     return *level;
   }

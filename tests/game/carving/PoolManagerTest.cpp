@@ -52,7 +52,8 @@ TEST_F(Pool, ATemplateWithoutThePoolableComponentIsMadePlainlyAndDestroyedOnRetu
 
 TEST_F(Pool, CrumbsGoBackByThemselvesAfterTheirTimeAndAMissingCallbackIsLogged) {
   engine::GameObject* fx = Take("fx");
-  fx->GetComponent<carving::EffectObject>()->Init([this](engine::GameObject& o) { pool->DestroyFromPool(o); });
+  fx->GetComponent<carving::EffectObject>()->Init(
+      [this](engine::GameObject& o) { pool->DestroyFromPool(o); });
   Seconds(0.3);
   EXPECT_TRUE(fx->ActiveSelf());
   Seconds(0.15);

@@ -49,7 +49,8 @@ class GameManagerTest : public hc::testing::EngineTest {
     scenes.Register("loading", [](engine::Scene&) {
       engine::GameObject::Create("ScreenLoadingScene").AddComponent<ScreenLoadingScene>();
     });
-    for (const char* name : {"game_universal", "game_creator_cookie_mode", "game_battle_mode", "game_sticker_mode"})
+    for (const char* name :
+         {"game_universal", "game_creator_cookie_mode", "game_battle_mode", "game_sticker_mode"})
       scenes.Register(name, [](engine::Scene&) {
         engine::GameObject::Create("Game").AddComponent<CountingGame>();
         auto& creator = engine::GameObject::Create("ManagersCreator").AddComponent<ManagersCreator>();
@@ -121,13 +122,14 @@ TEST_P(GameManagerModeTest, LoadGoesThroughLoadingToTheModeScene) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, GameManagerModeTest,
-    ::testing::Values(ModeCase{"Menu", &GameManager::LoadMenu, TypeGameEnum::Default, "game_universal"},
-                      ModeCase{"Halloween", &GameManager::LoadHalloweenMode, TypeGameEnum::HalloweenMode, "game_universal"},
-                      ModeCase{"Christmas", &GameManager::LoadChristmasMode, TypeGameEnum::ChristmasMode, "game_universal"},
-                      ModeCase{"Creator", &GameManager::LoadCreatorCookieMode, TypeGameEnum::CreatorCookieMode,
-                               "game_creator_cookie_mode"},
-                      ModeCase{"Battle", &GameManager::LoadBattleMode, TypeGameEnum::BattleMode, "game_battle_mode"},
-                      ModeCase{"Sticker", &GameManager::LoadStickerMode, TypeGameEnum::StickerMode, "game_sticker_mode"}),
+    ::testing::Values(
+        ModeCase{"Menu", &GameManager::LoadMenu, TypeGameEnum::Default, "game_universal"},
+        ModeCase{"Halloween", &GameManager::LoadHalloweenMode, TypeGameEnum::HalloweenMode, "game_universal"},
+        ModeCase{"Christmas", &GameManager::LoadChristmasMode, TypeGameEnum::ChristmasMode, "game_universal"},
+        ModeCase{"Creator", &GameManager::LoadCreatorCookieMode, TypeGameEnum::CreatorCookieMode,
+                 "game_creator_cookie_mode"},
+        ModeCase{"Battle", &GameManager::LoadBattleMode, TypeGameEnum::BattleMode, "game_battle_mode"},
+        ModeCase{"Sticker", &GameManager::LoadStickerMode, TypeGameEnum::StickerMode, "game_sticker_mode"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, RestoreMenuTwiceStillStartsTheNextGameOnce) {
@@ -182,7 +184,8 @@ TEST_F(GameManagerTest, ShutdownWritesTheLastChange) {
   profile::DataManager::Instance().SetIdLevel(11);
   engine().Quit();
   Restart();
-  engine().Scenes().Register("first", [](engine::Scene&) { engine::GameObject::Create("M").AddComponent<ManagersCreator>(); });
+  engine().Scenes().Register(
+      "first", [](engine::Scene&) { engine::GameObject::Create("M").AddComponent<ManagersCreator>(); });
   engine().Scenes().LoadScene("first");
   engine().LoadPendingSceneNow();
   Frames(2);

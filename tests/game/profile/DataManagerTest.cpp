@@ -160,11 +160,12 @@ TEST_P(DataManagerFlushTest, PendingChangeIsWrittenAtOnce) {
   EXPECT_EQ(writes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DataManagerFlushTest,
-                         ::testing::Values(WayOut{"Quit", [](engine::Engine& e) { e.Quit(); }},
-                                           WayOut{"Pause", [](engine::Engine& e) { e.SendApplicationPause(true); }},
-                                           WayOut{"FocusLost", [](engine::Engine& e) { e.SendApplicationFocus(false); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataManagerFlushTest,
+    ::testing::Values(WayOut{"Quit", [](engine::Engine& e) { e.Quit(); }},
+                      WayOut{"Pause", [](engine::Engine& e) { e.SendApplicationPause(true); }},
+                      WayOut{"FocusLost", [](engine::Engine& e) { e.SendApplicationFocus(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataManagerTest, ASaveInterruptedBeforeTheRenameLeavesTheOldProfile) {
   auto& dm = Started();
@@ -174,7 +175,8 @@ TEST_F(DataManagerTest, ASaveInterruptedBeforeTheRenameLeavesTheOldProfile) {
   dm.SetIdLevel(5);
   EXPECT_FALSE(dm.Save());
   EXPECT_EQ(OnDisk().PlayerData.IdLastLevel, 4);
-  EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Profile could not be saved to " + ProfilePath().string()));
+  EXPECT_TRUE(
+      logs.Contains(engine::LogLevel::Error, "Profile could not be saved to " + ProfilePath().string()));
 }
 
 TEST_F(DataManagerTest, UnreadableFileIsKeptAsideAndReplacedByTheDefault) {
@@ -199,8 +201,8 @@ TEST_F(DataManagerTest, AFileWithABadFieldKeepsTheRestAndACopyOfTheOriginal) {
   EXPECT_EQ(dm.Money(), 0);  // the record default, not a guess
   EXPECT_EQ(dm.GetCurrentData().TypeLanguage, TypeLanguageEnum::Russian);
   EXPECT_EQ(KeptFiles(".damaged-").size(), 1u);
-  EXPECT_TRUE(logs.Contains(engine::LogLevel::Error,
-                            "Profile " + ProfilePath().string() + ": PlayerData.Money: not an integer; default kept"));
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Profile " + ProfilePath().string() +
+                                                         ": PlayerData.Money: not an integer; default kept"));
 }
 
 TEST_F(DataManagerTest, DeleteSaveLeavesTheProfileInMemoryAndTheNextSaveWritesIt) {
@@ -431,7 +433,8 @@ TEST_F(DataManagerTest, SettingsSaveAtOnceOnlyWhenAsked) {
 
 TEST_F(DataManagerTest, CreatorRemovesOnlyWhatIsThere) {
   auto& dm = Started();
-  CreateCookieData a{TypeBaseCookieEnum::Base3, TypeMainBackCookieEnum::MainBack2, TypeCenterBackCookieEnum::None, "i"};
+  CreateCookieData a{TypeBaseCookieEnum::Base3, TypeMainBackCookieEnum::MainBack2,
+                     TypeCenterBackCookieEnum::None, "i"};
   dm.AddCookieCreate(a);
   dm.AddCookieCreate(a);
   dm.FlushPendingSave();

@@ -40,7 +40,8 @@ GameData FullProfile() {
   p.HalloweenModeData = {12, true};
   p.ChristmasModeData = {3, true};
   p.LocationData.CurrentTypeVisual = TypeVisualEnum::VisualBattleMode;
-  p.LocationData.UnlockTypeVisual = {TypeVisualEnum::Visual1, TypeVisualEnum::Visual10, TypeVisualEnum::Visual10};
+  p.LocationData.UnlockTypeVisual = {TypeVisualEnum::Visual1, TypeVisualEnum::Visual10,
+                                     TypeVisualEnum::Visual10};
   p.LocationData.CountToUnlock = -7;
   p.ModeGameData.CurrentModeGame = core::TypeGameEnum::StickerMode;
   p.BattleModeData = {"Пчёлка \"quoted\" \\ 蜂", 0, 17, 4, 9223372036854775807LL};
@@ -83,11 +84,12 @@ TEST(ProfileSerializerTest, KeysFollowDeclarationOrderAtEveryLevel) {
   const auto j = nlohmann::ordered_json::parse(ProfileSerializer::ToJson(FullProfile()));
   std::vector<std::string> root;
   for (const auto& [k, v] : j.items()) root.push_back(k);
-  EXPECT_EQ(root, (std::vector<std::string>{"Version", "SoundValue", "MusicValue", "Vibration", "TimeShowRateUse",
-                                            "PlayerData", "CreateData", "TypeLanguage"}));
+  EXPECT_EQ(root, (std::vector<std::string>{"Version", "SoundValue", "MusicValue", "Vibration",
+                                            "TimeShowRateUse", "PlayerData", "CreateData", "TypeLanguage"}));
   std::vector<std::string> battle;
   for (const auto& [k, v] : j["PlayerData"]["BattleModeData"].items()) battle.push_back(k);
-  EXPECT_EQ(battle, (std::vector<std::string>{"NickName", "Tickets", "CountCompleteBattle", "IdBot", "RatingPlayer"}));
+  EXPECT_EQ(battle, (std::vector<std::string>{"NickName", "Tickets", "CountCompleteBattle", "IdBot",
+                                              "RatingPlayer"}));
   EXPECT_TRUE(j["PlayerData"]["CurrentTypeTool"].is_number_integer());
 }
 
@@ -129,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadField{"MoneyIsText", R"({"PlayerData":{"Money":"lots"}})", "PlayerData.Money"},
         BadField{"MoneyBeyond64Bits", R"({"PlayerData":{"Money":18446744073709551615}})", "PlayerData.Money"},
-        BadField{"LevelBeyond32Bits", R"({"PlayerData":{"IdLastLevel":1099511627776}})", "PlayerData.IdLastLevel"},
+        BadField{"LevelBeyond32Bits", R"({"PlayerData":{"IdLastLevel":1099511627776}})",
+                 "PlayerData.IdLastLevel"},
         BadField{"IntegerAsFraction", R"({"PlayerData":{"IdLastLevel":1.5}})", "PlayerData.IdLastLevel"},
         BadField{"FloatBeyondFloat", R"({"SoundValue":1e300})", "SoundValue"},
         BadField{"BoolAsNumber", R"({"Vibration":1})", "Vibration"},
@@ -137,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"NestedRecordAsText", R"({"PlayerData":{"SkinData":"x"}})", "PlayerData.SkinData"},
         BadField{"ListWithText", R"({"PlayerData":{"UnlockTools":[0,"Tool2"]}})", "PlayerData.UnlockTools"},
         BadField{"ListAsObject", R"({"PlayerData":{"UnlockTools":{}}})", "PlayerData.UnlockTools"},
-        BadField{"HugeList", R"({"PlayerData":{"UnlockTools":)" + LongList(ProfileSerializer::kMaxListItems + 1) + "}}",
+        BadField{"HugeList",
+                 R"({"PlayerData":{"UnlockTools":)" + LongList(ProfileSerializer::kMaxListItems + 1) + "}}",
                  "PlayerData.UnlockTools"},
         BadField{"HugeText",
                  R"({"PlayerData":{"BattleModeData":{"NickName":")" +
@@ -159,16 +163,18 @@ TEST_P(ProfileSerializerUnreadableTest, TextThatIsNoProfileIsRefused) {
   EXPECT_FALSE(result.error.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileSerializerUnreadableTest,
-                         ::testing::Values(Unreadable{"Empty", ""}, Unreadable{"Truncated", R"({"Version":"1.0",)"},
-                                           Unreadable{"List", "[1,2]"}, Unreadable{"Number", "3"},
-                                           Unreadable{"BrokenUtf8", "{\"Version\":\"\xC3\x28\"}"},
-                                           Unreadable{"DeepNesting", std::string(100000, '[') + std::string(100000, ']')}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileSerializerUnreadableTest,
+    ::testing::Values(Unreadable{"Empty", ""}, Unreadable{"Truncated", R"({"Version":"1.0",)"},
+                      Unreadable{"List", "[1,2]"}, Unreadable{"Number", "3"},
+                      Unreadable{"BrokenUtf8", "{\"Version\":\"\xC3\x28\"}"},
+                      Unreadable{"DeepNesting", std::string(100000, '[') + std::string(100000, ']')}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfileSerializerTest, FileTextThatIsNotBase64IsRefused) {
   EXPECT_FALSE(ProfileSerializer::FromFileText("{\"Version\":\"1.0\"}").data.has_value());
-  EXPECT_TRUE(ProfileSerializer::FromFileText(ProfileSerializer::ToFileText(GameData{}) + "\n").data.has_value());
+  EXPECT_TRUE(
+      ProfileSerializer::FromFileText(ProfileSerializer::ToFileText(GameData{}) + "\n").data.has_value());
 }
 
 TEST(ProfileSerializerTest, BrokenUtf8InATextStillSaves) {

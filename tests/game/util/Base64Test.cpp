@@ -27,11 +27,13 @@ INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64VectorTest,
 
 class Base64RejectTest : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Base64RejectTest, RefusesWhatNoEncoderWrites) { EXPECT_FALSE(Base64::Decode(GetParam()).has_value()); }
+TEST_P(Base64RejectTest, RefusesWhatNoEncoderWrites) {
+  EXPECT_FALSE(Base64::Decode(GetParam()).has_value());
+}
 
 INSTANTIATE_TEST_SUITE_P(Bad, Base64RejectTest,
-                         ::testing::Values("Zg=", "Z===", "====", "Zm9v!A==", "Zg==Zg==", "Zh==", "Zm9=", "Zm 9v",
-                                           "Zm9v\n", "Zm-_"));
+                         ::testing::Values("Zg=", "Z===", "====", "Zm9v!A==", "Zg==Zg==", "Zh==", "Zm9=",
+                                           "Zm 9v", "Zm9v\n", "Zm-_"));
 
 TEST(Base64Test, EveryByteValueRoundTrips) {
   std::string bytes;

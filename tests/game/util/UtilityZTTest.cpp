@@ -74,7 +74,8 @@ TEST(UtilityZTTest, ShuffleIsAPermutationDrawnFromTheSeededRange) {
 
   std::string letters[3] = {"a", "b", "c"};
   UtilityZT::Shuffle(std::span<std::string>(letters));
-  EXPECT_TRUE(std::is_permutation(std::begin(letters), std::end(letters), std::vector<std::string>{"a", "b", "c"}.begin()));
+  EXPECT_TRUE(std::is_permutation(std::begin(letters), std::end(letters),
+                                  std::vector<std::string>{"a", "b", "c"}.begin()));
   std::vector<int> empty;
   UtilityZT::Shuffle(empty);
   EXPECT_TRUE(empty.empty());

@@ -18,7 +18,8 @@ using hc::testing::Shell;
 using hc::testing::ShellResult;
 
 bool Honey(std::uint32_t rgba) {
-  const int r = static_cast<int>(rgba >> 24), g = static_cast<int>((rgba >> 16) & 255), b = static_cast<int>((rgba >> 8) & 255);
+  const int r = static_cast<int>(rgba >> 24), g = static_cast<int>((rgba >> 16) & 255),
+            b = static_cast<int>((rgba >> 8) & 255);
   return r > 110 && r > g && g > b && b < r * 0.6;
 }
 
@@ -31,11 +32,13 @@ double HoneyShare(const Texture& t, int x0, int y0, int x1, int y1) {
 }
 
 TEST(RenderDemoEndToEnd, ScreenshotShowsTheHoneycombInBothViewports) {
-  if (Shell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run missing; tools/setup.sh installs it";
+  if (Shell("command -v xvfb-run").exitCode != 0)
+    GTEST_SKIP() << "xvfb-run missing; tools/setup.sh installs it";
   const auto dir = hc::testing::MakeTempDir("hc-render-e2e");
   const auto png = dir / "render_demo.png";
-  const ShellResult run = Shell(std::string("xvfb-run -a -s \"-screen 0 1280x1024x24\" ") + HONEYCOMB_EXE +
-                        " --scene render_demo --frames 30 --data-dir " + dir.string() + " --screenshot " + png.string());
+  const ShellResult run =
+      Shell(std::string("xvfb-run -a -s \"-screen 0 1280x1024x24\" ") + HONEYCOMB_EXE +
+            " --scene render_demo --frames 30 --data-dir " + dir.string() + " --screenshot " + png.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto shot = Texture::FromPng(png);
   ASSERT_TRUE(shot) << run.output;
@@ -60,10 +63,11 @@ TEST(RenderDemoEndToEnd, ScreenshotShowsTheHoneycombInBothViewports) {
 
 TEST(RenderDemoEndToEnd, WithoutADisplayItSaysSoAndExitsOne) {
   const auto dir = hc::testing::MakeTempDir("hc-render-nodisplay");
-  const ShellResult run = Shell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ") + HONEYCOMB_EXE +
-                        " --frames 1 --data-dir " + dir.string());
+  const ShellResult run = Shell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ") +
+                                HONEYCOMB_EXE + " --frames 1 --data-dir " + dir.string());
   EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_NE(run.output.find("no display: run with --headless, or under xvfb-run\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("no display: run with --headless, or under xvfb-run\n"), std::string::npos)
+      << run.output;
 }
 
 }  // namespace
