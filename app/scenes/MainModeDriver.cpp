@@ -4,7 +4,10 @@
 
 #include "app/scenes/CarvingHud.h"
 #include "app/templates/EffectTemplates.h"
+#include "engine/audio/SoundSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
@@ -56,6 +59,12 @@ void MainModeDriver::StartGame() {
   inputs->Init(false);
 }
 
+void MainModeDriver::Update() {
+  // Until the menu and its quit popup exist, the back key leaves the game; the profile is saved
+  // on the way out.
+  if (engine::Input::BackKeyDown()) engine::Application::Quit();
+}
+
 void MainModeDriver::FlyCoin(const glm::vec2& screen) {
   if (!camera) return;
   const engine::Ray ray = camera->ScreenPointToRay(screen);
@@ -85,6 +94,8 @@ void MainModeDriver::OnEnd(bool win) {
   if (win) {
     data.LevelUp();
     level->WinLevel();
+  } else {
+    engine::Sound::PlayEffect("lose");
   }
   if (services::FirebaseAnalytics::IsAwake()) {
     auto& analytics = services::FirebaseAnalytics::Instance();

@@ -13,6 +13,8 @@ namespace hc::app {
 
 void AddManagersCreator() {
   auto& creator = hc::engine::GameObject::Create("ManagersCreator").AddComponent<hc::core::ManagersCreator>();
+  creator.musicAudioClip = "music_main";
+  creator.musicValue = 0.45f;  // under the cracks and coins
   if (auto profile = hc::engine::Resources::Load<hc::profile::DefaultProfile>("DefaultProfile"))
     creator.defaultProfile = std::make_shared<hc::profile::DefaultProfile>(std::move(*profile));
 }
