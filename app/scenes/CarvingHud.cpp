@@ -91,6 +91,10 @@ void CarvingHud::Bind(carving::LevelController& level) {
   hintText_->SetText(level.IsTutor() ? Localized("tutorial_hint") : std::string());
 }
 
+void CarvingHud::ShowHint(const std::string& key) {
+  if (hintText_) hintText_->SetText(Localized(key));
+}
+
 void CarvingHud::OnProgressChange(float newProgress) {
   if (!std::isfinite(newProgress)) return;
   targetProgress_ = std::clamp(newProgress, 0.0f, 1.0f);

@@ -3,6 +3,7 @@
 // and the progress toward the win under it; the tutorial hint at the bottom. (The full set of game
 // screens replaces it later; the counters' look and number format are already theirs.)
 #include <cstdint>
+#include <string>
 
 #include <glm/vec2.hpp>
 
@@ -28,6 +29,8 @@ class CarvingHud : public engine::Component,
   void Build();
   // Subscribes to the level's progress and the profile's money; shows the level's number.
   void Bind(carving::LevelController& level);
+  // A short message at the bottom (the tutorial's "careful" after a broken figure).
+  void ShowHint(const std::string& key);
 
   void OnProgressChange(float newProgress) override;
   void OnMoneyChange(std::int64_t newMoney, std::int64_t oldMoney) override;

@@ -3,6 +3,7 @@
 #include "app/scenes/CarvingHud.h"
 #include "app/scenes/MainModeDriver.h"
 #include "app/scenes/SpineScenes.h"
+#include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/TableTemplates.h"
@@ -61,6 +62,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   auto& level = controllers.AddComponent<carving::LevelController>();
   level._worldTransform = &world.GetTransform();
   level._effectsAudioClip = "win";
+  level._effectsWinTransform = {&BuildCelebration(&world.GetTransform())};
 
   auto& driver = GameObject::Create("MainModeDriver").AddComponent<MainModeDriver>();
   driver.pool = &pool;

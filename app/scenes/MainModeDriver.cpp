@@ -7,9 +7,9 @@
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/InputSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
 #include "engine/tween/Tweens.h"
@@ -46,7 +46,16 @@ void MainModeDriver::StartGame() {
     return;
   }
   level->OnPlayCoinAction = [this](const glm::vec2& screen) { FlyCoin(screen); };
-  level->InitActions([this] { inputs->EnableInput(); }, [this] { inputs->ResetTool(true); });
+  level->InitActions(
+      [this] {
+        inputs->EnableInput();
+        if (hud) hud->ShowHint("tutorial_hint");
+      },
+      [this] { inputs->ResetTool(true); });
+  level->InitUIActions([this] {
+    engine::Sound::PlayEffect("lose");
+    if (hud) hud->ShowHint("tutorial_fail");
+  });
   level->Init(
       *config, [this](bool win) { OnEnd(win); }, nullptr, nullptr, despawn, spawn,
       [](profile::TypeUpgradeEnum) { return 0.0f; });
