@@ -44,6 +44,19 @@ void BM_PlainVirtualCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualCalls)->Arg(10000);
 
+// The same components called straight from a list, without the frame: what the frame's own
+// bookkeeping (liveness, start, guards, the other passes) adds on top of touching the components.
+void BM_DirectComponentCalls(benchmark::State& state) {
+  Log::SetEcho(false);
+  Engine engine;
+  for (int i = 0; i < state.range(0); ++i) GameObject::Create("c").AddComponent<Empty>();
+  engine.RunFrame(1.0 / 60.0);
+  const auto list = engine.AllComponents();
+  for (auto _ : state)
+    for (Component* c : list) c->Update();
+}
+BENCHMARK(BM_DirectComponentCalls)->Arg(10000);
+
 class Waiter : public Component {};
 
 Routine WaitLong() {
