@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/GlLayout.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -129,41 +130,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum type, const char* body) {
-  const unsigned shader = glCreateShader(type);
-  const char* sources[] = {kVersion, body};
-  glShaderSource(shader, 2, sources, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    Log::Error(std::string("GlRenderer: shader compile failed: ") + log);
-  }
-  return shader;
-}
-
-unsigned Link(const char* vertex, const char* fragment) {
-  const unsigned vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
-  const unsigned program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    Log::Error(std::string("GlRenderer: program link failed: ") + log);
-    glDeleteProgram(program);
-    return 0;
-  }
-  return program;
-}
-
 std::shared_ptr<Texture> SoftDot() {
   constexpr int n = 32;
   std::vector<std::uint8_t> px(n * n * 4);
@@ -246,9 +212,9 @@ bool GlRenderer::EnsureResources() {
   if (p_ && generation_ == GlContext::Generation()) return p_->mesh != 0;
   p_ = std::make_unique<Programs>();
   generation_ = GlContext::Generation();
-  p_->mesh = Link(kMeshVertex, kMeshFragment);
-  p_->particle = Link(kParticleVertex, kParticleFragment);
-  p_->sky = Link(kSkyVertex, kSkyFragment);
+  p_->mesh = LinkGlProgram(kVersion, kMeshVertex, kMeshFragment, "GlRenderer");
+  p_->particle = LinkGlProgram(kVersion, kParticleVertex, kParticleFragment, "GlRenderer");
+  p_->sky = LinkGlProgram(kVersion, kSkyVertex, kSkyFragment, "GlRenderer");
   glGenVertexArrays(1, &p_->emptyVao);
   glGenVertexArrays(1, &p_->particleVao);
   glGenBuffers(1, &p_->particleCorners);

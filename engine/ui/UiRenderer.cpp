@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiMesh.h"
 
@@ -51,22 +52,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* src) {
-  GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    Log::Error(std::string("UI shader: ") + log);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
 }  // namespace
 
 UiRenderer::~UiRenderer() {
@@ -79,21 +64,8 @@ UiRenderer::~UiRenderer() {
 
 bool UiRenderer::Init() {
   generation_ = GlContext::Generation();
-  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-  if (!vs || !fs) return false;
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    Log::Error("UI shader: link failed");
-    return false;
-  }
+  program_ = LinkGlProgram("", kVertex, kFragment, "UI shader");
+  if (!program_) return false;
   glUseProgram(program_);
   screenLoc_ = glGetUniformLocation(program_, "uScreen");
   for (int i = 0; i < UiMesh::kTextureSlots; ++i)
