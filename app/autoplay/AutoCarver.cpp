@@ -30,8 +30,8 @@ float SegmentDistance(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
 }  // namespace
 
 void AutoCarver::Plan(carving::CookieModel& cookie) {
-  plan_.clear();
-  inner_.clear();
+  _plan.clear();
+  _inner.clear();
   // The tool lands where the pointer ray meets the carving surface, a little below the pieces'
   // centres; aim in that plane so the perspective doesn't shift every stroke toward the camera.
   float surface = 0.0f;
@@ -40,7 +40,7 @@ void AutoCarver::Plan(carving::CookieModel& cookie) {
   std::vector<const carving::CookiePart*> outer;
   for (const carving::CookiePart* part : cookie.PartsObject()) {
     if (part->IsEnterPart())
-      inner_.push_back(part->GetTransform().Position());
+      _inner.push_back(part->GetTransform().Position());
     else
       outer.push_back(part);
   }
@@ -59,32 +59,32 @@ void AutoCarver::Plan(carving::CookieModel& cookie) {
       const float clearance = Clearance(at);
       if (clearance > bestClearance) best = at, bestClearance = clearance;
     }
-    if (bestClearance >= kSafety) plan_.push_back({part, best});
+    if (bestClearance >= kSafety) _plan.push_back({part, best});
   }
   // Greedy nearest-neighbour order keeps the strokes short and mostly connected.
-  glm::vec3 at = needle_;
-  for (size_t i = 0; i < plan_.size(); ++i) {
+  glm::vec3 at = _needle;
+  for (size_t i = 0; i < _plan.size(); ++i) {
     size_t pick = i;
     float best = std::numeric_limits<float>::max();
-    for (size_t j = i; j < plan_.size(); ++j) {
-      const float d = glm::distance(at, plan_[j].point);
+    for (size_t j = i; j < _plan.size(); ++j) {
+      const float d = glm::distance(at, _plan[j].point);
       if (d < best) best = d, pick = j;
     }
-    std::swap(plan_[i], plan_[pick]);
-    at = plan_[i].point;
+    std::swap(_plan[i], _plan[pick]);
+    at = _plan[i].point;
   }
-  next_ = 0;
+  _next = 0;
 }
 
 float AutoCarver::Clearance(const glm::vec3& at) const {
   float nearest = std::numeric_limits<float>::max();
-  for (const glm::vec3& in : inner_)
+  for (const glm::vec3& in : _inner)
     nearest = std::min(nearest, glm::distance(glm::vec2(in.x, in.z), glm::vec2(at.x, at.z)));
   return nearest;
 }
 
 bool AutoCarver::SegmentIsSafe(const glm::vec3& a, const glm::vec3& b) const {
-  for (const glm::vec3& in : inner_)
+  for (const glm::vec3& in : _inner)
     if (SegmentDistance(in, a, b) < kSafety) return false;
   return true;
 }
@@ -98,14 +98,14 @@ void AutoCarver::Press(const glm::vec3& world, bool down) {
   const glm::vec3 screen = camera->WorldToScreenPoint(world);
   const glm::vec2 pointer = glm::vec2(screen) - glm::vec2(inputs->_offsetVector3) * inputs->Multi();
   input->Inject(down ? hc::engine::InputEvent::Down(pointer) : hc::engine::InputEvent::Move(pointer));
-  needle_ = world;
+  _needle = world;
 }
 
 void AutoCarver::Release() {
-  if (!pressed_) return;
+  if (!_pressed) return;
   if (auto* input = hc::engine::InputSystem::Current())
     input->Inject(hc::engine::InputEvent::Up(input->PointerPosition()));
-  pressed_ = false;
+  _pressed = false;
 }
 
 void AutoCarver::OnFrameBegin() {
@@ -113,12 +113,12 @@ void AutoCarver::OnFrameBegin() {
   auto* inputs = hc::engine::FindObjectOfType<carving::InputsController>();
   const int level = profile::DataManager::Instance().LastLevel();
   // Count from the first level actually played: the profile is read a frame after start-up.
-  if (startLevel_ < 0) {
+  if (_startLevel < 0) {
     if (!inputs || !inputs->IsInit()) return;
-    startLevel_ = level;
+    _startLevel = level;
   }
-  won_ = level - startLevel_;
-  if (won_ >= levels_) {
+  _won = level - _startLevel;
+  if (_won >= _levels) {
     Release();
     hc::engine::Application::Quit();
     return;
@@ -128,31 +128,31 @@ void AutoCarver::OnFrameBegin() {
     Release();
     return;
   }
-  if (cookie_.Get() != cookie) {
-    cookie_.Reset(cookie);
+  if (_cookie.Get() != cookie) {
+    _cookie.Reset(cookie);
     Release();
     Plan(*cookie);
   }
-  while (next_ < plan_.size() && plan_[next_].part->IsBroken()) ++next_;
-  if (next_ >= plan_.size()) {
+  while (_next < _plan.size() && _plan[_next].part->IsBroken()) ++_next;
+  if (_next >= _plan.size()) {
     // Everything safe is gone and the level goes on: take what is left, closest first.
     Release();
     Plan(*cookie);
-    std::erase_if(plan_, [](const Target& t) { return t.part->IsBroken(); });
-    if (plan_.empty()) return;
+    std::erase_if(_plan, [](const Target& t) { return t.part->IsBroken(); });
+    if (_plan.empty()) return;
   }
-  const glm::vec3 target = plan_[next_].point;
-  if (!pressed_ || !SegmentIsSafe(needle_, target)) {
+  const glm::vec3 target = _plan[_next].point;
+  if (!_pressed || !SegmentIsSafe(_needle, target)) {
     // Lift, move over the next piece and press there.
     Release();
     Press(target, true);
-    pressed_ = true;
+    _pressed = true;
     return;
   }
   const float step = kDragSpeed * std::max(hc::engine::Time::UnscaledDeltaTime(), 1.0f / 120.0f);
-  const glm::vec3 delta = target - needle_;
+  const glm::vec3 delta = target - _needle;
   const float length = glm::length(delta);
-  Press(length <= step ? target : needle_ + delta * (step / length), false);
+  Press(length <= step ? target : _needle + delta * (step / length), false);
 }
 
 }  // namespace hc::app

@@ -20,11 +20,11 @@ namespace hc::app {
 
 class AutoCarver : public hc::engine::EngineSystem {
  public:
-  explicit AutoCarver(int levels) : levels_(levels) {}
+  explicit AutoCarver(int levels) : _levels(levels) {}
   const char* SystemName() const override { return "AutoCarver"; }
   void OnFrameBegin() override;
 
-  int LevelsWon() const { return won_; }
+  int LevelsWon() const { return _won; }
 
   // World units per second the needle is dragged at.
   static constexpr float kDragSpeed = 9.0f;
@@ -43,15 +43,15 @@ class AutoCarver : public hc::engine::EngineSystem {
   void Press(const glm::vec3& world, bool down);
   void Release();
 
-  int levels_;
-  int won_ = 0;
-  int startLevel_ = -1;
-  hc::engine::Handle<carving::CookieModel> cookie_;
-  std::vector<Target> plan_;
-  std::vector<glm::vec3> inner_;
-  size_t next_ = 0;
-  bool pressed_ = false;
-  glm::vec3 needle_{0.0f};
+  int _levels;
+  int _won = 0;
+  int _startLevel = -1;
+  hc::engine::Handle<carving::CookieModel> _cookie;
+  std::vector<Target> _plan;
+  std::vector<glm::vec3> _inner;
+  size_t _next = 0;
+  bool _pressed = false;
+  glm::vec3 _needle{0.0f};
 };
 
 }  // namespace hc::app

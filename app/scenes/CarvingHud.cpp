@@ -51,83 +51,83 @@ void CarvingHud::Build() {
   Rt(bar).Place({0.0f, 1.0f}, {24.0f, -24.0f}, {300.0f, 88.0f});
   Rt(bar).SetPivot({0.0f, 1.0f});
   bar.SetRaycastTarget(false);
-  coinIcon_ = &UiFactory::CreateImage("CoinIcon", bar.GetTransform(), SpriteLibrary::Get("coin"));
-  Rt(*coinIcon_).Place({0.0f, 0.5f}, {14.0f, 0.0f}, {64.0f, 64.0f});
-  Rt(*coinIcon_).SetPivot({0.0f, 0.5f});
-  coinIcon_->SetRaycastTarget(false);
-  moneyText_ = &Label("MoneyText", bar.GetTransform(), {0.0f, 0.5f}, {92.0f, 0.0f}, {200.0f, 64.0f}, 44,
+  _coinIcon = &UiFactory::CreateImage("CoinIcon", bar.GetTransform(), SpriteLibrary::Get("coin"));
+  Rt(*_coinIcon).Place({0.0f, 0.5f}, {14.0f, 0.0f}, {64.0f, 64.0f});
+  Rt(*_coinIcon).SetPivot({0.0f, 0.5f});
+  _coinIcon->SetRaycastTarget(false);
+  _moneyText = &Label("MoneyText", bar.GetTransform(), {0.0f, 0.5f}, {92.0f, 0.0f}, {200.0f, 64.0f}, 44,
                       kCream, TextAnchor::MiddleLeft);
-  Rt(*moneyText_).SetPivot({0.0f, 0.5f});
+  Rt(*_moneyText).SetPivot({0.0f, 0.5f});
 
-  levelText_ = &Label("LevelText", root, {0.5f, 1.0f}, {0.0f, -150.0f}, {520.0f, 70.0f}, 52, kCream,
+  _levelText = &Label("LevelText", root, {0.5f, 1.0f}, {0.0f, -150.0f}, {520.0f, 70.0f}, 52, kCream,
                       TextAnchor::MiddleCenter);
   Image& track = UiFactory::CreateImage("ProgressBar", root, SpriteLibrary::Get("bar_back"), glm::vec4(1.0f));
   Rt(track).Place({0.5f, 1.0f}, {0.0f, -215.0f}, {520.0f, 44.0f});
   track.SetRaycastTarget(false);
-  progressFill_ = &UiFactory::CreateImage("ProgressFill", track.GetTransform(),
+  _progressFill = &UiFactory::CreateImage("ProgressFill", track.GetTransform(),
                                           SpriteLibrary::Get("bar_fill"), {0.40f, 0.78f, 0.33f, 1.0f});
-  Rt(*progressFill_).Stretch(4.0f);
-  progressFill_->SetType(Image::Type::Filled);
-  progressFill_->SetFillMethod(Image::FillMethod::Horizontal);
-  progressFill_->SetFillAmount(0.0f);
-  progressFill_->SetRaycastTarget(false);
+  Rt(*_progressFill).Stretch(4.0f);
+  _progressFill->SetType(Image::Type::Filled);
+  _progressFill->SetFillMethod(Image::FillMethod::Horizontal);
+  _progressFill->SetFillAmount(0.0f);
+  _progressFill->SetRaycastTarget(false);
 
-  hintText_ = &Label("HintText", root, {0.5f, 0.0f}, {0.0f, 150.0f}, {640.0f, 120.0f}, 38, kCream,
+  _hintText = &Label("HintText", root, {0.5f, 0.0f}, {0.0f, 150.0f}, {640.0f, 120.0f}, 38, kCream,
                      TextAnchor::MiddleCenter);
 }
 
 void CarvingHud::Bind(carving::LevelController& level) {
-  level_.Reset(&level);
+  _level.Reset(&level);
   level.AddProgressListener(this);
   auto& data = profile::DataManager::Instance();
   data.AddMoneyListener(this);
-  listening_ = true;
-  shownMoney_ = targetMoney_ = data.Money();
-  moneyText_->SetText(ui::ShortNumber(shownMoney_));
+  _listening = true;
+  _shownMoney = _targetMoney = data.Money();
+  _moneyText->SetText(ui::ShortNumber(_shownMoney));
   const auto& language = localization::ZLocalizationManager::Instance().CurrentLanguage();
-  for (Text* text : {moneyText_, levelText_, hintText_}) text->SetLanguage(language);
-  levelText_->SetText("<b>" + fmt::format(fmt::runtime(Localized("level_n")), level.CurrentIndexLevel() + 1) +
+  for (Text* text : {_moneyText, _levelText, _hintText}) text->SetLanguage(language);
+  _levelText->SetText("<b>" + fmt::format(fmt::runtime(Localized("level_n")), level.CurrentIndexLevel() + 1) +
                       "</b>");
-  hintText_->SetText(level.IsTutor() ? Localized("tutorial_hint") : std::string());
+  _hintText->SetText(level.IsTutor() ? Localized("tutorial_hint") : std::string());
 }
 
 void CarvingHud::ShowHint(const std::string& key) {
-  if (hintText_) hintText_->SetText(Localized(key));
+  if (_hintText) _hintText->SetText(Localized(key));
 }
 
 void CarvingHud::OnProgressChange(float newProgress) {
   if (!std::isfinite(newProgress)) return;
-  targetProgress_ = std::clamp(newProgress, 0.0f, 1.0f);
-  if (newProgress == 0.0f) shownProgress_ = 0.0f;  // a rebuilt cookie starts over at once
+  _targetProgress = std::clamp(newProgress, 0.0f, 1.0f);
+  if (newProgress == 0.0f) _shownProgress = 0.0f;  // a rebuilt cookie starts over at once
 }
 
 void CarvingHud::OnMoneyChange(std::int64_t newMoney, std::int64_t /*oldMoney*/) {
-  targetMoney_ = newMoney;
+  _targetMoney = newMoney;
 }
 
 void CarvingHud::Update() {
   // Counters run toward their value: a fifth of the distance per frame, as the game's counters do.
-  if (shownMoney_ != targetMoney_) {
-    const std::int64_t d = targetMoney_ - shownMoney_;
+  if (_shownMoney != _targetMoney) {
+    const std::int64_t d = _targetMoney - _shownMoney;
     const std::int64_t step = std::max<std::int64_t>(std::llabs(d) / 5, 1);
-    shownMoney_ += d > 0 ? step : -step;
-    if (std::llabs(targetMoney_ - shownMoney_) < 2) shownMoney_ = targetMoney_;
-    moneyText_->SetText(ui::ShortNumber(shownMoney_));
+    _shownMoney += d > 0 ? step : -step;
+    if (std::llabs(_targetMoney - _shownMoney) < 2) _shownMoney = _targetMoney;
+    _moneyText->SetText(ui::ShortNumber(_shownMoney));
   }
-  if (shownProgress_ != targetProgress_) {
-    shownProgress_ += (targetProgress_ - shownProgress_) / 15.0f;
-    if (std::abs(targetProgress_ - shownProgress_) < 0.002f) shownProgress_ = targetProgress_;
-    progressFill_->SetFillAmount(shownProgress_);
+  if (_shownProgress != _targetProgress) {
+    _shownProgress += (_targetProgress - _shownProgress) / 15.0f;
+    if (std::abs(_targetProgress - _shownProgress) < 0.002f) _shownProgress = _targetProgress;
+    _progressFill->SetFillAmount(_shownProgress);
   }
 }
 
 glm::vec2 CarvingHud::CoinTargetScreenPoint() const {
-  return coinIcon_ ? glm::vec2(coinIcon_->GetTransform().Position()) : glm::vec2(60.0f, 900.0f);
+  return _coinIcon ? glm::vec2(_coinIcon->GetTransform().Position()) : glm::vec2(60.0f, 900.0f);
 }
 
 void CarvingHud::OnDestroy() {
-  if (!listening_) return;
-  if (carving::LevelController* level = level_.Get()) level->RemoveProgressListener(this);
+  if (!_listening) return;
+  if (carving::LevelController* level = _level.Get()) level->RemoveProgressListener(this);
   if (profile::DataManager::IsAwake()) profile::DataManager::Instance().RemoveMoneyListener(this);
 }
 

@@ -41,17 +41,17 @@ class CarvingHud : public engine::Component,
   glm::vec2 CoinTargetScreenPoint() const;
 
  private:
-  engine::Image* progressFill_ = nullptr;
-  engine::Text* moneyText_ = nullptr;
-  engine::Text* levelText_ = nullptr;
-  engine::Text* hintText_ = nullptr;
-  engine::Image* coinIcon_ = nullptr;
-  engine::Handle<carving::LevelController> level_;
-  float shownProgress_ = 0.0f;
-  float targetProgress_ = 0.0f;
-  std::int64_t shownMoney_ = 0;
-  std::int64_t targetMoney_ = 0;
-  bool listening_ = false;
+  engine::Image* _progressFill = nullptr;
+  engine::Text* _moneyText = nullptr;
+  engine::Text* _levelText = nullptr;
+  engine::Text* _hintText = nullptr;
+  engine::Image* _coinIcon = nullptr;
+  engine::Handle<carving::LevelController> _level;
+  float _shownProgress = 0.0f;
+  float _targetProgress = 0.0f;
+  std::int64_t _shownMoney = 0;
+  std::int64_t _targetMoney = 0;
+  bool _listening = false;
 };
 
 }  // namespace hc::app

@@ -96,8 +96,8 @@ void MainModeDriver::FlyCoin(const glm::vec2& screen) {
 }
 
 void MainModeDriver::OnEnd(bool win) {
-  if (ended_) return;  // a win and a loss in one hit: the win was first
-  ended_ = true;
+  if (_ended) return;  // a win and a loss in one hit: the win was first
+  _ended = true;
   inputs->ResetTool(false);
   auto& data = profile::DataManager::Instance();
   if (win) {

@@ -36,12 +36,12 @@ class MainModeDriver : public engine::Component, public core::IGame {
   engine::Camera* camera = nullptr;
   CarvingHud* hud = nullptr;
 
-  bool Ended() const { return ended_; }
+  bool Ended() const { return _ended; }
 
  private:
   void OnEnd(bool win);
   void FlyCoin(const glm::vec2& screenPoint);
-  bool ended_ = false;
+  bool _ended = false;
 };
 
 }  // namespace hc::app

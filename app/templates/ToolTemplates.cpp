@@ -122,11 +122,11 @@ const vec4 kWood{0.55f, 0.33f, 0.16f, 1.0f};
 // Adds the visible pieces of one model under `model`.
 class Kit {
  public:
-  explicit Kit(Transform& model) : model_(model) {}
+  explicit Kit(Transform& model) : _model(model) {}
 
   Transform& Part(const char* name, MeshPtr mesh, MaterialPtr material, const vec3& position,
                   const vec3& euler = vec3(0.0f), const vec3& scale = vec3(1.0f)) {
-    GameObject& object = GameObject::Create(name, &model_);
+    GameObject& object = GameObject::Create(name, &_model);
     Transform& t = object.GetTransform();
     t.SetLocalPosition(position);
     t.SetLocalEulerAngles(euler);
@@ -168,7 +168,7 @@ class Kit {
   }
 
  private:
-  Transform& model_;
+  Transform& _model;
 };
 
 // ---- the models --------------------------------------------------------------------------------

@@ -27,22 +27,22 @@ const char* TypeWord(AnimatorParameterType t) {
 }  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
-  controller_ = std::move(controller);
-  values_.clear();
-  state_.clear();
-  stateDef_ = nullptr;
-  if (!controller_) return;
-  for (const AnimatorParameter& p : controller_->parameters) values_[p.name] = p.defaultValue;
-  if (!controller_->states.empty()) Enter(controller_->states.front().name, 0.0f);
+  _controller = std::move(controller);
+  _values.clear();
+  _state.clear();
+  _stateDef = nullptr;
+  if (!_controller) return;
+  for (const AnimatorParameter& p : _controller->parameters) _values[p.name] = p.defaultValue;
+  if (!_controller->states.empty()) Enter(_controller->states.front().name, 0.0f);
 }
 
 float* Animator::Value(const std::string& name, AnimatorParameterType type, const char* action) {
-  const AnimatorParameter* p = controller_ ? controller_->FindParameter(name) : nullptr;
+  const AnimatorParameter* p = _controller ? _controller->FindParameter(name) : nullptr;
   if (!p || p->type != type) {
     Log::Warning(std::string("Animator: ") + action + ": no " + TypeWord(type) + " parameter '" + name + "'");
     return nullptr;
   }
-  return &values_[name];
+  return &_values[name];
 }
 
 void Animator::SetTrigger(const std::string& name) {
@@ -66,35 +66,35 @@ void Animator::SetFloat(const std::string& name, float value) {
 }
 
 bool Animator::GetBool(const std::string& name) const {
-  const auto it = values_.find(name);
-  return it != values_.end() && it->second != 0.0f;
+  const auto it = _values.find(name);
+  return it != _values.end() && it->second != 0.0f;
 }
 int Animator::GetInteger(const std::string& name) const {
-  const auto it = values_.find(name);
-  return it == values_.end() ? 0 : static_cast<int>(std::lround(it->second));
+  const auto it = _values.find(name);
+  return it == _values.end() ? 0 : static_cast<int>(std::lround(it->second));
 }
 float Animator::GetFloat(const std::string& name) const {
-  const auto it = values_.find(name);
-  return it == values_.end() ? 0.0f : it->second;
+  const auto it = _values.find(name);
+  return it == _values.end() ? 0.0f : it->second;
 }
 
 float Animator::NormalizedTime() const {
-  if (!stateDef_ || stateDef_->length <= 0.0f) return stateDef_ ? 1.0f : 0.0f;
-  return time_ / stateDef_->length;
+  if (!_stateDef || _stateDef->length <= 0.0f) return _stateDef ? 1.0f : 0.0f;
+  return _time / _stateDef->length;
 }
 
 void Animator::Enter(const std::string& state, float normalizedTime) {
-  const AnimatorState* def = controller_ ? controller_->FindState(state) : nullptr;
+  const AnimatorState* def = _controller ? _controller->FindState(state) : nullptr;
   if (!def) {
     Log::Warning("Animator: no state '" + state + "'");
     return;
   }
-  state_ = def->name;
-  stateDef_ = def;
-  time_ = std::max(normalizedTime, 0.0f) * def->length;
+  _state = def->name;
+  _stateDef = def;
+  _time = std::max(normalizedTime, 0.0f) * def->length;
   // Events exactly at the entry time fire on entry at 0, not when jumping into the middle.
-  eventCursor_ = normalizedTime > 0.0f ? normalizedTime : -1e-6f;
-  ++entries_;
+  _eventCursor = normalizedTime > 0.0f ? normalizedTime : -1e-6f;
+  ++_entries;
 }
 
 void Animator::Play(const std::string& state, float normalizedTime) {
@@ -102,12 +102,12 @@ void Animator::Play(const std::string& state, float normalizedTime) {
 }
 
 void Animator::BindEvent(const std::string& function, std::function<void()> callback) {
-  handlers_[function] = std::move(callback);
+  _handlers[function] = std::move(callback);
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {
-  const auto it = values_.find(c.parameter);
-  if (it == values_.end()) return false;
+  const auto it = _values.find(c.parameter);
+  if (it == _values.end()) return false;
   const float v = it->second;
   switch (c.mode) {
     case AnimatorCondition::Mode::If:
@@ -127,24 +127,24 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 }
 
 bool Animator::TryTransitions() {
-  if (!controller_ || !stateDef_) return false;
-  for (const AnimatorTransition& t : controller_->transitions) {
-    if (!t.from.empty() && t.from != state_) continue;
+  if (!_controller || !_stateDef) return false;
+  for (const AnimatorTransition& t : _controller->transitions) {
+    if (!t.from.empty() && t.from != _state) continue;
     if (t.conditions.empty() && !t.hasExitTime) continue;  // would fire every frame
     bool usesTrigger = false;
     for (const AnimatorCondition& c : t.conditions) {
-      const AnimatorParameter* p = controller_->FindParameter(c.parameter);
+      const AnimatorParameter* p = _controller->FindParameter(c.parameter);
       if (p && p->type == AnimatorParameterType::Trigger) usesTrigger = true;
     }
     // From any state, a condition that stays true must not restart the state it led to each frame.
-    if (t.from.empty() && t.to == state_ && !usesTrigger) continue;
+    if (t.from.empty() && t.to == _state && !usesTrigger) continue;
     if (t.hasExitTime && NormalizedTime() < t.exitTime) continue;
     bool all = true;
     for (const AnimatorCondition& c : t.conditions) all = all && Holds(c);
     if (!all) continue;
     for (const AnimatorCondition& c : t.conditions) {
-      const AnimatorParameter* p = controller_->FindParameter(c.parameter);
-      if (p && p->type == AnimatorParameterType::Trigger) values_[c.parameter] = 0.0f;
+      const AnimatorParameter* p = _controller->FindParameter(c.parameter);
+      if (p && p->type == AnimatorParameterType::Trigger) _values[c.parameter] = 0.0f;
     }
     Enter(t.to, 0.0f);
     return true;
@@ -153,23 +153,23 @@ bool Animator::TryTransitions() {
 }
 
 void Animator::FireEvents(float to) {
-  const long long entry = entries_;
-  const std::string state = state_;
-  const float from = eventCursor_;
-  eventCursor_ = to;
-  const bool loop = stateDef_->loop;
+  const long long entry = _entries;
+  const std::string state = _state;
+  const float from = _eventCursor;
+  _eventCursor = to;
+  const bool loop = _stateDef->loop;
   const long long firstLoop = loop ? static_cast<long long>(std::floor(std::max(from, 0.0f))) : 0;
   const long long lastLoop = loop ? static_cast<long long>(std::floor(to)) : 0;
   for (long long k = firstLoop; k <= lastLoop; ++k) {
-    for (const AnimationEvent& e : controller_->events) {
+    for (const AnimationEvent& e : _controller->events) {
       if (e.state != state) continue;
       const float at = static_cast<float>(k) + e.normalizedTime;
       if (!(at > from && at <= to)) continue;
-      const auto h = handlers_.find(e.function);
-      if (h != handlers_.end() && h->second) {
+      const auto h = _handlers.find(e.function);
+      if (h != _handlers.end() && h->second) {
         h->second();
-        if (entries_ != entry) return;  // the event changed the state
-      } else if (warned_.insert(e.function).second) {
+        if (_entries != entry) return;  // the event changed the state
+      } else if (_warned.insert(e.function).second) {
         Log::Warning("Animator: event '" + e.function + "' has no receiver");
       }
     }
@@ -177,19 +177,19 @@ void Animator::FireEvents(float to) {
 }
 
 void Animator::Advance(float seconds) {
-  if (!controller_ || !stateDef_) return;
+  if (!_controller || !_stateDef) return;
   TryTransitions();
-  const float dt = seconds * speed_ * stateDef_->speed;
+  const float dt = seconds * _speed * _stateDef->speed;
   if (dt > 0.0f && std::isfinite(dt)) {
-    time_ += dt;
-    if (!stateDef_->loop && time_ > stateDef_->length) time_ = stateDef_->length;
+    _time += dt;
+    if (!_stateDef->loop && _time > _stateDef->length) _time = _stateDef->length;
   }
   const float now = NormalizedTime();
-  if (now > eventCursor_) FireEvents(now);
+  if (now > _eventCursor) FireEvents(now);
 }
 
 void Animator::Update() {
-  Advance(unscaled_ ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+  Advance(_unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
 }  // namespace hc::engine

@@ -23,7 +23,7 @@ namespace hc::engine {
 class Animator : public Component {
  public:
   void SetController(std::shared_ptr<const AnimatorController> controller);
-  const AnimatorController* Controller() const { return controller_.get(); }
+  const AnimatorController* Controller() const { return _controller.get(); }
 
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
@@ -34,13 +34,13 @@ class Animator : public Component {
   int GetInteger(const std::string& name) const;
   float GetFloat(const std::string& name) const;
 
-  float Speed() const { return speed_; }
-  void SetSpeed(float speed) { speed_ = speed; }
+  float Speed() const { return _speed; }
+  void SetSpeed(float speed) { _speed = speed; }
   // Unscaled frame time instead of game time, for UI that plays while the game is paused.
-  void SetUnscaledTime(bool unscaled) { unscaled_ = unscaled; }
+  void SetUnscaledTime(bool unscaled) { _unscaled = unscaled; }
 
-  const std::string& CurrentState() const { return state_; }
-  bool IsInState(const std::string& name) const { return state_ == name; }
+  const std::string& CurrentState() const { return _state; }
+  bool IsInState(const std::string& name) const { return _state == name; }
   // Time in the state over its length; keeps growing across loops (1.5 = halfway in the second).
   float NormalizedTime() const;
   // Jumps to a state at a normalised time; events before that time do not fire.
@@ -59,17 +59,17 @@ class Animator : public Component {
   void Enter(const std::string& state, float normalizedTime);
   void FireEvents(float toNormalized);
 
-  std::shared_ptr<const AnimatorController> controller_;
-  std::map<std::string, float, std::less<>> values_;
-  std::map<std::string, std::function<void()>, std::less<>> handlers_;
-  std::string state_;
-  const AnimatorState* stateDef_ = nullptr;
-  float time_ = 0.0f;         // seconds in the state, after speeds
-  float eventCursor_ = 0.0f;  // normalised time up to which events have fired
-  long long entries_ = 0;     // bumps on every state change, so events stop when one changes state
-  std::set<std::string> warned_;
-  float speed_ = 1.0f;
-  bool unscaled_ = false;
+  std::shared_ptr<const AnimatorController> _controller;
+  std::map<std::string, float, std::less<>> _values;
+  std::map<std::string, std::function<void()>, std::less<>> _handlers;
+  std::string _state;
+  const AnimatorState* _stateDef = nullptr;
+  float _time = 0.0f;         // seconds in the state, after speeds
+  float _eventCursor = 0.0f;  // normalised time up to which events have fired
+  long long _entries = 0;     // bumps on every state change, so events stop when one changes state
+  std::set<std::string> _warned;
+  float _speed = 1.0f;
+  bool _unscaled = false;
 };
 
 }  // namespace hc::engine

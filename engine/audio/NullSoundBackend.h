@@ -13,7 +13,7 @@ class NullSoundBackend : public SoundBackend {
   const char* Name() const override { return "null"; }
   int LoadClip(const std::filesystem::path& path, float& lengthSeconds, std::string& error) override;
   int Play(int clip, bool loop, float volume) override;
-  void Stop(int voice) override { voices_.erase(voice); }
+  void Stop(int voice) override { _voices.erase(voice); }
   void Pause(int voice) override;
   void Resume(int voice) override;
   void SetVolume(int voice, float volume) override;
@@ -22,7 +22,7 @@ class NullSoundBackend : public SoundBackend {
 
   // For tests: the device volume last set on a voice, -1 if none.
   float VoiceVolume(int voice) const;
-  int PlayCount() const { return plays_; }
+  int PlayCount() const { return _plays; }
 
  private:
   struct Voice {
@@ -32,10 +32,10 @@ class NullSoundBackend : public SoundBackend {
     bool loop = false;
     bool paused = false;
   };
-  std::vector<float> clipLengths_;
-  std::map<int, Voice> voices_;
-  int nextVoice_ = 0;
-  int plays_ = 0;
+  std::vector<float> _clipLengths;
+  std::map<int, Voice> _voices;
+  int _nextVoice = 0;
+  int _plays = 0;
 };
 
 }  // namespace hc::engine

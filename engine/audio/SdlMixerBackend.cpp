@@ -18,33 +18,33 @@ struct SdlMixerBackend::Impl {
   int nextVoice = 0;
 };
 
-SdlMixerBackend::SdlMixerBackend() : impl_(std::make_unique<Impl>()) {}
+SdlMixerBackend::SdlMixerBackend() : _impl(std::make_unique<Impl>()) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
-  if (impl_->open) {
+  if (_impl->open) {
     Mix_HaltChannel(-1);
-    for (Mix_Chunk* c : impl_->chunks)
+    for (Mix_Chunk* c : _impl->chunks)
       if (c) Mix_FreeChunk(c);
     Mix_CloseAudio();
   }
-  if (impl_->initedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (_impl->initedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlMixerBackend::Open(std::string& error) {
-  if (impl_->open) return true;
+  if (_impl->open) return true;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error = SDL_GetError();
       return false;
     }
-    impl_->initedAudio = true;
+    _impl->initedAudio = true;
   }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     error = Mix_GetError();
     return false;
   }
-  impl_->channelVoice.assign(static_cast<std::size_t>(Mix_AllocateChannels(32)), -1);
-  impl_->open = true;
+  _impl->channelVoice.assign(static_cast<std::size_t>(Mix_AllocateChannels(32)), -1);
+  _impl->open = true;
   return true;
 }
 
@@ -53,33 +53,33 @@ int SdlMixerBackend::LoadClip(const std::filesystem::path& path, float& lengthSe
   if (!info) return -1;
   lengthSeconds = static_cast<float>(info->Seconds());
   Mix_Chunk* chunk = nullptr;
-  if (impl_->open) {
+  if (_impl->open) {
     chunk = Mix_LoadWAV(path.string().c_str());
     if (!chunk) {
       error = Mix_GetError();
       return -1;
     }
   }
-  impl_->chunks.push_back(chunk);
-  return static_cast<int>(impl_->chunks.size()) - 1;
+  _impl->chunks.push_back(chunk);
+  return static_cast<int>(_impl->chunks.size()) - 1;
 }
 
 int SdlMixerBackend::Play(int clip, bool loop, float volume) {
-  if (!impl_->open || clip < 0 || clip >= static_cast<int>(impl_->chunks.size()) || !impl_->chunks[clip])
+  if (!_impl->open || clip < 0 || clip >= static_cast<int>(_impl->chunks.size()) || !_impl->chunks[clip])
     return -1;
-  int channel = Mix_PlayChannel(-1, impl_->chunks[clip], loop ? -1 : 0);
+  int channel = Mix_PlayChannel(-1, _impl->chunks[clip], loop ? -1 : 0);
   if (channel < 0) {
     // Every channel busy: make room rather than drop the sound.
     const int count = Mix_AllocateChannels(-1);
-    impl_->channelVoice.resize(static_cast<std::size_t>(Mix_AllocateChannels(count * 2)), -1);
-    channel = Mix_PlayChannel(-1, impl_->chunks[clip], loop ? -1 : 0);
+    _impl->channelVoice.resize(static_cast<std::size_t>(Mix_AllocateChannels(count * 2)), -1);
+    channel = Mix_PlayChannel(-1, _impl->chunks[clip], loop ? -1 : 0);
     if (channel < 0) return -1;
   }
-  if (channel >= static_cast<int>(impl_->channelVoice.size())) impl_->channelVoice.resize(channel + 1, -1);
+  if (channel >= static_cast<int>(_impl->channelVoice.size())) _impl->channelVoice.resize(channel + 1, -1);
   Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
-  const int voice = impl_->nextVoice++;
-  impl_->voiceChannel[voice] = channel;
-  impl_->channelVoice[channel] = voice;
+  const int voice = _impl->nextVoice++;
+  _impl->voiceChannel[voice] = channel;
+  _impl->channelVoice[channel] = voice;
   return voice;
 }
 
@@ -94,31 +94,31 @@ int ChannelOf(const std::map<int, int>& voiceChannel, const std::vector<int>& ch
 }  // namespace
 
 void SdlMixerBackend::Stop(int voice) {
-  const int ch = ChannelOf(impl_->voiceChannel, impl_->channelVoice, voice);
+  const int ch = ChannelOf(_impl->voiceChannel, _impl->channelVoice, voice);
   if (ch >= 0) {
     Mix_HaltChannel(ch);
-    impl_->channelVoice[ch] = -1;
+    _impl->channelVoice[ch] = -1;
   }
-  impl_->voiceChannel.erase(voice);
+  _impl->voiceChannel.erase(voice);
 }
 
 void SdlMixerBackend::Pause(int voice) {
-  const int ch = ChannelOf(impl_->voiceChannel, impl_->channelVoice, voice);
+  const int ch = ChannelOf(_impl->voiceChannel, _impl->channelVoice, voice);
   if (ch >= 0) Mix_Pause(ch);
 }
 
 void SdlMixerBackend::Resume(int voice) {
-  const int ch = ChannelOf(impl_->voiceChannel, impl_->channelVoice, voice);
+  const int ch = ChannelOf(_impl->voiceChannel, _impl->channelVoice, voice);
   if (ch >= 0) Mix_Resume(ch);
 }
 
 void SdlMixerBackend::SetVolume(int voice, float volume) {
-  const int ch = ChannelOf(impl_->voiceChannel, impl_->channelVoice, voice);
+  const int ch = ChannelOf(_impl->voiceChannel, _impl->channelVoice, voice);
   if (ch >= 0) Mix_Volume(ch, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
 }
 
 bool SdlMixerBackend::Finished(int voice) const {
-  const int ch = ChannelOf(impl_->voiceChannel, impl_->channelVoice, voice);
+  const int ch = ChannelOf(_impl->voiceChannel, _impl->channelVoice, voice);
   // Mix_Playing counts a paused channel as playing, as a paused sound should.
   return ch < 0 || Mix_Playing(ch) == 0;
 }

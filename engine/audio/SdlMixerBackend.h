@@ -26,7 +26,7 @@ class SdlMixerBackend : public SoundBackend {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<Impl> _impl;
 };
 
 }  // namespace hc::engine

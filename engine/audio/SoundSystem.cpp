@@ -17,7 +17,7 @@ float Clamp01(float v) {
 
 }  // namespace
 
-SoundSystem::SoundSystem(std::unique_ptr<SoundBackend> backend) : backend_(std::move(backend)) {}
+SoundSystem::SoundSystem(std::unique_ptr<SoundBackend> backend) : _backend(std::move(backend)) {}
 
 SoundSystem::~SoundSystem() {
   StopAll();
@@ -28,7 +28,7 @@ SoundSystem* SoundSystem::Current() {
 }
 
 const SoundSystem::Clip& SoundSystem::Load(std::string_view name) {
-  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  if (auto it = _clips.find(name); it != _clips.end()) return it->second;
   Clip clip;
   std::filesystem::path relative = std::filesystem::path("sounds") / std::string(name);
   if (!relative.has_extension()) relative += ".wav";
@@ -38,18 +38,18 @@ const SoundSystem::Clip& SoundSystem::Load(std::string_view name) {
   if (name.empty() || std::string(name).find("..") != std::string::npos) {
     error = "bad clip name";
   } else {
-    clip.id = backend_->LoadClip(path, clip.length, error);
+    clip.id = _backend->LoadClip(path, clip.length, error);
   }
   if (clip.id < 0) {
     clip.length = 0.0f;
     Log::Error("Sound: cannot load the clip '" + std::string(name) + "' from " + relative.generic_string() +
                ": " + error);
   }
-  return clips_.emplace(std::string(name), clip).first->second;
+  return _clips.emplace(std::string(name), clip).first->second;
 }
 
 float SoundSystem::GroupVolume(Group group) const {
-  return (group == Group::Music ? musicVolume_ : effectsVolume_) * masterVolume_;
+  return (group == Group::Music ? _musicVolume : _effectsVolume) * _masterVolume;
 }
 
 int SoundSystem::Start(std::string_view clipName, Group group, bool loop, float volume, bool survive) {
@@ -59,10 +59,10 @@ int SoundSystem::Start(std::string_view clipName, Group group, bool loop, float 
   v.group = group;
   v.volume = Clamp01(volume);
   v.survive = survive;
-  v.backendVoice = backend_->Play(clip.id, loop, v.volume * GroupVolume(group));
+  v.backendVoice = _backend->Play(clip.id, loop, v.volume * GroupVolume(group));
   if (v.backendVoice < 0) return -1;
-  const int handle = nextHandle_++;
-  voices_[handle] = v;
+  const int handle = _nextHandle++;
+  _voices[handle] = v;
   return handle;
 }
 
@@ -79,31 +79,31 @@ int SoundSystem::PlayMusic(std::string_view clip, bool loop, float volume, bool 
 }
 
 void SoundSystem::Stop(int handle) {
-  const auto it = voices_.find(handle);
-  if (it == voices_.end()) return;
-  backend_->Stop(it->second.backendVoice);
-  voices_.erase(it);
+  const auto it = _voices.find(handle);
+  if (it == _voices.end()) return;
+  _backend->Stop(it->second.backendVoice);
+  _voices.erase(it);
 }
 
 void SoundSystem::Pause(int handle) {
-  const auto it = voices_.find(handle);
-  if (it == voices_.end() || it->second.paused) return;
+  const auto it = _voices.find(handle);
+  if (it == _voices.end() || it->second.paused) return;
   it->second.paused = true;
-  backend_->Pause(it->second.backendVoice);
+  _backend->Pause(it->second.backendVoice);
 }
 
 void SoundSystem::Resume(int handle) {
-  const auto it = voices_.find(handle);
-  if (it == voices_.end() || !it->second.paused) return;
+  const auto it = _voices.find(handle);
+  if (it == _voices.end() || !it->second.paused) return;
   it->second.paused = false;
-  backend_->Resume(it->second.backendVoice);
+  _backend->Resume(it->second.backendVoice);
 }
 
 void SoundSystem::StopWhere(bool music) {
-  for (auto it = voices_.begin(); it != voices_.end();) {
+  for (auto it = _voices.begin(); it != _voices.end();) {
     if ((it->second.group == Group::Music) == music) {
-      backend_->Stop(it->second.backendVoice);
-      it = voices_.erase(it);
+      _backend->Stop(it->second.backendVoice);
+      it = _voices.erase(it);
     } else {
       ++it;
     }
@@ -122,41 +122,41 @@ void SoundSystem::StopAll() {
 }
 
 bool SoundSystem::IsAlive(int handle) const {
-  return voices_.count(handle) != 0;
+  return _voices.count(handle) != 0;
 }
 
 bool SoundSystem::IsPlaying(int handle) const {
-  const auto it = voices_.find(handle);
-  return it != voices_.end() && !it->second.paused;
+  const auto it = _voices.find(handle);
+  return it != _voices.end() && !it->second.paused;
 }
 
 bool SoundSystem::IsPaused(int handle) const {
-  const auto it = voices_.find(handle);
-  return it != voices_.end() && it->second.paused;
+  const auto it = _voices.find(handle);
+  return it != _voices.end() && it->second.paused;
 }
 
 float SoundSystem::EffectiveVolume(int handle) const {
-  const auto it = voices_.find(handle);
-  return it == voices_.end() ? 0.0f : it->second.volume * GroupVolume(it->second.group);
+  const auto it = _voices.find(handle);
+  return it == _voices.end() ? 0.0f : it->second.volume * GroupVolume(it->second.group);
 }
 
 void SoundSystem::RefreshVolumes() {
-  for (const auto& [handle, v] : voices_)
-    backend_->SetVolume(v.backendVoice, v.volume * GroupVolume(v.group));
+  for (const auto& [handle, v] : _voices)
+    _backend->SetVolume(v.backendVoice, v.volume * GroupVolume(v.group));
 }
 
 void SoundSystem::SetEffectsVolume(float volume) {
-  effectsVolume_ = Clamp01(volume);
+  _effectsVolume = Clamp01(volume);
   RefreshVolumes();
 }
 
 void SoundSystem::SetMusicVolume(float volume) {
-  musicVolume_ = Clamp01(volume);
+  _musicVolume = Clamp01(volume);
   RefreshVolumes();
 }
 
 void SoundSystem::SetMasterVolume(float volume) {
-  masterVolume_ = Clamp01(volume);
+  _masterVolume = Clamp01(volume);
   RefreshVolumes();
 }
 
@@ -165,11 +165,11 @@ float SoundSystem::ClipLength(std::string_view clip) {
 }
 
 void SoundSystem::OnFrameEnd() {
-  backend_->Advance(Engine::Exists() ? Engine::Current().Clock().unscaledDeltaTime : 0.0f);
-  for (auto it = voices_.begin(); it != voices_.end();) {
-    if (backend_->Finished(it->second.backendVoice)) {
-      backend_->Stop(it->second.backendVoice);
-      it = voices_.erase(it);
+  _backend->Advance(Engine::Exists() ? Engine::Current().Clock().unscaledDeltaTime : 0.0f);
+  for (auto it = _voices.begin(); it != _voices.end();) {
+    if (_backend->Finished(it->second.backendVoice)) {
+      _backend->Stop(it->second.backendVoice);
+      it = _voices.erase(it);
     } else {
       ++it;
     }
@@ -178,10 +178,10 @@ void SoundSystem::OnFrameEnd() {
 
 void SoundSystem::OnSceneUnloading(Scene& /*scene*/) {
   // A loop or a music left running by a scene that is gone would never be stopped by anyone.
-  for (auto it = voices_.begin(); it != voices_.end();) {
+  for (auto it = _voices.begin(); it != _voices.end();) {
     if (it->second.group != Group::Effect && !it->second.survive) {
-      backend_->Stop(it->second.backendVoice);
-      it = voices_.erase(it);
+      _backend->Stop(it->second.backendVoice);
+      it = _voices.erase(it);
     } else {
       ++it;
     }

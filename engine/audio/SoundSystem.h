@@ -6,7 +6,7 @@
 //
 //   int h = Sound::PlayEffect("break1");           // plays once, handle ends with the clip
 //   int loop = Sound::PlayLoop("roulette");  ...  Sound::Stop(loop);
-//   music_ = Sound::PlayMusic("menu", true, Prefs::Music(), true);  // survives scene loads
+//   _music = Sound::PlayMusic("menu", true, Prefs::Music(), true);  // survives scene loads
 //   Sound::SetEffectsVolume(0);  Sound::SetMasterVolume(0);         // ads mute everything
 //
 // A voice's loudness is its own volume x its group's (effects or music) x the master volume.
@@ -48,18 +48,18 @@ class SoundSystem : public EngineSystem {
   bool IsAlive(int handle) const;  // playing or paused
   // What the device is told for this voice (own x group x master), 0 if not alive.
   float EffectiveVolume(int handle) const;
-  int AliveCount() const { return static_cast<int>(voices_.size()); }
+  int AliveCount() const { return static_cast<int>(_voices.size()); }
 
   void SetEffectsVolume(float volume);
-  float EffectsVolume() const { return effectsVolume_; }
+  float EffectsVolume() const { return _effectsVolume; }
   void SetMusicVolume(float volume);
-  float MusicVolume() const { return musicVolume_; }
+  float MusicVolume() const { return _musicVolume; }
   void SetMasterVolume(float volume);
-  float MasterVolume() const { return masterVolume_; }
+  float MasterVolume() const { return _masterVolume; }
 
   // Seconds; 0 when the clip can't be loaded.
   float ClipLength(std::string_view clip);
-  SoundBackend& Backend() { return *backend_; }
+  SoundBackend& Backend() { return *_backend; }
 
  private:
   enum class Group { Effect, Loop, Music };
@@ -80,13 +80,13 @@ class SoundSystem : public EngineSystem {
   void RefreshVolumes();
   void StopWhere(bool music);
 
-  std::unique_ptr<SoundBackend> backend_;
-  std::map<std::string, Clip, std::less<>> clips_;
-  std::map<int, Voice> voices_;
-  int nextHandle_ = 1;
-  float effectsVolume_ = 1.0f;
-  float musicVolume_ = 1.0f;
-  float masterVolume_ = 1.0f;
+  std::unique_ptr<SoundBackend> _backend;
+  std::map<std::string, Clip, std::less<>> _clips;
+  std::map<int, Voice> _voices;
+  int _nextHandle = 1;
+  float _effectsVolume = 1.0f;
+  float _musicVolume = 1.0f;
+  float _masterVolume = 1.0f;
 };
 
 // Static access to the running engine's SoundSystem. Without one, plays return -1 and the rest

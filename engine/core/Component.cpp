@@ -28,7 +28,7 @@ void Component::operator delete(void* pointer, std::size_t size) {
 Component::~Component() = default;
 
 Transform& Component::GetTransform() const {
-  return gameObject_->GetTransform();
+  return _gameObject->GetTransform();
 }
 
 std::string Component::TypeName() const {
@@ -36,26 +36,26 @@ std::string Component::TypeName() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
+  if (_enabled == enabled) return;
+  _enabled = enabled;
   RefreshLive();
 }
 
 void Component::RefreshLive() {
-  const bool want = awoken_ && enabled_ && !removed_ && gameObject_->ActiveInHierarchy();
-  if (want == live_) return;
-  live_ = want;
+  const bool want = _awoken && _enabled && !_removed && _gameObject->ActiveInHierarchy();
+  if (want == _live) return;
+  _live = want;
   if (want) {
     Engine::Guard(*this, "OnEnable", [this] { OnEnable(); });
-    if (!started_ && live_) Engine::Current().QueueStart(*this);
+    if (!_started && _live) Engine::Current().QueueStart(*this);
   } else {
     Engine::Guard(*this, "OnDisable", [this] { OnDisable(); });
   }
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (!gameObject_->ActiveInHierarchy() || removed_) {
-    Log::Error("Routine couldn't be started because the object '" + gameObject_->Name() + "' is inactive");
+  if (!_gameObject->ActiveInHierarchy() || _removed) {
+    Log::Error("Routine couldn't be started because the object '" + _gameObject->Name() + "' is inactive");
     return {};
   }
   Engine& engine = Engine::Current();

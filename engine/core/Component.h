@@ -27,12 +27,12 @@ class Component : public Object {
   static void* operator new(std::size_t size);
   static void operator delete(void* pointer, std::size_t size);
 
-  GameObject& GetGameObject() const { return *gameObject_; }
+  GameObject& GetGameObject() const { return *_gameObject; }
   Transform& GetTransform() const;
 
-  bool Enabled() const { return enabled_; }
+  bool Enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
-  bool IsActiveAndEnabled() const { return live_; }
+  bool IsActiveAndEnabled() const { return _live; }
 
   // Defined in GameObject.h.
   template <class T>
@@ -73,14 +73,14 @@ class Component : public Object {
     bool lateUpdate = true;
     bool fixedUpdate = true;
   };
-  HookMask hooks_;
-  GameObject* gameObject_ = nullptr;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool live_ = false;
-  bool started_ = false;
-  bool queuedForStart_ = false;
-  bool removed_ = false;  // out of the engine's registry; memory freed right after
+  HookMask _hooks;
+  GameObject* _gameObject = nullptr;
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _live = false;
+  bool _started = false;
+  bool _queuedForStart = false;
+  bool _removed = false;  // out of the engine's registry; memory freed right after
 };
 
 }  // namespace hc::engine

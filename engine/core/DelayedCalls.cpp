@@ -12,23 +12,23 @@ namespace hc::engine {
 long long DelayedCalls::Schedule(float seconds, std::function<void()> call, bool unscaled,
                                  const Object* owner, const TimeState& time) {
   const double now = unscaled ? time.realtimeSinceStartup : time.time;
-  Call c{++nextId_, now + std::max(0.0f, seconds), unscaled, owner != nullptr, {}, std::move(call)};
+  Call c{++_nextId, now + std::max(0.0f, seconds), unscaled, owner != nullptr, {}, std::move(call)};
   if (owner) c.owner = owner->LifetimeToken();
-  calls_.push_back(std::move(c));
-  return nextId_;
+  _calls.push_back(std::move(c));
+  return _nextId;
 }
 
 void DelayedCalls::Cancel(long long id) {
-  std::erase_if(calls_, [id](const Call& c) { return c.id == id; });
+  std::erase_if(_calls, [id](const Call& c) { return c.id == id; });
 }
 
 bool DelayedCalls::IsPending(long long id) const {
-  return std::any_of(calls_.begin(), calls_.end(), [id](const Call& c) { return c.id == id; });
+  return std::any_of(_calls.begin(), _calls.end(), [id](const Call& c) { return c.id == id; });
 }
 
 void DelayedCalls::Run(const TimeState& time) {
   std::vector<Call> due;
-  std::erase_if(calls_, [&](Call& c) {
+  std::erase_if(_calls, [&](Call& c) {
     if (c.hasOwner && c.owner.expired()) return true;
     const double now = c.unscaled ? time.realtimeSinceStartup : time.time;
     if (now < c.at) return false;

@@ -16,10 +16,10 @@ class DelayedCalls {
   long long Schedule(float seconds, std::function<void()> call, bool unscaled, const Object* owner,
                      const TimeState& time);
   void Cancel(long long id);
-  void CancelAll() { calls_.clear(); }
+  void CancelAll() { _calls.clear(); }
   bool IsPending(long long id) const;
   void Run(const TimeState& time);
-  int PendingCount() const { return static_cast<int>(calls_.size()); }
+  int PendingCount() const { return static_cast<int>(_calls.size()); }
 
  private:
   struct Call {
@@ -30,8 +30,8 @@ class DelayedCalls {
     std::weak_ptr<char> owner;
     std::function<void()> call;
   };
-  std::vector<Call> calls_;
-  long long nextId_ = 0;
+  std::vector<Call> _calls;
+  long long _nextId = 0;
 };
 
 }  // namespace hc::engine

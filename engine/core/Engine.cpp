@@ -20,17 +20,17 @@ constexpr int kMaxDestroyPasses = 16;
 Engine::Engine() {
   if (g_current) Log::Error("A second Engine was created; the newest one is current");
   g_current = this;
-  scenes_.active_ = std::make_unique<Scene>("startup", -1);
-  scenes_.persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+  _scenes._active = std::make_unique<Scene>("startup", -1);
+  _scenes._persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
 }
 
 Engine::~Engine() {
-  DestroyAllIn(*scenes_.active_);
-  DestroyAllIn(*scenes_.persistent_);
-  routines_.StopAll();
-  delayed_.CancelAll();
+  DestroyAllIn(*_scenes._active);
+  DestroyAllIn(*_scenes._persistent);
+  _routines.StopAll();
+  _delayed.CancelAll();
   // Systems go in reverse order of creation: later ones may use earlier ones.
-  while (!systems_.empty()) systems_.pop_back();
+  while (!_systems.empty()) _systems.pop_back();
   if (g_current == this) g_current = nullptr;
 }
 
@@ -42,7 +42,7 @@ bool Engine::Exists() {
 }
 
 std::vector<Scene*> Engine::LoadedScenes() const {
-  return {scenes_.active_.get(), scenes_.persistent_.get()};
+  return {_scenes._active.get(), _scenes._persistent.get()};
 }
 
 void Engine::LogCallbackException(Component& component, const char* callback, const char* what) {
@@ -51,102 +51,102 @@ void Engine::LogCallbackException(Component& component, const char* callback, co
 }
 
 Engine::BuildScope::BuildScope() {
-  ++Current().buildDepth_;
+  ++Current()._buildDepth;
 }
 
 Engine::BuildScope::~BuildScope() {
   Engine& engine = Current();
-  if (--engine.buildDepth_ > 0) return;
+  if (--engine._buildDepth > 0) return;
   // Wake in creation order; waking may create more components, which wake at once.
-  std::vector<Component*> pending = std::move(engine.pendingWake_);
-  engine.pendingWake_.clear();
+  std::vector<Component*> pending = std::move(engine._pendingWake);
+  engine._pendingWake.clear();
   for (Component* c : pending)
-    if (!c->removed_) engine.TryWake(*c);
+    if (!c->_removed) engine.TryWake(*c);
 }
 
 void Engine::Register(Component& component) {
-  components_.push_back(&component);
-  if (component.hooks_.update) updaters_.push_back(&component);
-  if (component.hooks_.lateUpdate) lateUpdaters_.push_back(&component);
-  if (component.hooks_.fixedUpdate) fixedUpdaters_.push_back(&component);
+  _components.push_back(&component);
+  if (component._hooks.update) _updaters.push_back(&component);
+  if (component._hooks.lateUpdate) _lateUpdaters.push_back(&component);
+  if (component._hooks.fixedUpdate) _fixedUpdaters.push_back(&component);
 }
 
 void Engine::TryWake(Component& c) {
-  if (c.removed_ || !c.gameObject_->ActiveInHierarchy()) return;
-  if (buildDepth_ > 0) {
-    pendingWake_.push_back(&c);
+  if (c._removed || !c._gameObject->ActiveInHierarchy()) return;
+  if (_buildDepth > 0) {
+    _pendingWake.push_back(&c);
     return;
   }
-  if (!c.awoken_) {
-    c.awoken_ = true;
+  if (!c._awoken) {
+    c._awoken = true;
     Guard(c, "Awake", [&c] { c.Awake(); });
   }
   c.RefreshLive();
 }
 
 void Engine::QueueStart(Component& c) {
-  if (c.queuedForStart_) return;
-  c.queuedForStart_ = true;
-  pendingStart_.push_back(&c);
+  if (c._queuedForStart) return;
+  c._queuedForStart = true;
+  _pendingStart.push_back(&c);
 }
 
 void Engine::QueueDestroy(GameObject& object) {
   std::vector<GameObject*> tree{&object};
   for (size_t i = 0; i < tree.size(); ++i) {
-    tree[i]->pendingDestroy_ = true;
+    tree[i]->_pendingDestroy = true;
     for (Transform* child : tree[i]->GetTransform().Children()) tree.push_back(&child->GetGameObject());
   }
-  destroyObjects_.emplace_back(&object);
+  _destroyObjects.emplace_back(&object);
 }
 
 void Engine::QueueDestroy(Component& component) {
-  component.pendingDestroy_ = true;
-  destroyComponents_.emplace_back(&component);
+  component._pendingDestroy = true;
+  _destroyComponents.emplace_back(&component);
 }
 
 void Engine::TearDownObject(GameObject& object) {
-  if (object.torn_) return;
-  object.torn_ = true;
-  object.pendingDestroy_ = true;
+  if (object._torn) return;
+  object._torn = true;
+  object._pendingDestroy = true;
   const std::vector<Transform*> children = object.GetTransform().Children();
   for (Transform* child : children) TearDownObject(child->GetGameObject());
-  for (auto& c : object.components_) {
-    if (c->removed_) continue;
-    if (c->live_) {
-      c->live_ = false;
+  for (auto& c : object._components) {
+    if (c->_removed) continue;
+    if (c->_live) {
+      c->_live = false;
       Guard(*c, "OnDisable", [&c] { c->OnDisable(); });
     }
-    if (c->awoken_) Guard(*c, "OnDestroy", [&c] { c->OnDestroy(); });
-    c->removed_ = true;
+    if (c->_awoken) Guard(*c, "OnDestroy", [&c] { c->OnDestroy(); });
+    c->_removed = true;
   }
-  routines_.StopOwnedByObject(&object);
+  _routines.StopOwnedByObject(&object);
   Transform& t = object.GetTransform();
   if (Transform* parent = t.Parent()) {
-    if (!parent->GetGameObject().torn_) t.DetachFromParent();
-  } else if (!unloadingScene_) {
+    if (!parent->GetGameObject()._torn) t.DetachFromParent();
+  } else if (!_unloadingScene) {
     object.GetScene().RemoveRoot(&object);  // a whole scene going clears its root list at once
   }
 }
 
 void Engine::ProcessDestroyed() {
   for (int pass = 0; pass < kMaxDestroyPasses; ++pass) {
-    if (destroyObjects_.empty() && destroyComponents_.empty()) return;
-    std::vector<Handle<GameObject>> objects = std::move(destroyObjects_);
-    std::vector<Handle<Component>> components = std::move(destroyComponents_);
-    destroyObjects_.clear();
-    destroyComponents_.clear();
+    if (_destroyObjects.empty() && _destroyComponents.empty()) return;
+    std::vector<Handle<GameObject>> objects = std::move(_destroyObjects);
+    std::vector<Handle<Component>> components = std::move(_destroyComponents);
+    _destroyObjects.clear();
+    _destroyComponents.clear();
 
     std::vector<Component*> singles;
     for (auto& h : components) {
       Component* c = h.Get();
-      if (!c || c->removed_) continue;
-      if (c->live_) {
-        c->live_ = false;
+      if (!c || c->_removed) continue;
+      if (c->_live) {
+        c->_live = false;
         Guard(*c, "OnDisable", [c] { c->OnDisable(); });
       }
-      if (c->awoken_) Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
-      routines_.StopOwnedBy(c);
-      c->removed_ = true;
+      if (c->_awoken) Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
+      _routines.StopOwnedBy(c);
+      c->_removed = true;
       singles.push_back(c);
     }
     for (auto& h : objects)
@@ -154,42 +154,42 @@ void Engine::ProcessDestroyed() {
 
     PurgeRemoved();
     for (Component* c : singles)
-      if (!c->gameObject_->torn_) c->gameObject_->RemoveComponent(c);
+      if (!c->_gameObject->_torn) c->_gameObject->RemoveComponent(c);
     for (Scene* scene : LoadedScenes())
-      std::erase_if(scene->objects_, [](const std::unique_ptr<GameObject>& o) { return o->torn_; });
+      std::erase_if(scene->_objects, [](const std::unique_ptr<GameObject>& o) { return o->_torn; });
   }
   Log::Error("Destruction kept queueing more destruction; the rest waits for the next frame");
 }
 
 void Engine::PurgeRemoved() {
-  auto removed = [](const Component* c) { return c->removed_; };
+  auto removed = [](const Component* c) { return c->_removed; };
   for (auto* list :
-       {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &pendingStart_, &pendingWake_})
+       {&_components, &_updaters, &_lateUpdaters, &_fixedUpdaters, &_pendingStart, &_pendingWake})
     std::erase_if(*list, removed);
 }
 
 void Engine::DestroyAllIn(Scene& scene) {
-  unloadingScene_ = true;
+  _unloadingScene = true;
   const std::vector<GameObject*> roots = scene.RootObjects();
   for (GameObject* root : roots) TearDownObject(*root);
-  for (const auto& object : scene.objects_) TearDownObject(*object);  // strays outside the root list
-  unloadingScene_ = false;
+  for (const auto& object : scene._objects) TearDownObject(*object);  // strays outside the root list
+  _unloadingScene = false;
   PurgeRemoved();
-  scene.objects_.clear();
-  scene.roots_.clear();
+  scene._objects.clear();
+  scene._roots.clear();
 }
 
 void Engine::LoadDueScene() {
-  const int index = scenes_.TakeDueLoad();
+  const int index = _scenes.TakeDueLoad();
   if (index < 0) return;
-  std::shared_ptr<AsyncOperation> op = std::move(scenes_.pendingOp_);
-  scenes_.pendingOp_.reset();
+  std::shared_ptr<AsyncOperation> op = std::move(_scenes._pendingOp);
+  _scenes._pendingOp.reset();
 
-  for (auto& s : systems_) s->OnSceneUnloading(*scenes_.active_);
-  DestroyAllIn(*scenes_.active_);
-  const SceneManager::Entry& entry = scenes_.scenes_[static_cast<size_t>(index)];
-  scenes_.active_ = std::make_unique<Scene>(entry.name, index);
-  Scene& scene = *scenes_.active_;
+  for (auto& s : _systems) s->OnSceneUnloading(*_scenes._active);
+  DestroyAllIn(*_scenes._active);
+  const SceneManager::Entry& entry = _scenes._scenes[static_cast<size_t>(index)];
+  _scenes._active = std::make_unique<Scene>(entry.name, index);
+  Scene& scene = *_scenes._active;
   {
     BuildScope scope;
     try {
@@ -198,13 +198,13 @@ void Engine::LoadDueScene() {
       Log::Error("Exception while building scene " + entry.name + ": " + e.what());
     }
   }
-  for (auto& s : systems_) s->OnSceneLoaded(scene);
+  for (auto& s : _systems) s->OnSceneLoaded(scene);
   if (op) {
     op->progress = 1.0f;
     op->isDone = true;
     if (op->completed) op->completed();
   }
-  scenes_.sceneLoaded.Emit(scene, LoadSceneMode::Single);
+  _scenes.sceneLoaded.Emit(scene, LoadSceneMode::Single);
 }
 
 template <class F>
@@ -212,60 +212,60 @@ void Engine::ForEachLive(std::vector<Component*>& list, const char* name, F&& ca
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = list[i];
-    if (c->live_ && c->started_) Guard(*c, name, [&] { call(c); });
+    if (c->_live && c->_started) Guard(*c, name, [&] { call(c); });
   }
 }
 
 void Engine::RunFixedSteps() {
-  const double step = time_.fixedDeltaTime;
-  fixedAccumulator_ += time_.deltaTime;
+  const double step = _time.fixedDeltaTime;
+  _fixedAccumulator += _time.deltaTime;
   int steps = 0;
-  while (fixedAccumulator_ + 1e-7 >= step && steps < kMaxFixedStepsPerFrame) {
-    fixedAccumulator_ -= step;
-    time_.fixedTime += step;
-    time_.inFixedStep = true;
-    for (auto& s : systems_) s->OnFixedStep(time_.fixedDeltaTime);
-    ForEachLive(fixedUpdaters_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
-    time_.inFixedStep = false;
+  while (_fixedAccumulator + 1e-7 >= step && steps < kMaxFixedStepsPerFrame) {
+    _fixedAccumulator -= step;
+    _time.fixedTime += step;
+    _time.inFixedStep = true;
+    for (auto& s : _systems) s->OnFixedStep(_time.fixedDeltaTime);
+    ForEachLive(_fixedUpdaters, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+    _time.inFixedStep = false;
     ++steps;
   }
-  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, step);
+  if (steps == kMaxFixedStepsPerFrame) _fixedAccumulator = std::min(_fixedAccumulator, step);
 }
 
 void Engine::RunStarts() {
   // Starts queued by other Starts run in the same pass, before any Update of this frame.
-  for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i];
-    c->queuedForStart_ = false;
-    if (c->removed_ || !c->live_ || c->started_) continue;
-    c->started_ = true;
+  for (size_t i = 0; i < _pendingStart.size(); ++i) {
+    Component* c = _pendingStart[i];
+    c->_queuedForStart = false;
+    if (c->_removed || !c->_live || c->_started) continue;
+    c->_started = true;
     Guard(*c, "Start", [c] { c->Start(); });
   }
-  pendingStart_.clear();
+  _pendingStart.clear();
 }
 
 void Engine::RunFrame(double realDelta) {
   if (!(realDelta >= 0.0) || std::isinf(realDelta)) realDelta = 0.0;
-  time_.frameCount++;
-  time_.realtimeSinceStartup += realDelta;
-  time_.unscaledDeltaTime = static_cast<float>(realDelta);
-  time_.unscaledTime += realDelta;
-  time_.deltaTime = std::min(static_cast<float>(realDelta), time_.maximumDeltaTime) * time_.timeScale;
-  time_.time += time_.deltaTime;
+  _time.frameCount++;
+  _time.realtimeSinceStartup += realDelta;
+  _time.unscaledDeltaTime = static_cast<float>(realDelta);
+  _time.unscaledTime += realDelta;
+  _time.deltaTime = std::min(static_cast<float>(realDelta), _time.maximumDeltaTime) * _time.timeScale;
+  _time.time += _time.deltaTime;
 
-  for (auto& s : systems_) s->OnFrameBegin();
+  for (auto& s : _systems) s->OnFrameBegin();
   RunFixedSteps();
   RunStarts();
-  ForEachLive(updaters_, "Update", [](Component* c) { c->Update(); });
-  routines_.ResumeFrameWaits(time_);
-  delayed_.Run(time_);
-  for (auto& s : systems_) s->OnTweens(time_);
-  ForEachLive(lateUpdaters_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
-  for (auto& s : systems_) s->OnDraw();
-  routines_.ResumeEndOfFrameWaits(time_);
+  ForEachLive(_updaters, "Update", [](Component* c) { c->Update(); });
+  _routines.ResumeFrameWaits(_time);
+  _delayed.Run(_time);
+  for (auto& s : _systems) s->OnTweens(_time);
+  ForEachLive(_lateUpdaters, "LateUpdate", [](Component* c) { c->LateUpdate(); });
+  for (auto& s : _systems) s->OnDraw();
+  _routines.ResumeEndOfFrameWaits(_time);
   ProcessDestroyed();
   LoadDueScene();
-  for (auto& s : systems_) s->OnFrameEnd();
+  for (auto& s : _systems) s->OnFrameEnd();
 }
 
 void Engine::RunFrames(int frames, double step) {
@@ -273,37 +273,37 @@ void Engine::RunFrames(int frames, double step) {
 }
 
 void Engine::RunFor(double seconds, double step) {
-  const double end = time_.realtimeSinceStartup + seconds - 1e-9;
-  while (time_.realtimeSinceStartup < end) RunFrame(step);
+  const double end = _time.realtimeSinceStartup + seconds - 1e-9;
+  while (_time.realtimeSinceStartup < end) RunFrame(step);
 }
 
 void Engine::Quit() {
-  if (quitDone_) return;
-  quitDone_ = true;
-  app_.quitRequested = true;
-  const std::vector<Component*> snapshot = components_;
+  if (_quitDone) return;
+  _quitDone = true;
+  _app.quitRequested = true;
+  const std::vector<Component*> snapshot = _components;
   for (Component* c : snapshot)
-    if (!c->removed_ && c->awoken_ && c->gameObject_->ActiveInHierarchy())
+    if (!c->_removed && c->_awoken && c->_gameObject->ActiveInHierarchy())
       Guard(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
-  for (auto& s : systems_) s->OnApplicationQuit();
+  for (auto& s : _systems) s->OnApplicationQuit();
   Prefs::Save();
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-  if (app_.focused == focused) return;
-  app_.focused = focused;
-  const std::vector<Component*> snapshot = components_;
+  if (_app.focused == focused) return;
+  _app.focused = focused;
+  const std::vector<Component*> snapshot = _components;
   for (Component* c : snapshot)
-    if (!c->removed_ && c->awoken_ && c->gameObject_->ActiveInHierarchy())
+    if (!c->_removed && c->_awoken && c->_gameObject->ActiveInHierarchy())
       Guard(*c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
 }
 
 void Engine::SendApplicationPause(bool paused) {
-  if (app_.paused == paused) return;
-  app_.paused = paused;
-  const std::vector<Component*> snapshot = components_;
+  if (_app.paused == paused) return;
+  _app.paused = paused;
+  const std::vector<Component*> snapshot = _components;
   for (Component* c : snapshot)
-    if (!c->removed_ && c->awoken_ && c->gameObject_->ActiveInHierarchy())
+    if (!c->_removed && c->_awoken && c->_gameObject->ActiveInHierarchy())
       Guard(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
 }
 

@@ -56,7 +56,7 @@ class Engine {
   void Quit();
   // Loads a requested scene right away instead of at the end of a frame (start-up).
   void LoadPendingSceneNow() { LoadDueScene(); }
-  bool HasQuit() const { return quitDone_; }
+  bool HasQuit() const { return _quitDone; }
 
   void SendApplicationFocus(bool focused);
   void SendApplicationPause(bool paused);
@@ -65,26 +65,26 @@ class Engine {
   T& AddSystem(Args&&... args) {
     auto system = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *system;
-    systems_.push_back(std::move(system));
+    _systems.push_back(std::move(system));
     return ref;
   }
   template <class T>
   T* GetSystem() const {
-    for (const auto& s : systems_)
+    for (const auto& s : _systems)
       if (auto* t = dynamic_cast<T*>(s.get())) return t;
     return nullptr;
   }
 
-  SceneManager& Scenes() { return scenes_; }
-  RoutineScheduler& Routines() { return routines_; }
-  DelayedCalls& Delayed() { return delayed_; }
-  std::map<std::string, Templates::Builder>& TemplateBuilders() { return templates_; }
-  const TimeState& Clock() const { return time_; }
-  TimeState& MutableClock() { return time_; }
-  ApplicationInfo& App() { return app_; }
+  SceneManager& Scenes() { return _scenes; }
+  RoutineScheduler& Routines() { return _routines; }
+  DelayedCalls& Delayed() { return _delayed; }
+  std::map<std::string, Templates::Builder>& TemplateBuilders() { return _templates; }
+  const TimeState& Clock() const { return _time; }
+  TimeState& MutableClock() { return _time; }
+  ApplicationInfo& App() { return _app; }
 
   // Every component alive in the loaded scenes, in creation order.
-  const std::vector<Component*>& AllComponents() const { return components_; }
+  const std::vector<Component*>& AllComponents() const { return _components; }
   // The loaded scenes: the active one first, then the persistent one.
   std::vector<Scene*> LoadedScenes() const;
 
@@ -132,26 +132,26 @@ class Engine {
   template <class F>
   void ForEachLive(std::vector<Component*>& list, const char* name, F&& call);
 
-  TimeState time_;
-  ApplicationInfo app_;
-  SceneManager scenes_;
-  RoutineScheduler routines_;
-  DelayedCalls delayed_;
-  std::map<std::string, Templates::Builder> templates_;
-  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  TimeState _time;
+  ApplicationInfo _app;
+  SceneManager _scenes;
+  RoutineScheduler _routines;
+  DelayedCalls _delayed;
+  std::map<std::string, Templates::Builder> _templates;
+  std::vector<std::unique_ptr<EngineSystem>> _systems;
 
-  std::vector<Component*> components_;
-  std::vector<Component*> updaters_;
-  std::vector<Component*> lateUpdaters_;
-  std::vector<Component*> fixedUpdaters_;
-  std::vector<Component*> pendingStart_;
-  std::vector<Component*> pendingWake_;
-  std::vector<Handle<GameObject>> destroyObjects_;
-  std::vector<Handle<Component>> destroyComponents_;
-  int buildDepth_ = 0;
-  double fixedAccumulator_ = 0.0;
-  bool quitDone_ = false;
-  bool unloadingScene_ = false;
+  std::vector<Component*> _components;
+  std::vector<Component*> _updaters;
+  std::vector<Component*> _lateUpdaters;
+  std::vector<Component*> _fixedUpdaters;
+  std::vector<Component*> _pendingStart;
+  std::vector<Component*> _pendingWake;
+  std::vector<Handle<GameObject>> _destroyObjects;
+  std::vector<Handle<Component>> _destroyComponents;
+  int _buildDepth = 0;
+  double _fixedAccumulator = 0.0;
+  bool _quitDone = false;
+  bool _unloadingScene = false;
 };
 
 }  // namespace hc::engine

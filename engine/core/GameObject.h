@@ -30,20 +30,20 @@ class GameObject : public Object {
 
   ~GameObject() override;
 
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
-  const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
-  int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  const std::string& Tag() const { return _tag; }
+  void SetTag(std::string tag) { _tag = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return _tag == tag; }
+  int Layer() const { return _layer; }
+  void SetLayer(int layer) { _layer = layer; }
 
-  bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  bool ActiveSelf() const { return _activeSelf; }
+  bool ActiveInHierarchy() const { return _activeInHierarchy; }
   void SetActive(bool active);
 
-  Transform& GetTransform() const { return *transform_; }
-  Scene& GetScene() const { return *scene_; }
+  Transform& GetTransform() const { return *_transform; }
+  Scene& GetScene() const { return *_scene; }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -51,7 +51,7 @@ class GameObject : public Object {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
     // Only components that override a per-frame hook are visited by that hook's pass.
-    component->hooks_ = Component::HookMask{Overrides<T>(&T::Update), Overrides<T>(&T::LateUpdate),
+    component->_hooks = Component::HookMask{Overrides<T>(&T::Update), Overrides<T>(&T::LateUpdate),
                                             Overrides<T>(&T::FixedUpdate)};
     Attach(std::move(component));
     return ref;
@@ -59,16 +59,16 @@ class GameObject : public Object {
   // First component castable to T (works for interfaces too), or nullptr.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (!c->removed_ && !c->IsPendingDestroy())
+    for (const auto& c : _components)
+      if (!c->_removed && !c->IsPendingDestroy())
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-      if (!c->removed_ && !c->IsPendingDestroy())
+    for (const auto& c : _components)
+      if (!c->_removed && !c->IsPendingDestroy())
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
   }
@@ -80,7 +80,7 @@ class GameObject : public Object {
   template <class T>
   T* GetComponentInParent() const;
 
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
  private:
   friend class Scene;
@@ -101,15 +101,15 @@ class GameObject : public Object {
   void SetRootIndex(int index);
   void RemoveComponent(Component* component);
 
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
-  bool torn_ = false;  // torn down this frame, freed right after
-  Scene* scene_ = nullptr;
-  Transform* transform_ = nullptr;
-  std::vector<std::unique_ptr<Component>> components_;
+  std::string _name;
+  std::string _tag = "Untagged";
+  int _layer = 0;
+  bool _activeSelf = true;
+  bool _activeInHierarchy = true;
+  bool _torn = false;  // torn down this frame, freed right after
+  Scene* _scene = nullptr;
+  Transform* _transform = nullptr;
+  std::vector<std::unique_ptr<Component>> _components;
 };
 
 }  // namespace hc::engine
@@ -120,9 +120,9 @@ namespace hc::engine {
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (!includeInactive && !_activeInHierarchy) return nullptr;
   if (T* t = GetComponent<T>()) return t;
-  for (Transform* child : transform_->Children())
+  for (Transform* child : _transform->Children())
     if (T* t = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return t;
   return nullptr;
 }
@@ -130,23 +130,23 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  if (!includeInactive && !activeInHierarchy_) return out;
+  if (!includeInactive && !_activeInHierarchy) return out;
   for (T* t : GetComponents<T>()) out.push_back(t);
-  for (Transform* child : transform_->Children())
+  for (Transform* child : _transform->Children())
     for (T* t : child->GetGameObject().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
   return out;
 }
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-  for (const Transform* t = transform_; t; t = t->Parent())
+  for (const Transform* t = _transform; t; t = t->Parent())
     if (T* found = t->GetGameObject().GetComponent<T>()) return found;
   return nullptr;
 }
 
 template <class T>
 T* Component::GetComponent() const {
-  return gameObject_->GetComponent<T>();
+  return _gameObject->GetComponent<T>();
 }
 
 }  // namespace hc::engine

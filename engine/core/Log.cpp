@@ -36,7 +36,7 @@ void Log::Error(std::string_view text) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   if (!g_enabled) return;
-  for (LogCapture* capture : Captures()) capture->entries_.push_back({level, std::string(text)});
+  for (LogCapture* capture : Captures()) capture->_entries.push_back({level, std::string(text)});
   if (g_echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 }
 
@@ -62,13 +62,13 @@ bool LogCapture::Contains(std::string_view text) const {
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
-  return std::any_of(entries_.begin(), entries_.end(),
+  return std::any_of(_entries.begin(), _entries.end(),
                      [&](const LogEntry& e) { return e.level == level && e.text == text; });
 }
 
 int LogCapture::Count(std::string_view text) const {
   return static_cast<int>(
-      std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.text == text; }));
+      std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.text == text; }));
 }
 
 }  // namespace hc::engine

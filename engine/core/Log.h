@@ -35,15 +35,15 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::vector<LogEntry>& Entries() const { return entries_; }
+  const std::vector<LogEntry>& Entries() const { return _entries; }
   bool Contains(std::string_view text) const;
   bool Contains(LogLevel level, std::string_view text) const;
   int Count(std::string_view text) const;
-  void Clear() { entries_.clear(); }
+  void Clear() { _entries.clear(); }
 
  private:
   friend class Log;
-  std::vector<LogEntry> entries_;
+  std::vector<LogEntry> _entries;
 };
 
 }  // namespace hc::engine

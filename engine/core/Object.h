@@ -7,22 +7,22 @@ namespace hc::engine {
 
 class Object {
  public:
-  Object() : token_(std::make_shared<char>(0)) {}
+  Object() : _token(std::make_shared<char>(0)) {}
   virtual ~Object() = default;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
   // Destroy() was called; the object goes away at the end of the frame.
-  bool IsPendingDestroy() const { return pendingDestroy_; }
-  const std::shared_ptr<char>& LifetimeToken() const { return token_; }
+  bool IsPendingDestroy() const { return _pendingDestroy; }
+  const std::shared_ptr<char>& LifetimeToken() const { return _token; }
 
  protected:
   friend class Scene;
   friend class Engine;
-  bool pendingDestroy_ = false;
+  bool _pendingDestroy = false;
 
  private:
-  std::shared_ptr<char> token_;
+  std::shared_ptr<char> _token;
 };
 
 // Weak reference to an Object (or a type derived from it). Empty once the target is destroyed.
@@ -33,14 +33,14 @@ class Handle {
   Handle(std::nullptr_t) {}
   Handle(T* target) { Reset(target); }
   template <class U>
-  Handle(const Handle<U>& other) : token_(other.token_), ptr_(other.ptr_) {}
+  Handle(const Handle<U>& other) : _token(other._token), _ptr(other._ptr) {}
 
   void Reset(T* target = nullptr) {
-    ptr_ = target;
-    token_ = target ? std::weak_ptr<char>(static_cast<const Object*>(target)->LifetimeToken())
+    _ptr = target;
+    _token = target ? std::weak_ptr<char>(static_cast<const Object*>(target)->LifetimeToken())
                     : std::weak_ptr<char>();
   }
-  T* Get() const { return token_.expired() ? nullptr : ptr_; }
+  T* Get() const { return _token.expired() ? nullptr : _ptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
@@ -50,8 +50,8 @@ class Handle {
  private:
   template <class U>
   friend class Handle;
-  std::weak_ptr<char> token_;
-  T* ptr_ = nullptr;
+  std::weak_ptr<char> _token;
+  T* _ptr = nullptr;
 };
 
 }  // namespace hc::engine

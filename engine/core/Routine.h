@@ -36,24 +36,24 @@ class Routine {
   using Handle = std::coroutine_handle<promise_type>;
 
   Routine() = default;
-  explicit Routine(Handle h) : handle_(h) {}
-  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  explicit Routine(Handle h) : _handle(h) {}
+  Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
   Routine& operator=(Routine&& other) noexcept {
     if (this != &other) {
-      if (handle_) handle_.destroy();
-      handle_ = std::exchange(other.handle_, {});
+      if (_handle) _handle.destroy();
+      _handle = std::exchange(other._handle, {});
     }
     return *this;
   }
   Routine(const Routine&) = delete;
   Routine& operator=(const Routine&) = delete;
   ~Routine() {
-    if (handle_) handle_.destroy();
+    if (_handle) _handle.destroy();
   }
-  Handle Release() { return std::exchange(handle_, {}); }
+  Handle Release() { return std::exchange(_handle, {}); }
 
  private:
-  Handle handle_;
+  Handle _handle;
 };
 
 // Identifies a started routine; stays valid (and reports not running) after it ends.

@@ -43,23 +43,23 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, const T
   Routine::Handle handle = routine.Release();
   if (!handle) return {};
   auto entry = std::make_unique<Entry>(
-      Entry{++nextId_, handle, Handle<Component>(&owner), &owner, &owner.GetGameObject()});
+      Entry{++_nextId, handle, Handle<Component>(&owner), &owner, &owner.GetGameObject()});
   Entry& ref = *entry;
-  entries_.push_back(std::move(entry));
+  _entries.push_back(std::move(entry));
   const long long id = ref.id;
   Resume(ref, time);
-  if (depth_ == 0) Compact();
+  if (_depth == 0) Compact();
   return RoutineHandle{id};
 }
 
 void RoutineScheduler::Resume(Entry& e, const TimeState& /*time*/) {
-  ++depth_;
+  ++_depth;
   e.running = true;
   e.handle.promise().wait.kind = RoutineWait::Kind::None;
   e.handle.resume();
   e.running = false;
   if (e.handle.done()) e.stopped = true;
-  --depth_;
+  --_depth;
 }
 
 bool RoutineScheduler::Ready(const Entry& e, const TimeState& t, bool endOfFrame) const {
@@ -81,9 +81,9 @@ bool RoutineScheduler::Ready(const Entry& e, const TimeState& t, bool endOfFrame
 }
 
 void RoutineScheduler::ResumeFrameWaits(const TimeState& time) {
-  const size_t count = entries_.size();
+  const size_t count = _entries.size();
   for (size_t i = 0; i < count; ++i) {
-    Entry& e = *entries_[i];
+    Entry& e = *_entries[i];
     if (e.stopped || e.running) continue;
     if (!e.owner) {
       e.stopped = true;
@@ -91,13 +91,13 @@ void RoutineScheduler::ResumeFrameWaits(const TimeState& time) {
     }
     if (Ready(e, time, false)) Resume(e, time);
   }
-  if (depth_ == 0) Compact();
+  if (_depth == 0) Compact();
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits(const TimeState& time) {
-  const size_t count = entries_.size();
+  const size_t count = _entries.size();
   for (size_t i = 0; i < count; ++i) {
-    Entry& e = *entries_[i];
+    Entry& e = *_entries[i];
     if (e.stopped || e.running) continue;
     if (!e.owner) {
       e.stopped = true;
@@ -105,47 +105,47 @@ void RoutineScheduler::ResumeEndOfFrameWaits(const TimeState& time) {
     }
     if (Ready(e, time, true)) Resume(e, time);
   }
-  if (depth_ == 0) Compact();
+  if (_depth == 0) Compact();
 }
 
 void RoutineScheduler::Stop(long long id) {
-  for (auto& e : entries_)
+  for (auto& e : _entries)
     if (e->id == id) e->stopped = true;
-  if (depth_ == 0) Compact();
+  if (_depth == 0) Compact();
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
-  for (auto& e : entries_)
+  for (auto& e : _entries)
     if (e->ownerRaw == owner) e->stopped = true;
-  if (depth_ == 0) Compact();
+  if (_depth == 0) Compact();
 }
 
 void RoutineScheduler::StopOwnedByObject(const GameObject* object) {
-  for (auto& e : entries_)
+  for (auto& e : _entries)
     if (e->ownerObject == object) e->stopped = true;
-  if (depth_ == 0) Compact();
+  if (_depth == 0) Compact();
 }
 
 bool RoutineScheduler::IsRunning(long long id) const {
-  for (const auto& e : entries_)
+  for (const auto& e : _entries)
     if (e->id == id) return !e->stopped;
   return false;
 }
 
 int RoutineScheduler::RunningCount() const {
   int n = 0;
-  for (const auto& e : entries_) n += !e->stopped;
+  for (const auto& e : _entries) n += !e->stopped;
   return n;
 }
 
 void RoutineScheduler::StopAll() {
-  for (auto& e : entries_) e->stopped = true;
+  for (auto& e : _entries) e->stopped = true;
   Compact();
 }
 
 void RoutineScheduler::Compact() {
   // A routine stopped while it runs is freed once it has suspended, never from inside itself.
-  std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
+  std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) {
     if (!e->stopped || e->running) return false;
     e->handle.destroy();
     return true;

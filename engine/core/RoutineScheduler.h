@@ -42,9 +42,9 @@ class RoutineScheduler {
   void Resume(Entry& e, const TimeState& time);
   void Compact();
 
-  std::vector<std::unique_ptr<Entry>> entries_;
-  long long nextId_ = 0;
-  int depth_ = 0;
+  std::vector<std::unique_ptr<Entry>> _entries;
+  long long _nextId = 0;
+  int _depth = 0;
 };
 
 }  // namespace hc::engine

@@ -16,13 +16,13 @@ class Scene {
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  const std::string& Name() const { return name_; }
+  const std::string& Name() const { return _name; }
   // Position in the build order; -1 for the persistent and the start-up scene.
-  int BuildIndex() const { return buildIndex_; }
+  int BuildIndex() const { return _buildIndex; }
   // Root objects in sibling order.
-  const std::vector<GameObject*>& RootObjects() const { return roots_; }
-  const std::vector<std::unique_ptr<GameObject>>& AllObjects() const { return objects_; }
-  int ObjectCount() const { return static_cast<int>(objects_.size()); }
+  const std::vector<GameObject*>& RootObjects() const { return _roots; }
+  const std::vector<std::unique_ptr<GameObject>>& AllObjects() const { return _objects; }
+  int ObjectCount() const { return static_cast<int>(_objects.size()); }
 
  private:
   friend class GameObject;
@@ -33,10 +33,10 @@ class Scene {
   void AddRoot(GameObject* object);
   void RemoveRoot(GameObject* object);
 
-  std::string name_;
-  int buildIndex_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<GameObject*> roots_;
+  std::string _name;
+  int _buildIndex;
+  std::vector<std::unique_ptr<GameObject>> _objects;
+  std::vector<GameObject*> _roots;
 };
 
 }  // namespace hc::engine

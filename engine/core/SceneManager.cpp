@@ -8,21 +8,21 @@ namespace hc::engine {
 void SceneManager::Register(const std::string& name, Builder builder) {
   const int index = IndexOf(name);
   if (index >= 0) {
-    scenes_[static_cast<size_t>(index)].builder = std::move(builder);
+    _scenes[static_cast<size_t>(index)].builder = std::move(builder);
     return;
   }
-  scenes_.push_back({name, std::move(builder)});
+  _scenes.push_back({name, std::move(builder)});
 }
 
 int SceneManager::IndexOf(const std::string& name) const {
-  for (size_t i = 0; i < scenes_.size(); ++i)
-    if (scenes_[i].name == name) return static_cast<int>(i);
+  for (size_t i = 0; i < _scenes.size(); ++i)
+    if (_scenes[i].name == name) return static_cast<int>(i);
   return -1;
 }
 
 std::string SceneManager::NameOf(int index) const {
   if (index < 0 || index >= SceneCountInBuild()) return {};
-  return scenes_[static_cast<size_t>(index)].name;
+  return _scenes[static_cast<size_t>(index)].name;
 }
 
 void SceneManager::LoadScene(const std::string& name) {
@@ -55,30 +55,30 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 
 void SceneManager::Request(int index, std::shared_ptr<AsyncOperation> op) {
-  if (pendingOp_ && pendingOp_ != op) pendingOp_->cancelled = true;
-  pending_ = index;
-  pendingOp_ = std::move(op);
-  pendingFrames_ = pendingOp_ ? kAsyncFrames : 0;
+  if (_pendingOp && _pendingOp != op) _pendingOp->cancelled = true;
+  _pending = index;
+  _pendingOp = std::move(op);
+  _pendingFrames = _pendingOp ? kAsyncFrames : 0;
 }
 
 int SceneManager::TakeDueLoad() {
-  if (pending_ < 0) return -1;
-  if (pendingFrames_ > 0) {
-    --pendingFrames_;
-    if (pendingOp_)
-      pendingOp_->progress = 0.9f * static_cast<float>(kAsyncFrames - pendingFrames_) / kAsyncFrames;
-    if (pendingFrames_ > 0) return -1;
+  if (_pending < 0) return -1;
+  if (_pendingFrames > 0) {
+    --_pendingFrames;
+    if (_pendingOp)
+      _pendingOp->progress = 0.9f * static_cast<float>(kAsyncFrames - _pendingFrames) / kAsyncFrames;
+    if (_pendingFrames > 0) return -1;
   }
-  const int index = pending_;
-  pending_ = -1;
+  const int index = _pending;
+  _pending = -1;
   return index;
 }
 
 Scene& SceneManager::ActiveScene() const {
-  return *active_;
+  return *_active;
 }
 Scene& SceneManager::PersistentScene() const {
-  return *persistent_;
+  return *_persistent;
 }
 
 }  // namespace hc::engine

@@ -22,7 +22,7 @@ class SceneManager {
   static constexpr int kAsyncFrames = 3;
 
   void Register(const std::string& name, Builder builder);
-  int SceneCountInBuild() const { return static_cast<int>(scenes_.size()); }
+  int SceneCountInBuild() const { return static_cast<int>(_scenes.size()); }
   int IndexOf(const std::string& name) const;  // -1 when unknown
   std::string NameOf(int index) const;         // empty when out of range
   bool IsRegistered(const std::string& name) const { return IndexOf(name) >= 0; }
@@ -34,7 +34,7 @@ class SceneManager {
 
   Scene& ActiveScene() const;
   Scene& PersistentScene() const;
-  bool HasPendingLoad() const { return pending_ >= 0; }
+  bool HasPendingLoad() const { return _pending >= 0; }
 
   // Fires after the new scene's objects are awake and enabled.
   Signal<Scene&, LoadSceneMode> sceneLoaded;
@@ -49,12 +49,12 @@ class SceneManager {
   // Called by the engine each frame; returns the index to load now, or -1.
   int TakeDueLoad();
 
-  std::vector<Entry> scenes_;
-  int pending_ = -1;
-  int pendingFrames_ = 0;
-  std::shared_ptr<AsyncOperation> pendingOp_;
-  std::unique_ptr<Scene> active_;
-  std::unique_ptr<Scene> persistent_;
+  std::vector<Entry> _scenes;
+  int _pending = -1;
+  int _pendingFrames = 0;
+  std::shared_ptr<AsyncOperation> _pendingOp;
+  std::unique_ptr<Scene> _active;
+  std::unique_ptr<Scene> _persistent;
 };
 
 }  // namespace hc::engine

@@ -13,31 +13,31 @@ class Signal {
   using Slot = std::function<void(Args...)>;
 
   int Connect(Slot slot) {
-    slots_.push_back({++lastId_, std::move(slot)});
-    return lastId_;
+    _slots.push_back({++_lastId, std::move(slot)});
+    return _lastId;
   }
   void Disconnect(int id) {
-    for (auto& entry : slots_)
+    for (auto& entry : _slots)
       if (entry.id == id) entry.id = 0;
-    if (depth_ == 0) Compact();
+    if (_depth == 0) Compact();
   }
   void DisconnectAll() {
-    for (auto& entry : slots_) entry.id = 0;
-    if (depth_ == 0) slots_.clear();
+    for (auto& entry : _slots) entry.id = 0;
+    if (_depth == 0) _slots.clear();
   }
   void Emit(Args... args) {
-    ++depth_;
-    const size_t count = slots_.size();
+    ++_depth;
+    const size_t count = _slots.size();
     for (size_t i = 0; i < count; ++i) {
-      if (slots_[i].id == 0) continue;
-      Slot slot = slots_[i].slot;  // a slot may disconnect itself while running
+      if (_slots[i].id == 0) continue;
+      Slot slot = _slots[i].slot;  // a slot may disconnect itself while running
       slot(args...);
     }
-    if (--depth_ == 0) Compact();
+    if (--_depth == 0) Compact();
   }
   size_t Size() const {
     size_t n = 0;
-    for (auto& entry : slots_) n += entry.id != 0;
+    for (auto& entry : _slots) n += entry.id != 0;
     return n;
   }
 
@@ -47,11 +47,11 @@ class Signal {
     Slot slot;
   };
   void Compact() {
-    std::erase_if(slots_, [](const Entry& e) { return e.id == 0; });
+    std::erase_if(_slots, [](const Entry& e) { return e.id == 0; });
   }
-  std::vector<Entry> slots_;
-  int lastId_ = 0;
-  int depth_ = 0;
+  std::vector<Entry> _slots;
+  int _lastId = 0;
+  int _depth = 0;
 };
 
 }  // namespace hc::engine

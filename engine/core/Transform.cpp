@@ -10,20 +10,20 @@
 namespace hc::engine {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-  if (parent == parent_ || parent == this) return;
+  if (parent == _parent || parent == this) return;
   if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
   const glm::vec3 worldPos = Position();
   const glm::quat worldRot = Rotation();
   const glm::vec3 worldScale = LossyScale();
   DetachFromParent();
-  parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  _parent = parent;
+  if (_parent) _parent->_children.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
-    const glm::vec3 parentScale = parent_ ? parent_->LossyScale() : glm::vec3(1.0f);
+    const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
     auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
-    localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+    _localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                    safeDiv(worldScale.z, parentScale.z)};
   }
   MarkMoved();
@@ -31,40 +31,40 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::DetachFromParent() {
-  if (!parent_) return;
-  std::erase(parent_->children_, this);
-  parent_ = nullptr;
+  if (!_parent) return;
+  std::erase(_parent->_children, this);
+  _parent = nullptr;
 }
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= ChildCount()) return nullptr;
-  return children_[static_cast<size_t>(index)];
+  return _children[static_cast<size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view name) const {
-  for (Transform* child : children_)
+  for (Transform* child : _children)
     if (child->GetGameObject().Name() == name) return child;
   return nullptr;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
-  for (const Transform* t = this; t; t = t->parent_)
+  for (const Transform* t = this; t; t = t->_parent)
     if (t == &ancestor) return true;
   return false;
 }
 
 int Transform::GetSiblingIndex() const {
-  if (!parent_) return GetGameObject().RootIndex();
-  auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-  return static_cast<int>(it - parent_->children_.begin());
+  if (!_parent) return GetGameObject().RootIndex();
+  auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
+  return static_cast<int>(it - _parent->_children.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-  if (!parent_) {
+  if (!_parent) {
     GetGameObject().SetRootIndex(index);
     return;
   }
-  auto& list = parent_->children_;
+  auto& list = _parent->_children;
   std::erase(list, this);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
@@ -103,20 +103,20 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const {
-  return QuatToEuler(localRotation_);
+  return QuatToEuler(_localRotation);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
   SetLocalRotation(EulerToQuat(d));
 }
 
 glm::mat4 Transform::LocalMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
-  m *= glm::mat4_cast(localRotation_);
-  return glm::scale(m, localScale_);
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
+  m *= glm::mat4_cast(_localRotation);
+  return glm::scale(m, _localScale);
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-  return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  return _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {
@@ -124,20 +124,20 @@ glm::mat4 Transform::WorldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::Position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
   MarkMoved();
 }
 
 glm::quat Transform::Rotation() const {
-  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+  return _parent ? _parent->Rotation() * _localRotation : _localRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-  localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
+  _localRotation = _parent ? glm::inverse(_parent->Rotation()) * world : world;
   MarkMoved();
 }
 
@@ -149,7 +149,7 @@ void Transform::SetEulerAngles(const glm::vec3& d) {
 }
 
 glm::vec3 Transform::LossyScale() const {
-  return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+  return _parent ? _parent->LossyScale() * _localScale : _localScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

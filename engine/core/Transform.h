@@ -14,12 +14,12 @@ namespace hc::engine {
 
 class Transform : public Component {
  public:
-  Transform* Parent() const { return parent_; }
+  Transform* Parent() const { return _parent; }
   // Keeps the world pose by default, as moving an object under another usually wants.
   void SetParent(Transform* parent, bool worldPositionStays = true);
-  int ChildCount() const { return static_cast<int>(children_.size()); }
+  int ChildCount() const { return static_cast<int>(_children.size()); }
   Transform* GetChild(int index) const;
-  const std::vector<Transform*>& Children() const { return children_; }
+  const std::vector<Transform*>& Children() const { return _children; }
   // Direct child with exactly this name, or nullptr.
   Transform* Find(std::string_view name) const;
   bool IsChildOf(const Transform& ancestor) const;
@@ -29,19 +29,19 @@ class Transform : public Component {
   void SetAsLastSibling();
   void SetAsFirstSibling() { SetSiblingIndex(0); }
 
-  const glm::vec3& LocalPosition() const { return localPosition_; }
+  const glm::vec3& LocalPosition() const { return _localPosition; }
   void SetLocalPosition(const glm::vec3& p) {
-    localPosition_ = p;
+    _localPosition = p;
     MarkMoved();
   }
-  const glm::quat& LocalRotation() const { return localRotation_; }
+  const glm::quat& LocalRotation() const { return _localRotation; }
   void SetLocalRotation(const glm::quat& r) {
-    localRotation_ = r;
+    _localRotation = r;
     MarkMoved();
   }
-  const glm::vec3& LocalScale() const { return localScale_; }
+  const glm::vec3& LocalScale() const { return _localScale; }
   void SetLocalScale(const glm::vec3& s) {
-    localScale_ = s;
+    _localScale = s;
     MarkMoved();
   }
   // Euler angles in degrees, applied Z, then X, then Y.
@@ -68,7 +68,7 @@ class Transform : public Component {
   glm::vec3 Right() const;    // +X
   void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
   void Translate(const glm::vec3& delta) {
-    localPosition_ += delta;
+    _localPosition += delta;
     MarkMoved();
   }
 
@@ -80,30 +80,30 @@ class Transform : public Component {
   // not told separately; the watcher walks the subtree. Polling thousands of resting colliders
   // every step is what this saves.
   using MoveHook = void (*)(Transform&);
-  static void SetMoveHook(MoveHook hook) { moveHook_ = hook; }
-  bool MovedMark() const { return movedMark_; }
-  void ClearMovedMark() { movedMark_ = false; }
+  static void SetMoveHook(MoveHook hook) { _moveHook = hook; }
+  bool MovedMark() const { return _movedMark; }
+  void ClearMovedMark() { _movedMark = false; }
 
  private:
   void MarkMoved() {
-    if (moveHook_ && !movedMark_) {
-      movedMark_ = true;
-      moveHook_(*this);
+    if (_moveHook && !_movedMark) {
+      _movedMark = true;
+      _moveHook(*this);
     }
   }
-  static inline MoveHook moveHook_ = nullptr;
+  static inline MoveHook _moveHook = nullptr;
 
   friend class GameObject;
   friend class Scene;
   friend class Engine;
   void DetachFromParent();
 
-  Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
-  glm::vec3 localPosition_{0.0f};
-  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 localScale_{1.0f};
-  bool movedMark_ = false;
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+  glm::vec3 _localPosition{0.0f};
+  glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 _localScale{1.0f};
+  bool _movedMark = false;
 };
 
 }  // namespace hc::engine

@@ -71,11 +71,11 @@ bool InputScript::LoadFile(const std::string& path) {
 }
 
 void InputScript::LoadText(const std::string& text, const std::string& sourceName) {
-  source_ = sourceName;
-  lines_.clear();
-  next_ = 0;
-  waiting_ = false;
-  wait_ = Wait::None;
+  _source = sourceName;
+  _lines.clear();
+  _next = 0;
+  _waiting = false;
+  _wait = Wait::None;
   std::istringstream in(text);
   std::string raw;
   int number = 0;
@@ -99,58 +99,58 @@ void InputScript::LoadText(const std::string& text, const std::string& sourceNam
     line.words.push_back(command);
     std::istringstream words(rest);
     for (std::string w; words >> w;) line.words.push_back(w);
-    lines_.push_back(std::move(line));
+    _lines.push_back(std::move(line));
   }
 }
 
 void InputScript::Fail(const Line& line, const std::string& why) const {
-  Log::Error(source_ + ":" + std::to_string(line.number) + ": " + why + "; line skipped");
+  Log::Error(_source + ":" + std::to_string(line.number) + ": " + why + "; line skipped");
 }
 
 void InputScript::OnFrameBegin() {
   if (Finished()) return;
   InputSystem* input = InputSystem::Current();
-  if (next_ == 0 && !waiting_ && input) pointer_ = input->PointerPosition();
+  if (_next == 0 && !_waiting && input) _pointer = input->PointerPosition();
   if (!input) {
     Log::Error("InputScript: no input system to drive; the script stops");
-    next_ = lines_.size();
-    waiting_ = false;
+    _next = _lines.size();
+    _waiting = false;
     return;
   }
-  if (waiting_ && Step(*input)) return;
-  while (next_ < lines_.size()) {
-    const Line& line = lines_[next_++];
+  if (_waiting && Step(*input)) return;
+  while (_next < _lines.size()) {
+    const Line& line = _lines[_next++];
     if (Execute(line, *input)) return;
     if (Application::IsQuitRequested()) return;
   }
 }
 
 bool InputScript::Step(InputSystem& input) {
-  switch (wait_) {
+  switch (_wait) {
     case Wait::Seconds:
-      waiting_ = Now() < waitUntil_ - 1e-9;
+      _waiting = Now() < _waitUntil - 1e-9;
       break;
     case Wait::Frames:
-      waiting_ = --framesLeft_ > 0;
+      _waiting = --_framesLeft > 0;
       break;
     case Wait::Drag: {
-      const double f = dragSeconds_ > 0.0 ? (Now() - dragStart_) / dragSeconds_ : 1.0;
+      const double f = _dragSeconds > 0.0 ? (Now() - _dragStart) / _dragSeconds : 1.0;
       if (f >= 1.0 - 1e-9) {
-        input.Inject(InputEvent::Move(dragTo_));
-        input.Inject(InputEvent::Up(dragTo_));
-        pointer_ = dragTo_;
-        waiting_ = false;
+        input.Inject(InputEvent::Move(_dragTo));
+        input.Inject(InputEvent::Up(_dragTo));
+        _pointer = _dragTo;
+        _waiting = false;
       } else {
-        input.Inject(InputEvent::Move(glm::mix(dragFrom_, dragTo_, static_cast<float>(f))));
+        input.Inject(InputEvent::Move(glm::mix(_dragFrom, _dragTo, static_cast<float>(f))));
       }
       break;
     }
     case Wait::None:
-      waiting_ = false;
+      _waiting = false;
       break;
   }
-  if (!waiting_) wait_ = Wait::None;
-  return waiting_;
+  if (!_waiting) _wait = Wait::None;
+  return _waiting;
 }
 
 bool InputScript::Execute(const Line& line, InputSystem& input) {
@@ -161,8 +161,8 @@ bool InputScript::Execute(const Line& line, InputSystem& input) {
   glm::vec2 point{0.0f};
 
   auto startWait = [this](Wait kind) {
-    wait_ = kind;
-    waiting_ = true;
+    _wait = kind;
+    _waiting = true;
     return true;
   };
 
@@ -170,20 +170,20 @@ bool InputScript::Execute(const Line& line, InputSystem& input) {
     if (argc != 1 || !ParseNumber(w[1], number) || number < 0)
       return Fail(line, "wait needs SECONDS >= 0"), false;
     if (number == 0) return false;
-    waitUntil_ = Now() + number;
+    _waitUntil = Now() + number;
     return startWait(Wait::Seconds);
   }
   if (command == "frames") {
     if (argc != 1 || !ParseNumber(w[1], number) || number < 0 || number != std::floor(number))
       return Fail(line, "frames needs a whole N >= 0"), false;
     if (number == 0) return false;
-    framesLeft_ = static_cast<long long>(number);
+    _framesLeft = static_cast<long long>(number);
     return startWait(Wait::Frames);
   }
   if (command == "down" || command == "move") {
     if (argc != 2 || !ParsePoint(w, 1, point)) return Fail(line, command + " needs X Y"), false;
     input.Inject(command == "down" ? InputEvent::Down(point) : InputEvent::Move(point));
-    pointer_ = point;
+    _pointer = point;
     return false;
   }
   if (command == "up") {
@@ -191,8 +191,8 @@ bool InputScript::Execute(const Line& line, InputSystem& input) {
       return Fail(line, "up takes no argument or X Y"), false;
     // Without a point it lifts where the script last put it; the input system may not have
     // latched that position yet.
-    if (argc == 2) pointer_ = point;
-    input.Inject(InputEvent::Up(pointer_));
+    if (argc == 2) _pointer = point;
+    input.Inject(InputEvent::Up(_pointer));
     return false;
   }
   if (command == "drag") {
@@ -200,10 +200,10 @@ bool InputScript::Execute(const Line& line, InputSystem& input) {
     if (argc != 5 || !ParsePoint(w, 1, point) || !ParsePoint(w, 3, to) || !ParseNumber(w[5], number) ||
         number < 0)
       return Fail(line, "drag needs X1 Y1 X2 Y2 SECONDS"), false;
-    dragFrom_ = point;
-    dragTo_ = to;
-    dragStart_ = Now();
-    dragSeconds_ = number;
+    _dragFrom = point;
+    _dragTo = to;
+    _dragStart = Now();
+    _dragSeconds = number;
     input.Inject(InputEvent::Down(point));
     return startWait(Wait::Drag);
   }

@@ -38,7 +38,7 @@ class InputScript : public EngineSystem {
   bool LoadFile(const std::string& path);
   // Takes the script text directly; `sourceName` names it in error messages.
   void LoadText(const std::string& text, const std::string& sourceName = "script");
-  bool Finished() const { return next_ >= lines_.size() && !waiting_; }
+  bool Finished() const { return _next >= _lines.size() && !_waiting; }
 
   // Adds or replaces a command for every script. Built-in names cannot be replaced.
   static void RegisterCommand(const std::string& name, Command handler);
@@ -57,16 +57,16 @@ class InputScript : public EngineSystem {
   bool Step(InputSystem& input);  // true while still waiting
   void Fail(const Line& line, const std::string& why) const;
 
-  std::string source_ = "script";
-  std::vector<Line> lines_;
-  std::size_t next_ = 0;
-  bool waiting_ = false;
-  Wait wait_ = Wait::None;
-  double waitUntil_ = 0.0;
-  long long framesLeft_ = 0;
-  glm::vec2 dragFrom_{0.0f}, dragTo_{0.0f};
-  glm::vec2 pointer_{0.0f};  // where the script last put the pointer
-  double dragStart_ = 0.0, dragSeconds_ = 0.0;
+  std::string _source = "script";
+  std::vector<Line> _lines;
+  std::size_t _next = 0;
+  bool _waiting = false;
+  Wait _wait = Wait::None;
+  double _waitUntil = 0.0;
+  long long _framesLeft = 0;
+  glm::vec2 _dragFrom{0.0f}, _dragTo{0.0f};
+  glm::vec2 _pointer{0.0f};  // where the script last put the pointer
+  double _dragStart = 0.0, _dragSeconds = 0.0;
 };
 
 }  // namespace hc::engine

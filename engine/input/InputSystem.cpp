@@ -11,14 +11,14 @@ InputSystem* InputSystem::Current() {
 }
 
 void InputSystem::Inject(const InputEvent& event) {
-  queue_.push_back(event);
+  _queue.push_back(event);
 }
 
 void InputSystem::OnFrameBegin() {
-  for (Pointer& p : pointers_) p.down = p.up = p.moved = false;
-  for (Button& k : keys_) k.down = k.up = false;
-  text_.clear();
-  while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
+  for (Pointer& p : _pointers) p.down = p.up = p.moved = false;
+  for (Button& k : _keys) k.down = k.up = false;
+  _text.clear();
+  while (!_queue.empty() && Apply(_queue.front())) _queue.pop_front();
 }
 
 bool InputSystem::Apply(const InputEvent& e) {
@@ -27,7 +27,7 @@ bool InputSystem::Apply(const InputEvent& e) {
     case InputEvent::Kind::PointerMove:
     case InputEvent::Kind::PointerUp: {
       if (e.pointer < 0 || e.pointer >= kMaxPointers) return true;
-      Pointer& p = pointers_[e.pointer];
+      Pointer& p = _pointers[e.pointer];
       // Anything after a release this frame waits, so the release is read where it happened.
       if (p.up) return false;
       if (e.kind == InputEvent::Kind::PointerDown) {
@@ -46,7 +46,7 @@ bool InputSystem::Apply(const InputEvent& e) {
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp: {
       if (e.key == Key::Unknown || e.key >= Key::Count) return true;
-      Button& b = keys_[static_cast<int>(e.key)];
+      Button& b = _keys[static_cast<int>(e.key)];
       if (e.kind == InputEvent::Kind::KeyDown) {
         if (b.up) return false;
         if (!b.held) b.down = b.held = true;  // held keys repeat; only the first press is an edge
@@ -60,7 +60,7 @@ bool InputSystem::Apply(const InputEvent& e) {
     }
     case InputEvent::Kind::Text:
     case InputEvent::Kind::TextEditing:
-      text_.push_back({e.kind == InputEvent::Kind::TextEditing, e.text});
+      _text.push_back({e.kind == InputEvent::Kind::TextEditing, e.text});
       return true;
   }
   return true;
@@ -69,20 +69,20 @@ bool InputSystem::Apply(const InputEvent& e) {
 const InputSystem::Button& InputSystem::Slot(Key key) const {
   static const Button kNone;
   if (key <= Key::Unknown || key >= Key::Count) return kNone;
-  return keys_[static_cast<int>(key)];
+  return _keys[static_cast<int>(key)];
 }
 
 int InputSystem::TouchCount() const {
   int n = 0;
-  for (const Pointer& p : pointers_)
+  for (const Pointer& p : _pointers)
     if (p.held || p.up) ++n;
-  return multiTouch_ ? n : std::min(n, 1);
+  return _multiTouch ? n : std::min(n, 1);
 }
 
 std::vector<Touch> InputSystem::Touches() const {
   std::vector<Touch> out;
   for (int i = 0; i < kMaxPointers; ++i) {
-    const Pointer& p = pointers_[i];
+    const Pointer& p = _pointers[i];
     if (!p.held && !p.up) continue;
     Touch t;
     t.id = i;
@@ -92,7 +92,7 @@ std::vector<Touch> InputSystem::Touches() const {
               : p.moved ? Touch::Phase::Moved
                         : Touch::Phase::Stationary;
     out.push_back(t);
-    if (!multiTouch_) break;
+    if (!_multiTouch) break;
   }
   return out;
 }

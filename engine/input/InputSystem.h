@@ -50,17 +50,17 @@ class InputSystem : public EngineSystem {
   // Applies queued events now (tests that poke input between frames without running one).
   void LatchNow() { OnFrameBegin(); }
 
-  bool GetPointerDown() const { return pointers_[0].down; }
-  bool GetPointer() const { return pointers_[0].held; }
-  bool GetPointerUp() const { return pointers_[0].up; }
-  glm::vec2 PointerPosition() const { return pointers_[0].position; }
+  bool GetPointerDown() const { return _pointers[0].down; }
+  bool GetPointer() const { return _pointers[0].held; }
+  bool GetPointerUp() const { return _pointers[0].up; }
+  glm::vec2 PointerPosition() const { return _pointers[0].position; }
   // Fingers on the screen this frame, those lifted this frame included (the held mouse counts as
   // one); at most 1 while multi-touch is off. Multi-touch is on by default.
   int TouchCount() const;
   // Touches in pointer order; only the first when multi-touch is off.
   std::vector<Touch> Touches() const;
-  bool MultiTouchEnabled() const { return multiTouch_; }
-  void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
+  bool MultiTouchEnabled() const { return _multiTouch; }
+  void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
 
   bool GetKeyDown(Key key) const { return Slot(key).down; }
   bool GetKey(Key key) const { return Slot(key).held; }
@@ -68,11 +68,11 @@ class InputSystem : public EngineSystem {
   bool BackKeyDown() const { return GetKeyDown(Key::Escape); }
 
   // Text typed this frame, in order.
-  const std::vector<TextInput>& TextInputs() const { return text_; }
+  const std::vector<TextInput>& TextInputs() const { return _text; }
   // An input field asks for text entry; the window backend starts or stops the platform's text
   // input (on-screen keyboard on a phone) when this changes.
-  void SetTextInputWanted(bool wanted) { textWanted_ = wanted; }
-  bool TextInputWanted() const { return textWanted_; }
+  void SetTextInputWanted(bool wanted) { _textWanted = wanted; }
+  bool TextInputWanted() const { return _textWanted; }
 
   // The system of the running engine, or nullptr.
   static InputSystem* Current();
@@ -91,12 +91,12 @@ class InputSystem : public EngineSystem {
   // False when the event would contradict an edge already latched this frame.
   bool Apply(const InputEvent& event);
 
-  std::array<Pointer, kMaxPointers> pointers_{};
-  std::array<Button, static_cast<int>(Key::Count)> keys_{};
-  std::vector<TextInput> text_;
-  std::deque<InputEvent> queue_;
-  bool multiTouch_ = true;
-  bool textWanted_ = false;
+  std::array<Pointer, kMaxPointers> _pointers{};
+  std::array<Button, static_cast<int>(Key::Count)> _keys{};
+  std::vector<TextInput> _text;
+  std::deque<InputEvent> _queue;
+  bool _multiTouch = true;
+  bool _textWanted = false;
 };
 
 // Static access to the running engine's InputSystem. Without one everything reads as idle.

@@ -7,43 +7,43 @@
 namespace hc::engine {
 
 bool Joystick::PointerDown(const glm::vec2& position) {
-  if (glm::length(position - zoneCenter_) > zoneRadius_) return false;
-  dragging_ = true;
-  origin_ = position;
-  axes_ = glm::vec2(0.0f);
+  if (glm::length(position - _zoneCenter) > _zoneRadius) return false;
+  _dragging = true;
+  _origin = position;
+  _axes = glm::vec2(0.0f);
   return true;
 }
 
 void Joystick::Drag(const glm::vec2& position) {
-  if (!dragging_) return;
-  glm::vec2 a = (position - origin_) / handleRange_;
+  if (!_dragging) return;
+  glm::vec2 a = (position - _origin) / _handleRange;
   const float len = glm::length(a);
   if (len > 1.0f) a /= len;
-  axes_ = a;
-  stick_ = a;
+  _axes = a;
+  _stick = a;
 }
 
 void Joystick::PointerUp() {
-  if (!dragging_) return;
+  if (!_dragging) return;
   Reset();
-  if (onPointerUp_) onPointerUp_();
+  if (_onPointerUp) _onPointerUp();
 }
 
 void Joystick::Reset() {
-  dragging_ = false;
-  axes_ = stick_ = glm::vec2(0.0f);
+  _dragging = false;
+  _axes = _stick = glm::vec2(0.0f);
 }
 
 float Joystick::GetAxis(std::string_view name) const {
-  if (name == "Horizontal") return axes_.x;
-  if (name == "Vertical") return axes_.y;
+  if (name == "Horizontal") return _axes.x;
+  if (name == "Vertical") return _axes.y;
   return 0.0f;
 }
 
 void Joystick::Update() {
-  if (!readsPointer_) return;
+  if (!_readsPointer) return;
   if (Input::GetPointerDown()) PointerDown(Input::PointerPosition());
-  if (dragging_ && Input::GetPointer()) Drag(Input::PointerPosition());
+  if (_dragging && Input::GetPointer()) Drag(Input::PointerPosition());
   if (Input::GetPointerUp()) {
     Drag(Input::PointerPosition());
     PointerUp();

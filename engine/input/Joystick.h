@@ -21,14 +21,14 @@ class Joystick : public Component {
   // Presses within `radius` of `center` grab the stick; `handleRange` is how far (pixels) the
   // stick travels for a full axis.
   void SetZone(const glm::vec2& center, float radius) {
-    zoneCenter_ = center;
-    zoneRadius_ = radius;
+    _zoneCenter = center;
+    _zoneRadius = radius;
   }
-  void SetHandleRange(float pixels) { handleRange_ = pixels > 0.0f ? pixels : 1.0f; }
-  glm::vec2 ZoneCenter() const { return zoneCenter_; }
-  float ZoneRadius() const { return zoneRadius_; }
+  void SetHandleRange(float pixels) { _handleRange = pixels > 0.0f ? pixels : 1.0f; }
+  glm::vec2 ZoneCenter() const { return _zoneCenter; }
+  float ZoneRadius() const { return _zoneRadius; }
   // The touch pad moves the whole joystick under the finger.
-  void MoveZoneTo(const glm::vec2& center) { zoneCenter_ = center; }
+  void MoveZoneTo(const glm::vec2& center) { _zoneCenter = center; }
 
   // True when the press started a drag (inside the zone).
   bool PointerDown(const glm::vec2& position);
@@ -39,29 +39,29 @@ class Joystick : public Component {
 
   // "Horizontal" or "Vertical"; 0 for any other name.
   float GetAxis(std::string_view name) const;
-  float Horizontal() const { return axes_.x; }
-  float Vertical() const { return axes_.y; }
-  bool Dragging() const { return dragging_; }
+  float Horizontal() const { return _axes.x; }
+  float Vertical() const { return _axes.y; }
+  bool Dragging() const { return _dragging; }
   // Where the widget draws the stick, in axis units; the game may set it.
-  void SetStick(const glm::vec2& axes) { stick_ = axes; }
-  glm::vec2 Stick() const { return stick_; }
+  void SetStick(const glm::vec2& axes) { _stick = axes; }
+  glm::vec2 Stick() const { return _stick; }
 
-  void SetPointerUpAction(std::function<void()> action) { onPointerUp_ = std::move(action); }
-  void SetReadsPointer(bool reads) { readsPointer_ = reads; }
+  void SetPointerUpAction(std::function<void()> action) { _onPointerUp = std::move(action); }
+  void SetReadsPointer(bool reads) { _readsPointer = reads; }
 
   void Update() override;
   void OnDisable() override { Reset(); }
 
  private:
-  glm::vec2 zoneCenter_{0.0f};
-  float zoneRadius_ = 150.0f;
-  float handleRange_ = 100.0f;
-  glm::vec2 origin_{0.0f};
-  glm::vec2 axes_{0.0f};
-  glm::vec2 stick_{0.0f};
-  bool dragging_ = false;
-  bool readsPointer_ = false;
-  std::function<void()> onPointerUp_;
+  glm::vec2 _zoneCenter{0.0f};
+  float _zoneRadius = 150.0f;
+  float _handleRange = 100.0f;
+  glm::vec2 _origin{0.0f};
+  glm::vec2 _axes{0.0f};
+  glm::vec2 _stick{0.0f};
+  bool _dragging = false;
+  bool _readsPointer = false;
+  std::function<void()> _onPointerUp;
 };
 
 }  // namespace hc::engine

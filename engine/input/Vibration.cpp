@@ -18,7 +18,7 @@ constexpr Uint32 kPulseMs = 40;
 }  // namespace
 
 Vibration::~Vibration() {
-  for (void* c : controllers_) SDL_GameControllerClose(static_cast<SDL_GameController*>(c));
+  for (void* c : _controllers) SDL_GameControllerClose(static_cast<SDL_GameController*>(c));
 }
 
 Vibration* Vibration::Current() {
@@ -30,8 +30,8 @@ void Vibration::Medium() {
 }
 
 void Vibration::Pulse() {
-  ++pulses_;
-  for (void* c : controllers_)
+  ++_pulses;
+  for (void* c : _controllers)
     SDL_GameControllerRumble(static_cast<SDL_GameController*>(c), kLowMotor, kHighMotor, kPulseMs);
 }
 
@@ -42,19 +42,19 @@ void Vibration::OpenController(int deviceIndex) {
     Log::Warning(std::string("Vibration: could not open game controller: ") + SDL_GetError());
     return;
   }
-  if (std::find(controllers_.begin(), controllers_.end(), c) != controllers_.end()) {
+  if (std::find(_controllers.begin(), _controllers.end(), c) != _controllers.end()) {
     SDL_GameControllerClose(c);  // SDL counts opens; the one we hold is enough
     return;
   }
-  controllers_.push_back(c);
+  _controllers.push_back(c);
 }
 
 void Vibration::CloseController(int instanceId) {
-  for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
+  for (auto it = _controllers.begin(); it != _controllers.end(); ++it) {
     auto* c = static_cast<SDL_GameController*>(*it);
     if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == instanceId) {
       SDL_GameControllerClose(c);
-      controllers_.erase(it);
+      _controllers.erase(it);
       return;
     }
   }

@@ -20,15 +20,15 @@ class Vibration : public EngineSystem {
 
   void Pulse();
   // Pulses asked for since start, rumble device or not (tests, tools).
-  int PulseCount() const { return pulses_; }
+  int PulseCount() const { return _pulses; }
   // Rumble devices, fed by the SDL event translator (SDL joystick device index / instance id).
   void OpenController(int deviceIndex);
   void CloseController(int instanceId);
-  int OpenControllerCount() const { return static_cast<int>(controllers_.size()); }
+  int OpenControllerCount() const { return static_cast<int>(_controllers.size()); }
 
  private:
-  std::vector<void*> controllers_;  // SDL_GameController*, kept opaque so SDL stays out of here
-  int pulses_ = 0;
+  std::vector<void*> _controllers;  // SDL_GameController*, kept opaque so SDL stays out of here
+  int _pulses = 0;
 };
 
 }  // namespace hc::engine

@@ -14,14 +14,14 @@ void BoxCollider::SetSize(const glm::vec3& size) {
                    " must be finite and not negative; kept the old one");
       return;
     }
-  size_ = size;
+  _size = size;
   ShapeChanged();
 }
 
 Collider::Shape BoxCollider::Describe() const {
   Shape shape;
   shape.kind = Shape::Kind::Box;
-  shape.size = size_;
+  shape.size = _size;
   return shape;
 }
 

@@ -8,13 +8,13 @@ class BoxCollider : public Collider {
  public:
   // Full edge lengths before the object's scale; default 1 x 1 x 1. Negative or non-finite
   // sizes are refused with a warning.
-  const glm::vec3& Size() const { return size_; }
+  const glm::vec3& Size() const { return _size; }
   void SetSize(const glm::vec3& size);
 
   Shape Describe() const override;
 
  private:
-  glm::vec3 size_{1.0f};
+  glm::vec3 _size{1.0f};
 };
 
 }  // namespace hc::engine

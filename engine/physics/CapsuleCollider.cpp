@@ -18,7 +18,7 @@ void CapsuleCollider::SetRadius(float radius) {
                  " must be finite and not negative; kept the old one");
     return;
   }
-  radius_ = radius;
+  _radius = radius;
   ShapeChanged();
 }
 
@@ -28,21 +28,21 @@ void CapsuleCollider::SetHeight(float height) {
                  " must be finite and not negative; kept the old one");
     return;
   }
-  height_ = height;
+  _height = height;
   ShapeChanged();
 }
 
 void CapsuleCollider::SetDirection(Axis axis) {
-  axis_ = axis;
+  _axis = axis;
   ShapeChanged();
 }
 
 Collider::Shape CapsuleCollider::Describe() const {
   Shape shape;
   shape.kind = Shape::Kind::Capsule;
-  shape.radius = radius_;
-  shape.height = height_;
-  shape.axis = static_cast<int>(axis_);
+  shape.radius = _radius;
+  shape.height = _height;
+  shape.axis = static_cast<int>(_axis);
   return shape;
 }
 

@@ -9,19 +9,19 @@ class CapsuleCollider : public Collider {
  public:
   enum class Axis { X = 0, Y = 1, Z = 2 };
 
-  float Radius() const { return radius_; }
+  float Radius() const { return _radius; }
   void SetRadius(float radius);  // default 0.5
-  float Height() const { return height_; }
+  float Height() const { return _height; }
   void SetHeight(float height);  // default 2
-  Axis Direction() const { return axis_; }
+  Axis Direction() const { return _axis; }
   void SetDirection(Axis axis);  // default Y
 
   Shape Describe() const override;
 
  private:
-  float radius_ = 0.5f;
-  float height_ = 2.0f;
-  Axis axis_ = Axis::Y;
+  float _radius = 0.5f;
+  float _height = 2.0f;
+  Axis _axis = Axis::Y;
 };
 
 }  // namespace hc::engine

@@ -29,7 +29,7 @@ glm::vec3 OntoBall(const glm::vec3& center, float radius, const glm::vec3& p) {
 }  // namespace
 
 Collider::~Collider() {
-  if (proxy_)
+  if (_proxy)
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->Remove(*this);
 }
 
@@ -46,13 +46,13 @@ void Collider::OnDestroy() {
 }
 
 void Collider::ShapeChanged() {
-  if (proxy_)
+  if (_proxy)
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->MarkShapeChanged(*this);
 }
 
 void Collider::SetTrigger(bool trigger) {
-  if (trigger_ == trigger) return;
-  trigger_ = trigger;
+  if (_trigger == trigger) return;
+  _trigger = trigger;
   ShapeChanged();
 }
 
@@ -61,7 +61,7 @@ void Collider::SetCenter(const glm::vec3& center) {
     Log::Warning("Collider centre on " + GetGameObject().Name() + " must be finite; kept the old one");
     return;
   }
-  center_ = center;
+  _center = center;
   ShapeChanged();
 }
 
@@ -76,7 +76,7 @@ bool Collider::CompareTag(std::string_view tag) const {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-  if (proxy_) return proxy_->body ? proxy_->body->rigidbody : nullptr;
+  if (_proxy) return _proxy->body ? _proxy->body->rigidbody : nullptr;
   for (const Transform* t = &GetTransform(); t; t = t->Parent())
     if (Rigidbody* rb = t->GetGameObject().GetComponent<Rigidbody>(); rb && rb->IsActiveAndEnabled())
       return rb;
@@ -85,13 +85,13 @@ Rigidbody* Collider::AttachedRigidbody() const {
 
 glm::vec3 Collider::WorldCenter() const {
   const Pose pose = ReadPose(GetTransform());
-  return pose.position + pose.rotation * (center_ * pose.scale);
+  return pose.position + pose.rotation * (_center * pose.scale);
 }
 
 glm::vec3 Collider::ClosestPoint(const glm::vec3& position) const {
   const Shape shape = Describe();
   const Pose pose = ReadPose(GetTransform());
-  const glm::vec3 center = pose.position + pose.rotation * (center_ * pose.scale);
+  const glm::vec3 center = pose.position + pose.rotation * (_center * pose.scale);
   switch (shape.kind) {
     case Shape::Kind::Sphere:
       return OntoBall(center, shape.radius * std::max({pose.scale.x, pose.scale.y, pose.scale.z}), position);
@@ -115,7 +115,7 @@ glm::vec3 Collider::ClosestPoint(const glm::vec3& position) const {
       btGjkEpaSolver2::sResults results;
       const btScalar distance = btGjkEpaSolver2::SignedDistance(
           ToBt(position), 0.0f, static_cast<const btConvexShape*>(bullet.get()),
-          ShapeTransform(pose, center_), results);
+          ShapeTransform(pose, _center), results);
       if (distance <= 0.0f || results.status != btGjkEpaSolver2::sResults::Separated) return position;
       return ToGlm(results.witnesses[0]);
     }

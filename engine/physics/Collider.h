@@ -38,10 +38,10 @@ class Collider : public Component {
 
   ~Collider() override;
 
-  bool IsTrigger() const { return trigger_; }
+  bool IsTrigger() const { return _trigger; }
   void SetTrigger(bool trigger);
   // Offset of the shape from the object's origin, in the object's local space.
-  const glm::vec3& Center() const { return center_; }
+  const glm::vec3& Center() const { return _center; }
   void SetCenter(const glm::vec3& center);  // non-finite values are ignored
 
   int Layer() const;
@@ -70,9 +70,9 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  glm::vec3 center_{0.0f};
-  bool trigger_ = false;
-  ColliderProxy* proxy_ = nullptr;  // set while the world holds this collider
+  glm::vec3 _center{0.0f};
+  bool _trigger = false;
+  ColliderProxy* _proxy = nullptr;  // set while the world holds this collider
 };
 
 }  // namespace hc::engine

@@ -15,14 +15,14 @@ void ConvexCollider::SetPoints(std::vector<glm::vec3> points) {
   if (points.size() != before)
     Log::Warning("Convex collider on " + GetGameObject().Name() + " dropped " +
                  std::to_string(before - points.size()) + " non-finite points");
-  points_ = std::move(points);
+  _points = std::move(points);
   ShapeChanged();
 }
 
 Collider::Shape ConvexCollider::Describe() const {
   Shape shape;
   shape.kind = Shape::Kind::Convex;
-  shape.points = &points_;
+  shape.points = &_points;
   return shape;
 }
 

@@ -10,13 +10,13 @@ namespace hc::engine {
 
 class ConvexCollider : public Collider {
  public:
-  const std::vector<glm::vec3>& Points() const { return points_; }
+  const std::vector<glm::vec3>& Points() const { return _points; }
   void SetPoints(std::vector<glm::vec3> points);  // non-finite points are dropped with a warning
 
   Shape Describe() const override;
 
  private:
-  std::vector<glm::vec3> points_;
+  std::vector<glm::vec3> _points;
 };
 
 }  // namespace hc::engine

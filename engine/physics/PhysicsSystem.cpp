@@ -5,16 +5,16 @@
 
 namespace hc::engine {
 
-PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {
+PhysicsSystem::PhysicsSystem() : _world(std::make_unique<PhysicsWorld>()) {
   // Colliders and bodies woken before the system existed join now.
   if (!Engine::Exists()) return;
   for (Component* c : Engine::Current().AllComponents()) {
     if (!c->IsActiveAndEnabled()) continue;
-    if (auto* body = dynamic_cast<Rigidbody*>(c)) world_->Add(*body);
+    if (auto* body = dynamic_cast<Rigidbody*>(c)) _world->Add(*body);
   }
   for (Component* c : Engine::Current().AllComponents()) {
     if (!c->IsActiveAndEnabled()) continue;
-    if (auto* collider = dynamic_cast<Collider*>(c)) world_->Add(*collider);
+    if (auto* collider = dynamic_cast<Collider*>(c)) _world->Add(*collider);
   }
 }
 
@@ -25,51 +25,51 @@ PhysicsSystem* PhysicsSystem::Current() {
 }
 
 void PhysicsSystem::OnFixedStep(float step) {
-  world_->Step(step);
+  _world->Step(step);
 }
 
 void PhysicsSystem::OnSceneUnloading(Scene& /*scene*/) {
   // Everything of the old scene leaves at once; no one is told about overlaps ending with it.
-  world_->ClearPendingExits();
-  world_->SetQuietRemoval(true);
+  _world->ClearPendingExits();
+  _world->SetQuietRemoval(true);
 }
 
 void PhysicsSystem::OnSceneLoaded(Scene& /*scene*/) {
-  world_->SetQuietRemoval(false);
-  world_->Sync();
-  world_->Optimize();
+  _world->SetQuietRemoval(false);
+  _world->Sync();
+  _world->Optimize();
 }
 
 glm::vec3 PhysicsSystem::Gravity() const {
-  return world_->Gravity();
+  return _world->Gravity();
 }
 void PhysicsSystem::SetGravity(const glm::vec3& gravity) {
-  world_->SetGravity(gravity);
+  _world->SetGravity(gravity);
 }
 void PhysicsSystem::SetTriggerSearch(TriggerSearch search) {
-  world_->SetTriggerSearch(search);
+  _world->SetTriggerSearch(search);
 }
 
 std::optional<RaycastHit> PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance, std::uint32_t layerMask,
                                                  QueryTriggers triggers) {
-  return world_->Raycast(origin, direction, maxDistance, layerMask, triggers);
+  return _world->Raycast(origin, direction, maxDistance, layerMask, triggers);
 }
 
 std::optional<RaycastHit> PhysicsSystem::SphereCast(const glm::vec3& origin, float radius,
                                                     const glm::vec3& direction, float maxDistance,
                                                     std::uint32_t layerMask, QueryTriggers triggers) {
-  return world_->SphereCast(origin, radius, direction, maxDistance, layerMask, triggers);
+  return _world->SphereCast(origin, radius, direction, maxDistance, layerMask, triggers);
 }
 
 int PhysicsSystem::ColliderCount() const {
-  return world_->ColliderCount();
+  return _world->ColliderCount();
 }
 int PhysicsSystem::BodyCount() const {
-  return world_->BodyCount();
+  return _world->BodyCount();
 }
 int PhysicsSystem::OverlapCount() const {
-  return world_->OverlapCount();
+  return _world->OverlapCount();
 }
 
 }  // namespace hc::engine

@@ -55,10 +55,10 @@ class PhysicsSystem : public EngineSystem {
 
   // The running engine's physics system, or nullptr.
   static PhysicsSystem* Current();
-  PhysicsWorld& World() { return *world_; }
+  PhysicsWorld& World() { return *_world; }
 
  private:
-  std::unique_ptr<PhysicsWorld> world_;
+  std::unique_ptr<PhysicsWorld> _world;
 };
 
 }  // namespace hc::engine

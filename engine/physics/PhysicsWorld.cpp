@@ -49,48 +49,48 @@ bool Accepts(const ColliderProxy* p, std::uint32_t mask, QueryTriggers triggers)
 
 struct FilteredRay : btCollisionWorld::ClosestRayResultCallback {
   FilteredRay(const btVector3& from, const btVector3& to, std::uint32_t mask, QueryTriggers triggers)
-      : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {}
+      : ClosestRayResultCallback(from, to), _mask(mask), _triggers(triggers) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask_,
-                   triggers_);
+    return Accepts(ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), _mask,
+                   _triggers);
   }
-  std::uint32_t mask_;
-  QueryTriggers triggers_;
+  std::uint32_t _mask;
+  QueryTriggers _triggers;
 };
 
 struct FilteredSweep : btCollisionWorld::ClosestConvexResultCallback {
   FilteredSweep(const btConvexShape& cast, const btTransform& from, const btTransform& to, std::uint32_t mask,
                 QueryTriggers triggers)
       : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()),
-        cast_(cast),
-        from_(from),
-        mask_(mask),
-        triggers_(triggers) {}
+        _cast(cast),
+        _from(from),
+        _mask(mask),
+        _triggers(triggers) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask_,
-                   triggers_);
+    return Accepts(ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), _mask,
+                   _triggers);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
     // What the sphere already sits in doesn't block its way out.
     const btCollisionObject* object = result.m_hitCollisionObject;
     const auto* shape = static_cast<const btConvexShape*>(object->getCollisionShape());
-    if (ConvexOverlap(cast_, from_, *shape, object->getWorldTransform())) return m_closestHitFraction;
+    if (ConvexOverlap(_cast, _from, *shape, object->getWorldTransform())) return m_closestHitFraction;
     return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
   }
-  const btConvexShape& cast_;
-  btTransform from_;
-  std::uint32_t mask_;
-  QueryTriggers triggers_;
+  const btConvexShape& _cast;
+  btTransform _from;
+  std::uint32_t _mask;
+  QueryTriggers _triggers;
 };
 
 struct Collect : btBroadphaseAabbCallback {
-  explicit Collect(std::vector<ColliderProxy*>& out) : out_(out) {}
+  explicit Collect(std::vector<ColliderProxy*>& out) : _out(out) {}
   bool process(const btBroadphaseProxy* proxy) override {
     if (ColliderProxy* p = ProxyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
-      out_.push_back(p);
+      _out.push_back(p);
     return true;
   }
-  std::vector<ColliderProxy*>& out_;
+  std::vector<ColliderProxy*>& _out;
 };
 
 // The live body a collider on `transform` moves with: the nearest one up the hierarchy.
@@ -118,24 +118,24 @@ btTransform BodyTransform(const Pose& pose) {
 PhysicsWorld::PhysicsWorld() {
   if (g_world) Log::Error("A second physics world was created; the newest one gets the colliders");
   g_world = this;
-  queryBroadphase_.m_deferedcollide = true;
-  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(&dynamicsDispatcher_, &dynamicsBroadphase_, &solver_,
-                                                        &config_);
-  dynamics_->setGravity(ToBt(gravity_));
-  dynamics_->setForceUpdateAllAabbs(false);
-  query_ = std::make_unique<btCollisionWorld>(&queryDispatcher_, &queryBroadphase_, &config_);
-  query_->setForceUpdateAllAabbs(false);
+  _queryBroadphase.m_deferedcollide = true;
+  _dynamics = std::make_unique<btDiscreteDynamicsWorld>(&_dynamicsDispatcher, &_dynamicsBroadphase, &_solver,
+                                                        &_config);
+  _dynamics->setGravity(ToBt(_gravity));
+  _dynamics->setForceUpdateAllAabbs(false);
+  _query = std::make_unique<btCollisionWorld>(&_queryDispatcher, &_queryBroadphase, &_config);
+  _query->setForceUpdateAllAabbs(false);
   Transform::SetMoveHook(&HookMoved);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto& b : bodies_) {
+  for (auto& b : _bodies) {
     DropBody(*b);
-    if (b->rigidbody) b->rigidbody->proxy_ = nullptr;
+    if (b->rigidbody) b->rigidbody->_proxy = nullptr;
   }
-  for (auto& p : colliders_) {
+  for (auto& p : _colliders) {
     DropColliderObjects(*p);
-    p->collider->proxy_ = nullptr;
+    p->collider->_proxy = nullptr;
   }
   if (g_world == this) {
     g_world = nullptr;
@@ -147,58 +147,58 @@ PhysicsWorld* PhysicsWorld::Current() {
   return g_world;
 }
 ColliderProxy* PhysicsWorld::ProxyOf(const Collider& collider) {
-  return collider.proxy_;
+  return collider._proxy;
 }
 BodyProxy* PhysicsWorld::ProxyOf(const Rigidbody& body) {
-  return body.proxy_;
+  return body._proxy;
 }
 
 // ----- registration -----
 
 void PhysicsWorld::Add(Collider& collider) {
-  if (collider.proxy_) return;
+  if (collider._proxy) return;
   auto proxy = std::make_unique<ColliderProxy>();
   ColliderProxy& p = *proxy;
   p.collider = &collider;
   p.handle.Reset(&collider);
-  p.id = nextId_++;
-  p.index = static_cast<int>(colliders_.size());
-  collider.proxy_ = &p;
-  colliders_.push_back(std::move(proxy));
-  pendingBuild_.push_back(&p);
+  p.id = _nextId++;
+  p.index = static_cast<int>(_colliders.size());
+  collider._proxy = &p;
+  _colliders.push_back(std::move(proxy));
+  _pendingBuild.push_back(&p);
   SetAttachment(p, NearestBody(collider.GetTransform()));
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-  ColliderProxy* p = collider.proxy_;
+  ColliderProxy* p = collider._proxy;
   if (!p) return;
   EndOverlapsOf(*p);
   if (p->body) {
     std::erase(p->body->parts, p);
     if (p->inCompound) DropBody(*p->body);
     p->body->needsBuild = true;
-    moversDirty_ = true;
+    _moversDirty = true;
   }
   DropColliderObjects(*p);
-  if (p->needsBuild) std::erase(pendingBuild_, p);
-  if (p->poseDirty) std::erase(pendingPose_, p);
-  if (p->inMoverList) std::erase(movers_, p);
-  collider.proxy_ = nullptr;
+  if (p->needsBuild) std::erase(_pendingBuild, p);
+  if (p->poseDirty) std::erase(_pendingPose, p);
+  if (p->inMoverList) std::erase(_movers, p);
+  collider._proxy = nullptr;
   const int index = p->index;
-  std::swap(colliders_[static_cast<size_t>(index)], colliders_.back());
-  colliders_[static_cast<size_t>(index)]->index = index;
-  colliders_.pop_back();
+  std::swap(_colliders[static_cast<size_t>(index)], _colliders.back());
+  _colliders[static_cast<size_t>(index)]->index = index;
+  _colliders.pop_back();
 }
 
 void PhysicsWorld::Add(Rigidbody& rigidbody) {
-  if (rigidbody.proxy_) return;
+  if (rigidbody._proxy) return;
   auto proxy = std::make_unique<BodyProxy>();
   BodyProxy& b = *proxy;
   b.rigidbody = &rigidbody;
   b.handle.Reset(&rigidbody);
-  rigidbody.proxy_ = &b;
-  bodies_.push_back(std::move(proxy));
-  moversDirty_ = true;
+  rigidbody._proxy = &b;
+  _bodies.push_back(std::move(proxy));
+  _moversDirty = true;
   // Colliders below now move with this body, up to any body of their own further down.
   std::vector<Transform*> stack{&rigidbody.GetTransform()};
   while (!stack.empty()) {
@@ -207,24 +207,24 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     if (t != &rigidbody.GetTransform()) {
       bool ownBody = false;
       for (const auto& c : t->GetGameObject().Components())
-        if (auto* other = dynamic_cast<Rigidbody*>(c.get()); other && other->proxy_) ownBody = true;
+        if (auto* other = dynamic_cast<Rigidbody*>(c.get()); other && other->_proxy) ownBody = true;
       if (ownBody) continue;
     }
     for (const auto& c : t->GetGameObject().Components())
-      if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->proxy_) SetAttachment(*col->proxy_, &b);
+      if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->_proxy) SetAttachment(*col->_proxy, &b);
     for (Transform* child : t->Children()) stack.push_back(child);
   }
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
-  BodyProxy* b = rigidbody.proxy_;
+  BodyProxy* b = rigidbody._proxy;
   if (!b) return;
   DropBody(*b);
-  rigidbody.proxy_ = nullptr;
+  rigidbody._proxy = nullptr;
   const std::vector<ColliderProxy*> parts = b->parts;
   for (ColliderProxy* p : parts) SetAttachment(*p, NearestBody(p->collider->GetTransform()));
-  std::erase_if(bodies_, [b](const std::unique_ptr<BodyProxy>& x) { return x.get() == b; });
-  moversDirty_ = true;
+  std::erase_if(_bodies, [b](const std::unique_ptr<BodyProxy>& x) { return x.get() == b; });
+  _moversDirty = true;
 }
 
 void PhysicsWorld::SetAttachment(ColliderProxy& p, BodyProxy* body) {
@@ -241,34 +241,34 @@ void PhysicsWorld::SetAttachment(ColliderProxy& p, BodyProxy* body) {
   }
   // A static solid object has to go, or appear.
   MarkRebuild(p);
-  moversDirty_ = true;
+  _moversDirty = true;
 }
 
 void PhysicsWorld::MarkRebuild(ColliderProxy& p) {
   if (p.needsBuild) return;
   p.needsBuild = true;
-  pendingBuild_.push_back(&p);
+  _pendingBuild.push_back(&p);
 }
 
 void PhysicsWorld::MarkShapeChanged(Collider& collider) {
-  ColliderProxy* p = collider.proxy_;
+  ColliderProxy* p = collider._proxy;
   if (!p) return;
   MarkRebuild(*p);
   if (p->body) p->body->needsBuild = true;
 }
 
 void PhysicsWorld::MarkJumped(Collider& collider) {
-  if (ColliderProxy* p = collider.proxy_) p->jumped = true;
+  if (ColliderProxy* p = collider._proxy) p->jumped = true;
 }
 
 void PhysicsWorld::MarkBodyChanged(Rigidbody& rigidbody) {
   // The component's own velocity is current (set by its setters and after every step), so the
   // rebuilt body starts from it.
-  if (BodyProxy* b = rigidbody.proxy_) b->needsBuild = true;
+  if (BodyProxy* b = rigidbody._proxy) b->needsBuild = true;
 }
 
 void PhysicsWorld::NoteMoved(Transform& transform) {
-  moved_.emplace_back(&transform);
+  _moved.emplace_back(&transform);
 }
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
@@ -276,17 +276,17 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
     Log::Warning("Physics gravity must be finite; kept the old value");
     return;
   }
-  gravity_ = gravity;
-  dynamics_->setGravity(ToBt(gravity));
-  for (auto& b : bodies_) b->needsBuild = true;
+  _gravity = gravity;
+  _dynamics->setGravity(ToBt(gravity));
+  for (auto& b : _bodies) b->needsBuild = true;
 }
 
 // ----- building Bullet objects -----
 
 void PhysicsWorld::DropColliderObjects(ColliderProxy& p) {
   if (p.inCompound && p.body) DropBody(*p.body);
-  if (p.query) query_->removeCollisionObject(p.query.get());
-  if (p.staticSolid) dynamics_->removeCollisionObject(p.staticSolid.get());
+  if (p.query) _query->removeCollisionObject(p.query.get());
+  if (p.staticSolid) _dynamics->removeCollisionObject(p.staticSolid.get());
   p.query.reset();
   p.staticSolid.reset();
   p.shape.reset();
@@ -309,7 +309,7 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
   p.query->setCollisionShape(p.shape.get());
   p.query->setWorldTransform(wt);
   p.query->setUserPointer(&p);
-  query_->addCollisionObject(p.query.get(), kQueryGroup, kQueryMask);
+  _query->addCollisionObject(p.query.get(), kQueryGroup, kQueryMask);
   p.sweepFrom = wt.getOrigin();
   if (!p.body && !p.trigger) {
     p.staticSolid = std::make_unique<btCollisionObject>();
@@ -317,10 +317,10 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
     p.staticSolid->setWorldTransform(wt);
     p.staticSolid->setUserPointer(&p);
     p.staticSolid->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    dynamics_->addCollisionObject(p.staticSolid.get(), btBroadphaseProxy::StaticFilter,
+    _dynamics->addCollisionObject(p.staticSolid.get(), btBroadphaseProxy::StaticFilter,
                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
   }
-  ++builtSinceOptimize_;
+  ++_builtSinceOptimize;
 }
 
 void PhysicsWorld::PlaceCollider(ColliderProxy& p) {
@@ -333,15 +333,15 @@ void PhysicsWorld::PlaceCollider(ColliderProxy& p) {
   if (!p.query) return;
   const btTransform wt = ShapeTransform(pose, p.collider->Center());
   p.query->setWorldTransform(wt);
-  query_->updateSingleAabb(p.query.get());
+  _query->updateSingleAabb(p.query.get());
   if (p.staticSolid) {
     p.staticSolid->setWorldTransform(wt);
-    dynamics_->updateSingleAabb(p.staticSolid.get());
+    _dynamics->updateSingleAabb(p.staticSolid.get());
   }
 }
 
 void PhysicsWorld::DropBody(BodyProxy& b) {
-  if (b.body) dynamics_->removeRigidBody(b.body.get());
+  if (b.body) _dynamics->removeRigidBody(b.body.get());
   b.body.reset();
   b.compound.reset();
   b.empty.reset();
@@ -370,8 +370,8 @@ void PhysicsWorld::BuildBody(BodyProxy& b) {
     b.empty = std::make_unique<btEmptyShape>();
     shape = b.empty.get();
   }
-  b.dynamic = !rb.kinematic_;
-  const btScalar mass = b.dynamic ? rb.mass_ : 0.0f;
+  b.dynamic = !rb._kinematic;
+  const btScalar mass = b.dynamic ? rb._mass : 0.0f;
   btVector3 inertia(0, 0, 0);
   if (b.dynamic) {
     if (solid)
@@ -382,8 +382,8 @@ void PhysicsWorld::BuildBody(BodyProxy& b) {
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
   info.m_startWorldTransform = bodyT;
   // Bullet damps as a fraction lost per second; a drag coefficient d loses 1 - e^-d.
-  info.m_linearDamping = 1.0f - std::exp(-rb.drag_);
-  info.m_angularDamping = 1.0f - std::exp(-rb.angularDrag_);
+  info.m_linearDamping = 1.0f - std::exp(-rb._drag);
+  info.m_angularDamping = 1.0f - std::exp(-rb._angularDrag);
   b.body = std::make_unique<btRigidBody>(info);
   btRigidBody& body = *b.body;
   int flags = body.getCollisionFlags();
@@ -392,7 +392,7 @@ void PhysicsWorld::BuildBody(BodyProxy& b) {
   body.setCollisionFlags(flags);
   body.setActivationState(DISABLE_DEACTIVATION);
   body.setAngularFactor(
-      btVector3(rb.freeze_[0] ? 0.0f : 1.0f, rb.freeze_[1] ? 0.0f : 1.0f, rb.freeze_[2] ? 0.0f : 1.0f));
+      btVector3(rb._freeze[0] ? 0.0f : 1.0f, rb._freeze[1] ? 0.0f : 1.0f, rb._freeze[2] ? 0.0f : 1.0f));
   int group = btBroadphaseProxy::DefaultFilter;
   int mask = btBroadphaseProxy::AllFilter;
   if (!b.dynamic) {
@@ -402,11 +402,11 @@ void PhysicsWorld::BuildBody(BodyProxy& b) {
   }
   if (!solid) mask = 0;
   body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  dynamics_->addRigidBody(&body, group, mask);
-  body.setGravity(b.dynamic && rb.useGravity_ ? ToBt(gravity_) : btVector3(0, 0, 0));
+  _dynamics->addRigidBody(&body, group, mask);
+  body.setGravity(b.dynamic && rb._useGravity ? ToBt(_gravity) : btVector3(0, 0, 0));
   if (b.dynamic) {
-    body.setLinearVelocity(ToBt(rb.velocity_));
-    body.setAngularVelocity(ToBt(rb.angularVelocity_));
+    body.setLinearVelocity(ToBt(rb._velocity));
+    body.setAngularVelocity(ToBt(rb._angularVelocity));
     if (solid) {
       // Fast small bodies (a falling character) must not tunnel through thin glass.
       btVector3 lo, hi;
@@ -420,7 +420,7 @@ void PhysicsWorld::BuildBody(BodyProxy& b) {
 }
 
 void PhysicsWorld::SyncBodies() {
-  for (auto& bp : bodies_) {
+  for (auto& bp : _bodies) {
     BodyProxy& b = *bp;
     if (!b.needsBuild) {
       // A solid part on a child object moved against the body: its place in the compound changed.
@@ -446,12 +446,12 @@ void PhysicsWorld::SyncBodies() {
     const btTransform t = BodyTransform(pose);
     b.body->setWorldTransform(t);
     b.body->setInterpolationWorldTransform(t);
-    dynamics_->updateSingleAabb(b.body.get());
+    _dynamics->updateSingleAabb(b.body.get());
   }
 }
 
 void PhysicsWorld::WriteBackBodies() {
-  for (auto& bp : bodies_) {
+  for (auto& bp : _bodies) {
     BodyProxy& b = *bp;
     if (!b.body || !b.dynamic) continue;
     const btTransform& t = b.body->getWorldTransform();
@@ -462,17 +462,17 @@ void PhysicsWorld::WriteBackBodies() {
     // The body's own parts are re-placed below anyway; nothing else needs to hear about this move.
     transform.ClearMovedMark();
     b.pose = ReadPose(transform);
-    b.rigidbody->velocity_ = ToGlm(b.body->getLinearVelocity());
-    b.rigidbody->angularVelocity_ = ToGlm(b.body->getAngularVelocity());
+    b.rigidbody->_velocity = ToGlm(b.body->getLinearVelocity());
+    b.rigidbody->_angularVelocity = ToGlm(b.body->getAngularVelocity());
   }
 }
 
 // ----- keeping up with the scene -----
 
 void PhysicsWorld::DrainMoves() {
-  if (moved_.empty()) return;
-  std::vector<Handle<Transform>> moved = std::move(moved_);
-  moved_.clear();
+  if (_moved.empty()) return;
+  std::vector<Handle<Transform>> moved = std::move(_moved);
+  _moved.clear();
   struct Visit {
     Transform* t;
     BodyProxy* body;
@@ -489,15 +489,15 @@ void PhysicsWorld::DrainMoves() {
       const auto& components = v.t->GetGameObject().Components();
       BodyProxy* body = v.body;
       for (const auto& c : components)
-        if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->proxy_) body = rb->proxy_;
+        if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->_proxy) body = rb->_proxy;
       for (const auto& c : components) {
         auto* col = dynamic_cast<Collider*>(c.get());
-        if (!col || !col->proxy_) continue;
-        ColliderProxy& p = *col->proxy_;
+        if (!col || !col->_proxy) continue;
+        ColliderProxy& p = *col->_proxy;
         if (p.body != body) SetAttachment(p, body);  // moved under another parent
         if (!p.needsBuild && !p.poseDirty) {
           p.poseDirty = true;
-          pendingPose_.push_back(&p);
+          _pendingPose.push_back(&p);
         }
       }
       for (Transform* child : v.t->Children()) stack.push_back({child, body});
@@ -507,41 +507,41 @@ void PhysicsWorld::DrainMoves() {
 
 void PhysicsWorld::Sync() {
   DrainMoves();
-  if (!pendingBuild_.empty()) {
-    std::vector<ColliderProxy*> list = std::move(pendingBuild_);
-    pendingBuild_.clear();
+  if (!_pendingBuild.empty()) {
+    std::vector<ColliderProxy*> list = std::move(_pendingBuild);
+    _pendingBuild.clear();
     for (ColliderProxy* p : list)
       if (p->needsBuild) BuildCollider(*p);
   }
-  if (!pendingPose_.empty()) {
-    std::vector<ColliderProxy*> list = std::move(pendingPose_);
-    pendingPose_.clear();
+  if (!_pendingPose.empty()) {
+    std::vector<ColliderProxy*> list = std::move(_pendingPose);
+    _pendingPose.clear();
     for (ColliderProxy* p : list) {
       p->poseDirty = false;
       if (!p->needsBuild) PlaceCollider(*p);
     }
   }
   SyncBodies();
-  if (builtSinceOptimize_ >= 256 && builtSinceOptimize_ * 2 >= static_cast<int>(colliders_.size()))
+  if (_builtSinceOptimize >= 256 && _builtSinceOptimize * 2 >= static_cast<int>(_colliders.size()))
     Optimize();
 }
 
 void PhysicsWorld::Optimize() {
   // Pieces inserted one by one make a lopsided tree; rebuild it top-down once a batch is in.
-  queryBroadphase_.optimize();
-  builtSinceOptimize_ = 0;
+  _queryBroadphase.optimize();
+  _builtSinceOptimize = 0;
 }
 
 void PhysicsWorld::RefreshMovers() {
-  if (!moversDirty_) return;
-  for (ColliderProxy* p : movers_) p->inMoverList = false;
-  movers_.clear();
-  for (auto& b : bodies_)
+  if (!_moversDirty) return;
+  for (ColliderProxy* p : _movers) p->inMoverList = false;
+  _movers.clear();
+  for (auto& b : _bodies)
     for (ColliderProxy* p : b->parts) {
       p->inMoverList = true;
-      movers_.push_back(p);
+      _movers.push_back(p);
     }
-  moversDirty_ = false;
+  _moversDirty = false;
 }
 
 // ----- the step -----
@@ -549,17 +549,17 @@ void PhysicsWorld::RefreshMovers() {
 void PhysicsWorld::Step(float step) {
   Sync();
   bool anyDynamic = false;
-  for (auto& b : bodies_) anyDynamic = anyDynamic || (b->body && b->dynamic);
+  for (auto& b : _bodies) anyDynamic = anyDynamic || (b->body && b->dynamic);
   if (anyDynamic && step > 0.0f) {
-    dynamics_->stepSimulation(step, 0, step);
+    _dynamics->stepSimulation(step, 0, step);
     WriteBackBodies();
   }
   RefreshMovers();
-  for (ColliderProxy* p : movers_)
+  for (ColliderProxy* p : _movers)
     if (!p->needsBuild) PlaceCollider(*p);
 
-  std::vector<TriggerEvent> events = std::move(pendingExits_);
-  pendingExits_.clear();
+  std::vector<TriggerEvent> events = std::move(_pendingExits);
+  _pendingExits.clear();
   FindContacts(events);
   Deliver(events);
 }
@@ -600,7 +600,7 @@ void PhysicsWorld::FindContacts(std::vector<TriggerEvent>& events) {
   std::unordered_map<std::uint64_t, Overlap> now;
   std::vector<ColliderProxy*> candidates;
 
-  for (ColliderProxy* mover : movers_) {
+  for (ColliderProxy* mover : _movers) {
     if (!mover->query) continue;
     const btTransform& to = mover->query->getWorldTransform();
     if (mover->jumped) {
@@ -613,16 +613,16 @@ void PhysicsWorld::FindContacts(std::vector<TriggerEvent>& events) {
     const bool moved = !motion.fuzzyZero();
 
     candidates.clear();
-    if (search_ == PhysicsSystem::TriggerSearch::Tree) {
+    if (_search == PhysicsSystem::TriggerSearch::Tree) {
       btVector3 lo, hi, lo2, hi2;
       mover->shape->getAabb(to, lo, hi);
       mover->shape->getAabb(from, lo2, hi2);
       lo.setMin(lo2);
       hi.setMax(hi2);
       Collect collect(candidates);
-      queryBroadphase_.aabbTest(lo, hi, collect);
+      _queryBroadphase.aabbTest(lo, hi, collect);
     } else {
-      for (auto& p : colliders_) candidates.push_back(p.get());
+      for (auto& p : _colliders) candidates.push_back(p.get());
     }
 
     const size_t first = found.size();
@@ -630,7 +630,7 @@ void PhysicsWorld::FindContacts(std::vector<TriggerEvent>& events) {
       if (!MayPair(*mover, *other)) continue;
       const std::uint64_t key = PairKey(mover->id, other->id);
       if (now.count(key)) continue;  // the other side is a mover too and already found it
-      const bool was = overlaps_.count(key) != 0;
+      const bool was = _overlaps.count(key) != 0;
       const btTransform& at = other->query->getWorldTransform();
       if (ConvexOverlap(Convex(*mover), to, Convex(*other), at)) {
         now.emplace(key, Overlap{mover->handle, other->handle, mover->id, other->id});
@@ -653,7 +653,7 @@ void PhysicsWorld::FindContacts(std::vector<TriggerEvent>& events) {
   for (const Found& f : found) {
     TriggerEvent e{
         TriggerEvent::Kind::Enter, f.mover->handle, f.other->handle, f.mover->id, f.other->id, false};
-    if (f.staying && overlaps_.count(PairKey(f.mover->id, f.other->id))) {
+    if (f.staying && _overlaps.count(PairKey(f.mover->id, f.other->id))) {
       e.kind = TriggerEvent::Kind::Stay;
       stays.push_back(e);
       continue;
@@ -665,30 +665,30 @@ void PhysicsWorld::FindContacts(std::vector<TriggerEvent>& events) {
       exits.push_back(e);
     }
   }
-  for (const auto& [key, o] : overlaps_)
+  for (const auto& [key, o] : _overlaps)
     if (!now.count(key)) exits.push_back({TriggerEvent::Kind::Exit, o.a, o.b, o.idA, o.idB, false});
   events.insert(events.end(), stays.begin(), stays.end());
   events.insert(events.end(), exits.begin(), exits.end());
-  overlaps_ = std::move(now);
+  _overlaps = std::move(now);
 }
 
 void PhysicsWorld::EndOverlapsOf(ColliderProxy& p) {
-  for (auto it = overlaps_.begin(); it != overlaps_.end();) {
+  for (auto it = _overlaps.begin(); it != _overlaps.end();) {
     const Overlap& o = it->second;
     if (o.idA != p.id && o.idB != p.id) {
       ++it;
       continue;
     }
     const bool pIsA = o.idA == p.id;
-    if (!quietRemoval_)
-      pendingExits_.push_back(
+    if (!_quietRemoval)
+      _pendingExits.push_back(
           {TriggerEvent::Kind::Exit, pIsA ? o.b : o.a, p.handle, pIsA ? o.idB : o.idA, 0, true});
-    it = overlaps_.erase(it);
+    it = _overlaps.erase(it);
   }
 }
 
 void PhysicsWorld::ClearPendingExits() {
-  pendingExits_.clear();
+  _pendingExits.clear();
 }
 
 // ----- delivery -----
@@ -753,13 +753,13 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
                                                 QueryTriggers triggers) {
   if (!Finite(origin) || !Finite(direction) || !(maxDistance >= 0.0f)) return std::nullopt;
   const float length2 = glm::dot(direction, direction);
-  if (!(length2 > 1e-12f) || colliders_.empty()) return std::nullopt;
+  if (!(length2 > 1e-12f) || _colliders.empty()) return std::nullopt;
   Sync();
   const glm::vec3 dir = direction / std::sqrt(length2);
   const float reach = std::min(maxDistance, ReachOfWorld(origin));
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
   FilteredRay ray(from, to, layerMask, triggers);
-  query_->rayTest(from, to, ray);
+  _query->rayTest(from, to, ray);
   if (!ray.hasHit()) return std::nullopt;
   RaycastHit hit;
   hit.point = ToGlm(ray.m_hitPointWorld);
@@ -777,7 +777,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, floa
     return std::nullopt;
   if (radius == 0.0f) return Raycast(origin, direction, maxDistance, layerMask, triggers);
   const float length2 = glm::dot(direction, direction);
-  if (!(length2 > 1e-12f) || colliders_.empty()) return std::nullopt;
+  if (!(length2 > 1e-12f) || _colliders.empty()) return std::nullopt;
   Sync();
   const glm::vec3 dir = direction / std::sqrt(length2);
   const float reach = std::min(maxDistance, ReachOfWorld(origin) + radius);
@@ -786,7 +786,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, floa
   const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
   const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * reach));
   FilteredSweep sweep(sphere, from, to, layerMask, triggers);
-  query_->convexSweepTest(&sphere, from, to, sweep, 0.0f);
+  _query->convexSweepTest(&sphere, from, to, sweep, 0.0f);
   if (!sweep.hasHit()) return std::nullopt;
   RaycastHit hit;
   hit.point = ToGlm(sweep.m_hitPointWorld);
@@ -800,7 +800,7 @@ float PhysicsWorld::ReachOfWorld(const glm::vec3& origin) {
   // An unlimited cast only has to get past the farthest collider; a finite length keeps Bullet's
   // fractions precise.
   btVector3 lo, hi;
-  queryBroadphase_.getBroadphaseAabb(lo, hi);
+  _queryBroadphase.getBroadphaseAabb(lo, hi);
   float far2 = 0.0f;
   for (int i = 0; i < 8; ++i) {
     const glm::vec3 corner((i & 1) ? hi.x() : lo.x(), (i & 2) ? hi.y() : lo.y(), (i & 4) ? hi.z() : lo.z());

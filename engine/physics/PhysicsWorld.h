@@ -100,22 +100,22 @@ class PhysicsWorld {
   void NoteMoved(Transform& transform);
 
   void Step(float step);
-  void SetQuietRemoval(bool quiet) { quietRemoval_ = quiet; }
+  void SetQuietRemoval(bool quiet) { _quietRemoval = quiet; }
   void ClearPendingExits();
   void Optimize();
 
-  glm::vec3 Gravity() const { return gravity_; }
+  glm::vec3 Gravity() const { return _gravity; }
   void SetGravity(const glm::vec3& gravity);
-  void SetTriggerSearch(PhysicsSystem::TriggerSearch search) { search_ = search; }
+  void SetTriggerSearch(PhysicsSystem::TriggerSearch search) { _search = search; }
 
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                     std::uint32_t layerMask, QueryTriggers triggers);
   std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                        float maxDistance, std::uint32_t layerMask, QueryTriggers triggers);
 
-  int ColliderCount() const { return static_cast<int>(colliders_.size()); }
-  int BodyCount() const { return static_cast<int>(bodies_.size()); }
-  int OverlapCount() const { return static_cast<int>(overlaps_.size()); }
+  int ColliderCount() const { return static_cast<int>(_colliders.size()); }
+  int BodyCount() const { return static_cast<int>(_bodies.size()); }
+  int OverlapCount() const { return static_cast<int>(_overlaps.size()); }
 
   // Brings Bullet in line with the scene: shapes, bodies, poses moved by code.
   void Sync();
@@ -145,29 +145,29 @@ class PhysicsWorld {
                       const ColliderProxy& other) const;
   void RefreshMovers();
 
-  btDefaultCollisionConfiguration config_;
-  btCollisionDispatcher dynamicsDispatcher_{&config_};
-  btCollisionDispatcher queryDispatcher_{&config_};
-  btDbvtBroadphase dynamicsBroadphase_;
-  btDbvtBroadphase queryBroadphase_;
-  btSequentialImpulseConstraintSolver solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
-  std::unique_ptr<btCollisionWorld> query_;
+  btDefaultCollisionConfiguration _config;
+  btCollisionDispatcher _dynamicsDispatcher{&_config};
+  btCollisionDispatcher _queryDispatcher{&_config};
+  btDbvtBroadphase _dynamicsBroadphase;
+  btDbvtBroadphase _queryBroadphase;
+  btSequentialImpulseConstraintSolver _solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
+  std::unique_ptr<btCollisionWorld> _query;
 
-  std::vector<std::unique_ptr<ColliderProxy>> colliders_;
-  std::vector<std::unique_ptr<BodyProxy>> bodies_;
-  std::vector<ColliderProxy*> pendingBuild_;
-  std::vector<ColliderProxy*> pendingPose_;
-  std::vector<ColliderProxy*> movers_;
-  std::vector<Handle<Transform>> moved_;
-  std::unordered_map<std::uint64_t, Overlap> overlaps_;
-  std::vector<TriggerEvent> pendingExits_;
-  glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
-  PhysicsSystem::TriggerSearch search_ = PhysicsSystem::TriggerSearch::Tree;
-  std::uint32_t nextId_ = 1;
-  int builtSinceOptimize_ = 0;
-  bool moversDirty_ = true;
-  bool quietRemoval_ = false;
+  std::vector<std::unique_ptr<ColliderProxy>> _colliders;
+  std::vector<std::unique_ptr<BodyProxy>> _bodies;
+  std::vector<ColliderProxy*> _pendingBuild;
+  std::vector<ColliderProxy*> _pendingPose;
+  std::vector<ColliderProxy*> _movers;
+  std::vector<Handle<Transform>> _moved;
+  std::unordered_map<std::uint64_t, Overlap> _overlaps;
+  std::vector<TriggerEvent> _pendingExits;
+  glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
+  PhysicsSystem::TriggerSearch _search = PhysicsSystem::TriggerSearch::Tree;
+  std::uint32_t _nextId = 1;
+  int _builtSinceOptimize = 0;
+  bool _moversDirty = true;
+  bool _quietRemoval = false;
 };
 
 // Shared shape helpers (ShapeFactory.cpp).

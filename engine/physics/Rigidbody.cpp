@@ -14,7 +14,7 @@ bool Finite(const glm::vec3& v) {
 }  // namespace
 
 Rigidbody::~Rigidbody() {
-  if (proxy_)
+  if (_proxy)
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->Remove(*this);
 }
 
@@ -31,24 +31,24 @@ void Rigidbody::OnDestroy() {
 }
 
 void Rigidbody::SettingsChanged() {
-  if (proxy_)
+  if (_proxy)
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->MarkBodyChanged(*this);
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
-  if (kinematic_ == kinematic) return;
+  if (_kinematic == kinematic) return;
   SettingsChanged();
-  kinematic_ = kinematic;
+  _kinematic = kinematic;
   if (kinematic) {
-    velocity_ = glm::vec3(0.0f);
-    angularVelocity_ = glm::vec3(0.0f);
+    _velocity = glm::vec3(0.0f);
+    _angularVelocity = glm::vec3(0.0f);
   }
 }
 
 void Rigidbody::SetUseGravity(bool useGravity) {
-  if (useGravity_ == useGravity) return;
+  if (_useGravity == useGravity) return;
   SettingsChanged();
-  useGravity_ = useGravity;
+  _useGravity = useGravity;
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -58,7 +58,7 @@ void Rigidbody::SetMass(float mass) {
     return;
   }
   SettingsChanged();
-  mass_ = mass;
+  _mass = mass;
 }
 
 void Rigidbody::SetDrag(float drag) {
@@ -68,7 +68,7 @@ void Rigidbody::SetDrag(float drag) {
     return;
   }
   SettingsChanged();
-  drag_ = drag;
+  _drag = drag;
 }
 
 void Rigidbody::SetAngularDrag(float angularDrag) {
@@ -78,40 +78,40 @@ void Rigidbody::SetAngularDrag(float angularDrag) {
     return;
   }
   SettingsChanged();
-  angularDrag_ = angularDrag;
+  _angularDrag = angularDrag;
 }
 
 void Rigidbody::SetFreezeRotation(bool x, bool y, bool z) {
   SettingsChanged();
-  freeze_[0] = x;
-  freeze_[1] = y;
-  freeze_[2] = z;
+  _freeze[0] = x;
+  _freeze[1] = y;
+  _freeze[2] = z;
 }
 
 glm::vec3 Rigidbody::Velocity() const {
-  if (kinematic_) return glm::vec3(0.0f);
-  if (proxy_ && proxy_->body && proxy_->dynamic) return ToGlm(proxy_->body->getLinearVelocity());
-  return velocity_;
+  if (_kinematic) return glm::vec3(0.0f);
+  if (_proxy && _proxy->body && _proxy->dynamic) return ToGlm(_proxy->body->getLinearVelocity());
+  return _velocity;
 }
 
 glm::vec3 Rigidbody::AngularVelocity() const {
-  if (kinematic_) return glm::vec3(0.0f);
-  if (proxy_ && proxy_->body && proxy_->dynamic) return ToGlm(proxy_->body->getAngularVelocity());
-  return angularVelocity_;
+  if (_kinematic) return glm::vec3(0.0f);
+  if (_proxy && _proxy->body && _proxy->dynamic) return ToGlm(_proxy->body->getAngularVelocity());
+  return _angularVelocity;
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
-  if (kinematic_) return;
+  if (_kinematic) return;
   if (!Finite(velocity)) {
     Log::Warning("Rigidbody velocity on " + GetGameObject().Name() + " must be finite; ignored");
     return;
   }
-  velocity_ = velocity;
-  if (proxy_ && proxy_->body && proxy_->dynamic) proxy_->body->setLinearVelocity(ToBt(velocity));
+  _velocity = velocity;
+  if (_proxy && _proxy->body && _proxy->dynamic) _proxy->body->setLinearVelocity(ToBt(velocity));
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& angularVelocity) {
-  if (kinematic_) return;
+  if (_kinematic) return;
   if (!Finite(angularVelocity)) {
     Log::Warning("Rigidbody angular velocity on " + GetGameObject().Name() + " must be finite; ignored");
     return;
@@ -119,13 +119,13 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& angularVelocity) {
   // A frozen axis can't be spun from code either.
   glm::vec3 spin = angularVelocity;
   for (int i = 0; i < 3; ++i)
-    if (freeze_[i]) spin[i] = 0.0f;
-  angularVelocity_ = spin;
-  if (proxy_ && proxy_->body && proxy_->dynamic) proxy_->body->setAngularVelocity(ToBt(spin));
+    if (_freeze[i]) spin[i] = 0.0f;
+  _angularVelocity = spin;
+  if (_proxy && _proxy->body && _proxy->dynamic) _proxy->body->setAngularVelocity(ToBt(spin));
 }
 
 void Rigidbody::AddVelocityChange(const glm::vec3& change) {
-  if (kinematic_) return;
+  if (_kinematic) return;
   SetVelocity(Velocity() + change);
 }
 

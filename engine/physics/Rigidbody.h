@@ -24,16 +24,16 @@ class Rigidbody : public Component {
   ~Rigidbody() override;
 
   // Switching keeps the body where it is. Becoming kinematic clears both velocities.
-  bool IsKinematic() const { return kinematic_; }
+  bool IsKinematic() const { return _kinematic; }
   void SetKinematic(bool kinematic);
-  bool UseGravity() const { return useGravity_; }
+  bool UseGravity() const { return _useGravity; }
   void SetUseGravity(bool useGravity);
-  float Mass() const { return mass_; }
+  float Mass() const { return _mass; }
   void SetMass(float mass);  // default 1; non-positive or non-finite is refused with a warning
   // Linear and angular damping per second; default 0 and 0.05.
-  float Drag() const { return drag_; }
+  float Drag() const { return _drag; }
   void SetDrag(float drag);
-  float AngularDrag() const { return angularDrag_; }
+  float AngularDrag() const { return _angularDrag; }
   void SetAngularDrag(float angularDrag);
 
   // World-space velocities. A kinematic body reads zero and ignores writes (it moves with its
@@ -47,9 +47,9 @@ class Rigidbody : public Component {
 
   // Rotation about each frozen world axis is blocked; all false by default.
   void SetFreezeRotation(bool x, bool y, bool z);
-  bool FreezeRotationX() const { return freeze_[0]; }
-  bool FreezeRotationY() const { return freeze_[1]; }
-  bool FreezeRotationZ() const { return freeze_[2]; }
+  bool FreezeRotationX() const { return _freeze[0]; }
+  bool FreezeRotationY() const { return _freeze[1]; }
+  bool FreezeRotationZ() const { return _freeze[2]; }
 
   void OnEnable() final;
   void OnDisable() final;
@@ -59,16 +59,16 @@ class Rigidbody : public Component {
   friend class PhysicsWorld;
   void SettingsChanged();
 
-  bool kinematic_ = false;
-  bool useGravity_ = true;
-  bool freeze_[3] = {false, false, false};
-  float mass_ = 1.0f;
-  float drag_ = 0.0f;
-  float angularDrag_ = 0.05f;
+  bool _kinematic = false;
+  bool _useGravity = true;
+  bool _freeze[3] = {false, false, false};
+  float _mass = 1.0f;
+  float _drag = 0.0f;
+  float _angularDrag = 0.05f;
   // Kept here so a body rebuilt by the world (a new collider, a kinematic switch) keeps moving.
-  glm::vec3 velocity_{0.0f};
-  glm::vec3 angularVelocity_{0.0f};
-  BodyProxy* proxy_ = nullptr;
+  glm::vec3 _velocity{0.0f};
+  glm::vec3 _angularVelocity{0.0f};
+  BodyProxy* _proxy = nullptr;
 };
 
 }  // namespace hc::engine

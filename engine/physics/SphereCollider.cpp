@@ -13,14 +13,14 @@ void SphereCollider::SetRadius(float radius) {
                  " must be finite and not negative; kept the old one");
     return;
   }
-  radius_ = radius;
+  _radius = radius;
   ShapeChanged();
 }
 
 Collider::Shape SphereCollider::Describe() const {
   Shape shape;
   shape.kind = Shape::Kind::Sphere;
-  shape.radius = radius_;
+  shape.radius = _radius;
   return shape;
 }
 

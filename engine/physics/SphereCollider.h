@@ -7,13 +7,13 @@ namespace hc::engine {
 
 class SphereCollider : public Collider {
  public:
-  float Radius() const { return radius_; }
+  float Radius() const { return _radius; }
   void SetRadius(float radius);  // default 0.5; negative or non-finite refused with a warning
 
   Shape Describe() const override;
 
  private:
-  float radius_ = 0.5f;
+  float _radius = 0.5f;
 };
 
 }  // namespace hc::engine

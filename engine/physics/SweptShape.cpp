@@ -4,15 +4,15 @@
 
 namespace hc::engine {
 
-SweptShape::SweptShape(const btConvexShape& inner, const btVector3& motion) : inner_(inner), motion_(motion) {
+SweptShape::SweptShape(const btConvexShape& inner, const btVector3& motion) : _inner(inner), _motion(motion) {
   m_shapeType = CUSTOM_CONVEX_SHAPE_TYPE;
   // The inner shape's rounding carries over: a swept sphere is a capsule.
   setMargin(inner.getMargin());
 }
 
 btVector3 SweptShape::localGetSupportingVertexWithoutMargin(const btVector3& direction) const {
-  btVector3 support = inner_.localGetSupportingVertexWithoutMargin(direction);
-  if (direction.dot(motion_) > 0) support += motion_;
+  btVector3 support = _inner.localGetSupportingVertexWithoutMargin(direction);
+  if (direction.dot(_motion) > 0) support += _motion;
   return support;
 }
 

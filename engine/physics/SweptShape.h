@@ -20,8 +20,8 @@ class SweptShape : public btConvexInternalShape {
   void getPreferredPenetrationDirection(int, btVector3&) const override {}
 
  private:
-  const btConvexShape& inner_;
-  btVector3 motion_;
+  const btConvexShape& _inner;
+  btVector3 _motion;
 };
 
 // True when the two convex shapes overlap (touching counts), their rounding margins included.

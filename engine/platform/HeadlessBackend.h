@@ -7,15 +7,15 @@ namespace hc::engine {
 
 class HeadlessBackend : public PlatformBackend {
  public:
-  explicit HeadlessBackend(double frameSeconds = 1.0 / 60.0) : frameSeconds_(frameSeconds) {}
+  explicit HeadlessBackend(double frameSeconds = 1.0 / 60.0) : _frameSeconds(frameSeconds) {}
   bool Init(const LaunchOptions& options, Engine& engine, std::string& error) override;
   void PumpEvents(Engine&) override {}
-  double NextFrameDelta() override { return frameSeconds_; }
+  double NextFrameDelta() override { return _frameSeconds; }
   void Present(Engine&) override {}
   void Shutdown(Engine& engine) override;
 
  private:
-  double frameSeconds_;
+  double _frameSeconds;
 };
 
 }  // namespace hc::engine

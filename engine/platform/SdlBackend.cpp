@@ -42,7 +42,7 @@ bool SdlBackend::Init(const LaunchOptions& options, Engine& engine, std::string&
     error = kNoDisplayMessage;
     return false;
   }
-  sdlStarted_ = true;
+  _sdlStarted = true;
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!driverChosen && (driver == "dummy" || driver == "offscreen" || driver == "evdev")) {
     error = kNoDisplayMessage;
@@ -50,8 +50,8 @@ bool SdlBackend::Init(const LaunchOptions& options, Engine& engine, std::string&
     return false;
   }
   // Pads are optional; their absence only costs vibration and buttons.
-  controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  if (!controllersStarted_) Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
+  _controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!_controllersStarted) Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -61,21 +61,21 @@ bool SdlBackend::Init(const LaunchOptions& options, Engine& engine, std::string&
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
   ApplicationInfo& app = engine.App();
-  window_ =
+  _window =
       SDL_CreateWindow(app.productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                        options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
+  if (!_window) {
     error = std::string("honeycomb: cannot open the window: ") + SDL_GetError();
     CloseWindow();
     return false;
   }
-  context_ = SDL_GL_CreateContext(window_);
-  if (!context_) {
+  _context = SDL_GL_CreateContext(_window);
+  if (!_context) {
     error = std::string("honeycomb: no OpenGL 3.3 core context: ") + SDL_GetError();
     CloseWindow();
     return false;
   }
-  SDL_GL_MakeCurrent(window_, context_);
+  SDL_GL_MakeCurrent(_window, _context);
   GlContext::MarkCreated();
   SDL_GL_SetSwapInterval(1);  // vsync where the driver offers it; the cap below covers the rest
 
@@ -88,20 +88,20 @@ bool SdlBackend::Init(const LaunchOptions& options, Engine& engine, std::string&
   render->SetDesignSize(options.width, options.height);
   UpdateViewport(engine);
 
-  screenshotPath_ = options.screenshot;
+  _screenshotPath = options.screenshot;
   InputScript::RegisterCommand("screenshot", [this](const std::vector<std::string>& args) {
     if (args.size() != 1 || args[0].empty()) return false;
-    scriptScreenshot_ = args[0];
+    _scriptScreenshot = args[0];
     return true;
   });
-  lastCounter_ = frameStart_ = SDL_GetPerformanceCounter();
+  _lastCounter = _frameStart = SDL_GetPerformanceCounter();
   return true;
 }
 
 void SdlBackend::UpdateViewport(Engine& engine) {
-  if (!window_) return;
+  if (!_window) return;
   int dw = 0, dh = 0;
-  SDL_GL_GetDrawableSize(window_, &dw, &dh);
+  SDL_GL_GetDrawableSize(_window, &dw, &dh);
   if (RenderSystem* render = engine.GetSystem<RenderSystem>()) render->SetWindowSize(dw, dh);
 }
 
@@ -140,8 +140,8 @@ void SdlBackend::PumpEvents(Engine& engine) {
       // Events speak window coordinates with the origin at the top left; the viewport is kept in
       // drawable pixels from the bottom left, which differ on high-dpi screens.
       int ww = 0, wh = 0, dw = 0, dh = 0;
-      SDL_GetWindowSize(window_, &ww, &wh);
-      SDL_GL_GetDrawableSize(window_, &dw, &dh);
+      SDL_GetWindowSize(_window, &ww, &wh);
+      SDL_GL_GetDrawableSize(_window, &dw, &dh);
       const double sx = dw > 0 ? static_cast<double>(ww) / dw : 1.0;
       const double sy = dh > 0 ? static_cast<double>(wh) / dh : 1.0;
       const PixelRect v = render->GameViewport();
@@ -155,79 +155,79 @@ void SdlBackend::PumpEvents(Engine& engine) {
 double SdlBackend::NextFrameDelta() {
   const std::uint64_t now = SDL_GetPerformanceCounter();
   const double seconds =
-      static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
-  lastCounter_ = now;
+      static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+  _lastCounter = now;
   return std::clamp(seconds, 0.0, kMaxFrameSeconds);
 }
 
 void SdlBackend::Present(Engine& engine) {
-  if (!window_) return;
+  if (!_window) return;
   RenderSystem* render = engine.GetSystem<RenderSystem>();
   // Read before the swap, so the capture holds the UI drawn over the 3D pass.
-  if (render && (!screenshotPath_.empty() || !scriptScreenshot_.empty())) {
+  if (render && (!_screenshotPath.empty() || !_scriptScreenshot.empty())) {
     const PixelRect v = render->GameViewport();
     std::vector<std::uint8_t> frame = render->ReadGameViewport();
     if (!frame.empty()) {
-      if (!scriptScreenshot_.empty()) {
-        if (Texture::SavePng(scriptScreenshot_, v.width, v.height, frame))
-          Log::Info("Screenshot written to " + scriptScreenshot_);
-        scriptScreenshot_.clear();
+      if (!_scriptScreenshot.empty()) {
+        if (Texture::SavePng(_scriptScreenshot, v.width, v.height, frame))
+          Log::Info("Screenshot written to " + _scriptScreenshot);
+        _scriptScreenshot.clear();
       }
-      if (!screenshotPath_.empty()) {
-        lastFrame_ = std::move(frame);
-        lastFrameWidth_ = v.width;
-        lastFrameHeight_ = v.height;
+      if (!_screenshotPath.empty()) {
+        _lastFrame = std::move(frame);
+        _lastFrameWidth = v.width;
+        _lastFrameHeight = v.height;
       }
     }
   }
-  SDL_GL_SwapWindow(window_);
+  SDL_GL_SwapWindow(_window);
 
   const bool neverSleep = Application::NeverSleep();
-  if (neverSleep != screenSaverOff_) {
+  if (neverSleep != _screenSaverOff) {
     if (neverSleep)
       SDL_DisableScreenSaver();
     else
       SDL_EnableScreenSaver();
-    screenSaverOff_ = neverSleep;
+    _screenSaverOff = neverSleep;
   }
 
   const int fps = Application::TargetFrameRate();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   if (fps > 0) {
     const double budget = 1.0 / fps;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - _frameStart) / freq;
     if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
   }
-  frameStart_ = SDL_GetPerformanceCounter();
+  _frameStart = SDL_GetPerformanceCounter();
 }
 
 void SdlBackend::Shutdown(Engine& /*engine*/) {
   InputScript::UnregisterCommand("screenshot");
-  if (!screenshotPath_.empty()) {
-    if (lastFrame_.empty())
-      Log::Error("No frame was drawn; no screenshot written to " + screenshotPath_);
-    else if (Texture::SavePng(screenshotPath_, lastFrameWidth_, lastFrameHeight_, lastFrame_))
-      Log::Info("Screenshot written to " + screenshotPath_);
+  if (!_screenshotPath.empty()) {
+    if (_lastFrame.empty())
+      Log::Error("No frame was drawn; no screenshot written to " + _screenshotPath);
+    else if (Texture::SavePng(_screenshotPath, _lastFrameWidth, _lastFrameHeight, _lastFrame))
+      Log::Info("Screenshot written to " + _screenshotPath);
   }
-  if (screenSaverOff_) SDL_EnableScreenSaver();
-  screenSaverOff_ = false;
+  if (_screenSaverOff) SDL_EnableScreenSaver();
+  _screenSaverOff = false;
   CloseWindow();
 }
 
 void SdlBackend::CloseWindow() {
-  if (context_) {
+  if (_context) {
     GlContext::MarkDestroyed();
-    SDL_GL_DeleteContext(context_);
-    context_ = nullptr;
+    SDL_GL_DeleteContext(_context);
+    _context = nullptr;
   }
-  if (window_) {
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
+  if (_window) {
+    SDL_DestroyWindow(_window);
+    _window = nullptr;
   }
-  if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-  controllersStarted_ = false;
-  if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  sdlStarted_ = false;
+  if (_controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  _controllersStarted = false;
+  if (_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  _sdlStarted = false;
 }
 
 }  // namespace hc::engine

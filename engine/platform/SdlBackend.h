@@ -32,17 +32,17 @@ class SdlBackend : public PlatformBackend {
   void UpdateViewport(Engine& engine);
   void CloseWindow();
 
-  SDL_Window* window_ = nullptr;
-  void* context_ = nullptr;
-  bool sdlStarted_ = false;
-  bool controllersStarted_ = false;
-  bool screenSaverOff_ = false;
-  std::string screenshotPath_;
-  std::string scriptScreenshot_;  // asked for by the input script, taken after the next frame
-  std::vector<std::uint8_t> lastFrame_;
-  int lastFrameWidth_ = 0, lastFrameHeight_ = 0;
-  std::uint64_t lastCounter_ = 0;
-  std::uint64_t frameStart_ = 0;
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  bool _sdlStarted = false;
+  bool _controllersStarted = false;
+  bool _screenSaverOff = false;
+  std::string _screenshotPath;
+  std::string _scriptScreenshot;  // asked for by the input script, taken after the next frame
+  std::vector<std::uint8_t> _lastFrame;
+  int _lastFrameWidth = 0, _lastFrameHeight = 0;
+  std::uint64_t _lastCounter = 0;
+  std::uint64_t _frameStart = 0;
 };
 
 }  // namespace hc::engine

@@ -38,7 +38,7 @@ void Camera::SetRect(const ViewportRect& r) {
   const float y0 = std::clamp(Finite(r.y, 0.0f), 0.0f, 1.0f);
   const float x1 = std::clamp(Finite(r.x + r.width, 1.0f), 0.0f, 1.0f);
   const float y1 = std::clamp(Finite(r.y + r.height, 1.0f), 0.0f, 1.0f);
-  rect_ = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  _rect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 PixelRect Camera::GetPixelRect() const {
@@ -50,10 +50,10 @@ PixelRect Camera::GetPixelRect() const {
     sw = Application::ScreenWidth();
     sh = Application::ScreenHeight();
   }
-  const int x0 = static_cast<int>(std::lround(rect_.x * static_cast<float>(sw)));
-  const int y0 = static_cast<int>(std::lround(rect_.y * static_cast<float>(sh)));
-  const int x1 = static_cast<int>(std::lround((rect_.x + rect_.width) * static_cast<float>(sw)));
-  const int y1 = static_cast<int>(std::lround((rect_.y + rect_.height) * static_cast<float>(sh)));
+  const int x0 = static_cast<int>(std::lround(_rect.x * static_cast<float>(sw)));
+  const int y0 = static_cast<int>(std::lround(_rect.y * static_cast<float>(sh)));
+  const int x1 = static_cast<int>(std::lround((_rect.x + _rect.width) * static_cast<float>(sw)));
+  const int y1 = static_cast<int>(std::lround((_rect.y + _rect.height) * static_cast<float>(sh)));
   return {x0, y0, x1 - x0, y1 - y0};
 }
 

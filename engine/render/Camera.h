@@ -50,7 +50,7 @@ class Camera : public Component {
   std::shared_ptr<RenderTexture> targetTexture;
 
   // Clamped into the unit square, as drawing does.
-  ViewportRect Rect() const { return rect_; }
+  ViewportRect Rect() const { return _rect; }
   void SetRect(const ViewportRect& rect);
   PixelRect GetPixelRect() const;
   int PixelWidth() const { return GetPixelRect().width; }
@@ -86,7 +86,7 @@ class Camera : public Component {
  private:
   // Sane near/far/fov even when the fields were set to nonsense.
   void ClipPlanes(float& nearPlane, float& farPlane) const;
-  ViewportRect rect_;
+  ViewportRect _rect;
 };
 
 }  // namespace hc::engine

@@ -16,10 +16,10 @@ class Frustum {
   bool ContainsPoint(const glm::vec3& point) const;
   // True when any part of the axis-aligned box may be inside (conservative near the corners).
   bool IntersectsBox(const glm::vec3& min, const glm::vec3& max) const;
-  const std::array<glm::vec4, 6>& Planes() const { return planes_; }
+  const std::array<glm::vec4, 6>& Planes() const { return _planes; }
 
  private:
-  std::array<glm::vec4, 6> planes_{};
+  std::array<glm::vec4, 6> _planes{};
 };
 
 }  // namespace hc::engine

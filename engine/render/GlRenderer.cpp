@@ -195,37 +195,37 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::Release() {
-  if (p_ && GlContext::Available() && generation_ == GlContext::Generation()) {
-    glDeleteProgram(p_->mesh);
-    glDeleteProgram(p_->particle);
-    glDeleteProgram(p_->sky);
-    const unsigned vaos[] = {p_->emptyVao, p_->particleVao};
+  if (_p && GlContext::Available() && _generation == GlContext::Generation()) {
+    glDeleteProgram(_p->mesh);
+    glDeleteProgram(_p->particle);
+    glDeleteProgram(_p->sky);
+    const unsigned vaos[] = {_p->emptyVao, _p->particleVao};
     glDeleteVertexArrays(2, vaos);
-    const unsigned buffers[] = {p_->particleCorners, p_->particleInstances};
+    const unsigned buffers[] = {_p->particleCorners, _p->particleInstances};
     glDeleteBuffers(2, buffers);
   }
-  p_.reset();
+  _p.reset();
 }
 
 bool GlRenderer::EnsureResources() {
   if (!GlContext::Available()) return false;
-  if (p_ && generation_ == GlContext::Generation()) return p_->mesh != 0;
-  p_ = std::make_unique<Programs>();
-  generation_ = GlContext::Generation();
-  p_->mesh = LinkGlProgram(kVersion, kMeshVertex, kMeshFragment, "GlRenderer");
-  p_->particle = LinkGlProgram(kVersion, kParticleVertex, kParticleFragment, "GlRenderer");
-  p_->sky = LinkGlProgram(kVersion, kSkyVertex, kSkyFragment, "GlRenderer");
-  glGenVertexArrays(1, &p_->emptyVao);
-  glGenVertexArrays(1, &p_->particleVao);
-  glGenBuffers(1, &p_->particleCorners);
-  glGenBuffers(1, &p_->particleInstances);
-  glBindVertexArray(p_->particleVao);
+  if (_p && _generation == GlContext::Generation()) return _p->mesh != 0;
+  _p = std::make_unique<Programs>();
+  _generation = GlContext::Generation();
+  _p->mesh = LinkGlProgram(kVersion, kMeshVertex, kMeshFragment, "GlRenderer");
+  _p->particle = LinkGlProgram(kVersion, kParticleVertex, kParticleFragment, "GlRenderer");
+  _p->sky = LinkGlProgram(kVersion, kSkyVertex, kSkyFragment, "GlRenderer");
+  glGenVertexArrays(1, &_p->emptyVao);
+  glGenVertexArrays(1, &_p->particleVao);
+  glGenBuffers(1, &_p->particleCorners);
+  glGenBuffers(1, &_p->particleInstances);
+  glBindVertexArray(_p->particleVao);
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
-  glBindBuffer(GL_ARRAY_BUFFER, p_->particleCorners);
+  glBindBuffer(GL_ARRAY_BUFFER, _p->particleCorners);
   glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-  glBindBuffer(GL_ARRAY_BUFFER, p_->particleInstances);
+  glBindBuffer(GL_ARRAY_BUFFER, _p->particleInstances);
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
   glVertexAttribDivisor(1, 1);
@@ -234,10 +234,10 @@ bool GlRenderer::EnsureResources() {
                         reinterpret_cast<void*>(4 * sizeof(float)));
   glVertexAttribDivisor(2, 1);
   glBindVertexArray(0);
-  if (!white_) white_ = Texture::FromPixels(1, 1, {255, 255, 255, 255});
-  if (!dot_) dot_ = SoftDot();
+  if (!_white) _white = Texture::FromPixels(1, 1, {255, 255, 255, 255});
+  if (!_dot) _dot = SoftDot();
   glFrontFace(GL_CW);
-  return p_->mesh != 0;
+  return _p->mesh != 0;
 }
 
 void GlRenderer::BeginFrame(const RenderSystem& system) {
@@ -279,14 +279,14 @@ void GlRenderer::DrawCamera(const RenderSystem& system, Camera& camera, RenderSt
       glDisable(GL_DEPTH_TEST);
       glDisable(GL_BLEND);
       glDisable(GL_CULL_FACE);
-      glUseProgram(p_->sky);
-      glUniform4fv(Loc(p_->sky, "uTop"), 1, glm::value_ptr(sky.top));
-      glUniform4fv(Loc(p_->sky, "uHorizon"), 1, glm::value_ptr(sky.horizon));
-      glUniform4fv(Loc(p_->sky, "uBottom"), 1, glm::value_ptr(sky.bottom));
-      glUniform1i(Loc(p_->sky, "uTextured"), sky.texture ? 1 : 0);
-      glUniform1i(Loc(p_->sky, "uMainTex"), 0);
-      BindTexture(sky.texture.get(), *white_);
-      glBindVertexArray(p_->emptyVao);
+      glUseProgram(_p->sky);
+      glUniform4fv(Loc(_p->sky, "uTop"), 1, glm::value_ptr(sky.top));
+      glUniform4fv(Loc(_p->sky, "uHorizon"), 1, glm::value_ptr(sky.horizon));
+      glUniform4fv(Loc(_p->sky, "uBottom"), 1, glm::value_ptr(sky.bottom));
+      glUniform1i(Loc(_p->sky, "uTextured"), sky.texture ? 1 : 0);
+      glUniform1i(Loc(_p->sky, "uMainTex"), 0);
+      BindTexture(sky.texture.get(), *_white);
+      glBindVertexArray(_p->emptyVao);
       glDrawArrays(GL_TRIANGLES, 0, 3);
       ++stats.drawCalls;
       break;
@@ -317,14 +317,14 @@ void GlRenderer::DrawCamera(const RenderSystem& system, Camera& camera, RenderSt
   const glm::vec3 lightDir =
       light ? glm::normalize(light->Direction()) : glm::normalize(glm::vec3(0.3f, -1.0f, 0.5f));
   const glm::vec3 lightColor = light ? light->color * light->intensity : glm::vec3(0.6f);
-  glUseProgram(p_->mesh);
-  glUniformMatrix4fv(Loc(p_->mesh, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(Loc(p_->mesh, "uLightDirection"), 1, glm::value_ptr(lightDir));
-  glUniform3fv(Loc(p_->mesh, "uLightColor"), 1, glm::value_ptr(lightColor));
-  glUniform3fv(Loc(p_->mesh, "uAmbient"), 1, glm::value_ptr(system.ambientColor));
-  glUniform1i(Loc(p_->mesh, "uMainTex"), 0);
-  const GLint colorLoc = Loc(p_->mesh, "uColor"), litLoc = Loc(p_->mesh, "uLit");
-  std::vector<float>& data = p_->scratch;
+  glUseProgram(_p->mesh);
+  glUniformMatrix4fv(Loc(_p->mesh, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(Loc(_p->mesh, "uLightDirection"), 1, glm::value_ptr(lightDir));
+  glUniform3fv(Loc(_p->mesh, "uLightColor"), 1, glm::value_ptr(lightColor));
+  glUniform3fv(Loc(_p->mesh, "uAmbient"), 1, glm::value_ptr(system.ambientColor));
+  glUniform1i(Loc(_p->mesh, "uMainTex"), 0);
+  const GLint colorLoc = Loc(_p->mesh, "uColor"), litLoc = Loc(_p->mesh, "uLit");
+  std::vector<float>& data = _p->scratch;
   for (const DrawBatch& batch : batches) {
     const unsigned vao = batch.mesh->GlVertexArray();
     if (vao == 0) continue;
@@ -339,7 +339,7 @@ void GlRenderer::DrawCamera(const RenderSystem& system, Camera& camera, RenderSt
     ApplyState(kind);
     glUniform4fv(colorLoc, 1, glm::value_ptr(batch.material->Color()));
     glUniform1i(litLoc, kind == ShaderKind::LitTextured || kind == ShaderKind::Transparent ? 1 : 0);
-    BindTexture(batch.material->MainTexture().get(), *white_);
+    BindTexture(batch.material->MainTexture().get(), *_white);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, batch.mesh->GlInstanceBuffer());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
@@ -366,20 +366,20 @@ void GlRenderer::DrawCamera(const RenderSystem& system, Camera& camera, RenderSt
     const ShaderKind kind = m ? m->Shader() : ShaderKind::AdditiveParticle;
     ApplyState(kind == ShaderKind::AdditiveParticle ? kind : ShaderKind::Transparent);
     glDisable(GL_CULL_FACE);
-    glUseProgram(p_->particle);
-    glUniformMatrix4fv(Loc(p_->particle, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(Loc(p_->particle, "uRight"), 1, glm::value_ptr(right));
-    glUniform3fv(Loc(p_->particle, "uUp"), 1, glm::value_ptr(up));
-    glUniform4fv(Loc(p_->particle, "uColor"), 1, glm::value_ptr(m ? m->Color() : glm::vec4(1.0f)));
-    glUniform1i(Loc(p_->particle, "uMainTex"), 0);
-    BindTexture(m ? m->MainTexture().get() : nullptr, *dot_);
-    glBindVertexArray(p_->particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, p_->particleInstances);
+    glUseProgram(_p->particle);
+    glUniformMatrix4fv(Loc(_p->particle, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(Loc(_p->particle, "uRight"), 1, glm::value_ptr(right));
+    glUniform3fv(Loc(_p->particle, "uUp"), 1, glm::value_ptr(up));
+    glUniform4fv(Loc(_p->particle, "uColor"), 1, glm::value_ptr(m ? m->Color() : glm::vec4(1.0f)));
+    glUniform1i(Loc(_p->particle, "uMainTex"), 0);
+    BindTexture(m ? m->MainTexture().get() : nullptr, *_dot);
+    glBindVertexArray(_p->particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _p->particleInstances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                  GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(ps->Particles().size()));
     ++stats.drawCalls;
-    glUseProgram(p_->mesh);
+    glUseProgram(_p->mesh);
   }
   glBindVertexArray(0);
 }

@@ -29,10 +29,10 @@ class GlRenderer {
   void Release();
 
   struct Programs;
-  std::unique_ptr<Programs> p_;
-  std::shared_ptr<Texture> white_;
-  std::shared_ptr<Texture> dot_;
-  unsigned generation_ = 0;
+  std::unique_ptr<Programs> _p;
+  std::shared_ptr<Texture> _white;
+  std::shared_ptr<Texture> _dot;
+  unsigned _generation = 0;
 };
 
 }  // namespace hc::engine

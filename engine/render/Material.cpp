@@ -4,7 +4,7 @@
 
 namespace hc::engine {
 
-Material::Material(ShaderKind shader, std::string name) : shader_(shader), name_(std::move(name)) {}
+Material::Material(ShaderKind shader, std::string name) : _shader(shader), _name(std::move(name)) {}
 
 std::shared_ptr<Material> Material::Create(ShaderKind shader, const glm::vec4& color,
                                            std::shared_ptr<Texture> mainTexture) {
@@ -15,40 +15,40 @@ std::shared_ptr<Material> Material::Create(ShaderKind shader, const glm::vec4& c
 }
 
 std::shared_ptr<Material> Material::Clone() const {
-  auto copy = std::make_shared<Material>(shader_, name_ + " (Instance)");
-  copy->renderQueue_ = renderQueue_;
-  copy->textures_ = textures_;
-  copy->colors_ = colors_;
+  auto copy = std::make_shared<Material>(_shader, _name + " (Instance)");
+  copy->_renderQueue = _renderQueue;
+  copy->_textures = _textures;
+  copy->_colors = _colors;
   return copy;
 }
 
 void Material::SetTexture(const std::string& property, std::shared_ptr<Texture> texture) {
   if (texture)
-    textures_[property] = std::move(texture);
+    _textures[property] = std::move(texture);
   else
-    textures_.erase(property);
+    _textures.erase(property);
 }
 
 std::shared_ptr<Texture> Material::GetTexture(const std::string& property) const {
-  auto it = textures_.find(property);
-  return it == textures_.end() ? nullptr : it->second;
+  auto it = _textures.find(property);
+  return it == _textures.end() ? nullptr : it->second;
 }
 
 bool Material::HasTexture(const std::string& property) const {
-  return textures_.count(property) > 0;
+  return _textures.count(property) > 0;
 }
 
 void Material::SetColor(const std::string& property, const glm::vec4& color) {
-  colors_[property] = color;
+  _colors[property] = color;
 }
 
 glm::vec4 Material::GetColor(const std::string& property) const {
-  auto it = colors_.find(property);
-  return it == colors_.end() ? glm::vec4(1.0f) : it->second;
+  auto it = _colors.find(property);
+  return it == _colors.end() ? glm::vec4(1.0f) : it->second;
 }
 
 bool Material::HasColor(const std::string& property) const {
-  return colors_.count(property) > 0;
+  return _colors.count(property) > 0;
 }
 
 }  // namespace hc::engine

@@ -31,10 +31,10 @@ class Material {
   // A separate copy with the same shader and properties.
   std::shared_ptr<Material> Clone() const;
 
-  ShaderKind Shader() const { return shader_; }
-  void SetShader(ShaderKind shader) { shader_ = shader; }
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  ShaderKind Shader() const { return _shader; }
+  void SetShader(ShaderKind shader) { _shader = shader; }
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
 
   void SetTexture(const std::string& property, std::shared_ptr<Texture> texture);
   std::shared_ptr<Texture> GetTexture(const std::string& property) const;
@@ -50,18 +50,18 @@ class Material {
   void SetColor(const glm::vec4& color) { SetColor(kColor, color); }
 
   bool IsTransparent() const {
-    return shader_ == ShaderKind::Transparent || shader_ == ShaderKind::AdditiveParticle;
+    return _shader == ShaderKind::Transparent || _shader == ShaderKind::AdditiveParticle;
   }
   // Within the opaque and the transparent groups, lower queues draw first.
-  int RenderQueue() const { return renderQueue_; }
-  void SetRenderQueue(int queue) { renderQueue_ = queue; }
+  int RenderQueue() const { return _renderQueue; }
+  void SetRenderQueue(int queue) { _renderQueue = queue; }
 
  private:
-  ShaderKind shader_;
-  std::string name_;
-  int renderQueue_ = 0;
-  std::map<std::string, std::shared_ptr<Texture>> textures_;
-  std::map<std::string, glm::vec4> colors_;
+  ShaderKind _shader;
+  std::string _name;
+  int _renderQueue = 0;
+  std::map<std::string, std::shared_ptr<Texture>> _textures;
+  std::map<std::string, glm::vec4> _colors;
 };
 
 }  // namespace hc::engine

@@ -46,22 +46,22 @@ void Mesh::RecalculateNormals() {
     const float len = glm::length(n);
     n = len > 1e-12f ? n / len : glm::vec3(0, 1, 0);
   }
-  dirty_ = true;
+  _dirty = true;
 }
 
 unsigned Mesh::GlVertexArray() {
   if (!GlContext::Available() || !IsValid()) return 0;
-  if (glGeneration_ != GlContext::Generation()) {
-    vao_ = vbo_ = ebo_ = instanceBuffer_ = 0;
-    dirty_ = true;
+  if (_glGeneration != GlContext::Generation()) {
+    _vao = _vbo = _ebo = _instanceBuffer = 0;
+    _dirty = true;
   }
-  if (vao_ != 0 && !dirty_) return vao_;
-  glGeneration_ = GlContext::Generation();
-  if (vao_ == 0) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ebo_);
-    glGenBuffers(1, &instanceBuffer_);
+  if (_vao != 0 && !_dirty) return _vao;
+  _glGeneration = GlContext::Generation();
+  if (_vao == 0) {
+    glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_vbo);
+    glGenBuffers(1, &_ebo);
+    glGenBuffers(1, &_instanceBuffer);
   }
   std::vector<float> interleaved;
   interleaved.reserve(positions.size() * 8);
@@ -69,8 +69,8 @@ unsigned Mesh::GlVertexArray() {
     interleaved.insert(interleaved.end(), {positions[i].x, positions[i].y, positions[i].z, normals[i].x,
                                            normals[i].y, normals[i].z, uvs[i].x, uvs[i].y});
   }
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindVertexArray(_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, _vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
                interleaved.data(), GL_STATIC_DRAW);
   const GLsizei stride = 8 * sizeof(float);
@@ -82,22 +82,22 @@ unsigned Mesh::GlVertexArray() {
   glEnableVertexAttribArray(gl_layout::kUv);
   glVertexAttribPointer(gl_layout::kUv, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(6 * sizeof(float)));
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                indices.data(), GL_STATIC_DRAW);
-  gl_layout::SetupInstanceAttributes(instanceBuffer_);
+  gl_layout::SetupInstanceAttributes(_instanceBuffer);
   glBindVertexArray(0);
-  dirty_ = false;
-  return vao_;
+  _dirty = false;
+  return _vao;
 }
 
 void Mesh::ReleaseGl() {
-  if (vao_ != 0 && GlContext::Available() && glGeneration_ == GlContext::Generation()) {
-    glDeleteVertexArrays(1, &vao_);
-    const unsigned buffers[] = {vbo_, ebo_, instanceBuffer_};
+  if (_vao != 0 && GlContext::Available() && _glGeneration == GlContext::Generation()) {
+    glDeleteVertexArrays(1, &_vao);
+    const unsigned buffers[] = {_vbo, _ebo, _instanceBuffer};
     glDeleteBuffers(3, buffers);
   }
-  vao_ = vbo_ = ebo_ = instanceBuffer_ = 0;
+  _vao = _vbo = _ebo = _instanceBuffer = 0;
 }
 
 }  // namespace hc::engine

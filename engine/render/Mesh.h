@@ -40,18 +40,18 @@ class Mesh {
   // Smooth normals from the triangles, for meshes loaded without them.
   void RecalculateNormals();
   // Call after editing the arrays so the GPU copy refreshes.
-  void MarkDirty() { dirty_ = true; }
+  void MarkDirty() { _dirty = true; }
 
   // Binds the vertex array (uploading first if needed); 0 when no context exists or the mesh is
   // invalid. The instance buffer attributes are set up by the renderer.
   unsigned GlVertexArray();
-  unsigned GlInstanceBuffer() const { return instanceBuffer_; }
+  unsigned GlInstanceBuffer() const { return _instanceBuffer; }
 
  private:
   void ReleaseGl();
-  unsigned vao_ = 0, vbo_ = 0, ebo_ = 0, instanceBuffer_ = 0;
-  unsigned glGeneration_ = 0;
-  bool dirty_ = true;
+  unsigned _vao = 0, _vbo = 0, _ebo = 0, _instanceBuffer = 0;
+  unsigned _glGeneration = 0;
+  bool _dirty = true;
 };
 
 }  // namespace hc::engine

@@ -22,21 +22,21 @@ float Positive(float v) {
 
 class Writer {
  public:
-  explicit Writer(Mesh& mesh) : m_(mesh) {}
+  explicit Writer(Mesh& mesh) : _m(mesh) {}
   std::uint32_t Vertex(const glm::vec3& p, const glm::vec3& n, const glm::vec2& uv) {
-    m_.positions.push_back(p);
-    m_.normals.push_back(n);
-    m_.uvs.push_back(uv);
-    return static_cast<std::uint32_t>(m_.positions.size() - 1);
+    _m.positions.push_back(p);
+    _m.normals.push_back(n);
+    _m.uvs.push_back(uv);
+    return static_cast<std::uint32_t>(_m.positions.size() - 1);
   }
   // Winds the triangle so its geometric normal agrees with its vertex normals; skips slivers
   // such as the ones that meet at a sphere's pole.
   void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    const glm::vec3 n = glm::cross(m_.positions[b] - m_.positions[a], m_.positions[c] - m_.positions[a]);
+    const glm::vec3 n = glm::cross(_m.positions[b] - _m.positions[a], _m.positions[c] - _m.positions[a]);
     if (glm::dot(n, n) < 1e-14f) return;
-    const glm::vec3 expected = m_.normals[a] + m_.normals[b] + m_.normals[c];
+    const glm::vec3 expected = _m.normals[a] + _m.normals[b] + _m.normals[c];
     if (glm::dot(n, expected) < 0.0f) std::swap(b, c);
-    m_.indices.insert(m_.indices.end(), {a, b, c});
+    _m.indices.insert(_m.indices.end(), {a, b, c});
   }
   void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     Triangle(a, b, c);
@@ -44,7 +44,7 @@ class Writer {
   }
 
  private:
-  Mesh& m_;
+  Mesh& _m;
 };
 
 std::shared_ptr<Mesh> Named(std::shared_ptr<Mesh> mesh, const char* name) {

@@ -9,21 +9,21 @@
 namespace hc::engine {
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-  material_ = std::move(material);
-  ownsMaterial_ = false;
+  _material = std::move(material);
+  _ownsMaterial = false;
 }
 
 std::shared_ptr<Material> MeshRenderer::GetMaterial() {
-  if (!ownsMaterial_) {
-    material_ = material_ ? material_->Clone() : std::make_shared<Material>();
-    ownsMaterial_ = true;
+  if (!_ownsMaterial) {
+    _material = _material ? _material->Clone() : std::make_shared<Material>();
+    _ownsMaterial = true;
   }
-  return material_;
+  return _material;
 }
 
 Bounds MeshRenderer::WorldBounds() const {
   const glm::mat4 m = GetTransform().LocalToWorldMatrix();
-  const Bounds local = mesh_ ? mesh_->GetBounds() : Bounds{};
+  const Bounds local = _mesh ? _mesh->GetBounds() : Bounds{};
   const glm::vec3 c = glm::vec3(m * glm::vec4(local.Center(), 1.0f));
   const glm::vec3 e = local.Extents();
   glm::vec3 extent(0.0f);

@@ -15,10 +15,10 @@ class Material;
 
 class MeshRenderer : public Component {
  public:
-  void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
-  const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
+  void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+  const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
   void SetSharedMaterial(std::shared_ptr<Material> material);
-  const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
+  const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
   // This renderer's own copy, made on first call; edits to it touch no other renderer, at the
   // cost of leaving their batch.
   std::shared_ptr<Material> GetMaterial();
@@ -32,9 +32,9 @@ class MeshRenderer : public Component {
   void OnDisable() override;
 
  private:
-  std::shared_ptr<Mesh> mesh_;
-  std::shared_ptr<Material> material_;
-  bool ownsMaterial_ = false;
+  std::shared_ptr<Mesh> _mesh;
+  std::shared_ptr<Material> _material;
+  bool _ownsMaterial = false;
 };
 
 }  // namespace hc::engine

@@ -47,22 +47,22 @@ void ParticleSystem::Emit(int count) {
                                : glm::vec3(0.0f));
     p.velocity = dir * Jitter(settings.startSpeed, settings.speedRandomness);
     p.lifetime = std::max(1e-3f, Jitter(settings.lifetime, settings.lifetimeRandomness));
-    particles_.push_back(p);
+    _particles.push_back(p);
   }
 }
 
 void ParticleSystem::Simulate(float dt) {
   if (!(dt > 0.0f)) return;
-  for (Particle& p : particles_) {
+  for (Particle& p : _particles) {
     p.age += dt;
     p.velocity += settings.gravity * dt;
     p.position += p.velocity * dt;
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
-  if (playing_ && settings.emissionRate > 0.0f) {
-    emitDebt_ += settings.emissionRate * dt;
-    const int whole = static_cast<int>(emitDebt_);
-    emitDebt_ -= static_cast<float>(whole);
+  std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+  if (_playing && settings.emissionRate > 0.0f) {
+    _emitDebt += settings.emissionRate * dt;
+    const int whole = static_cast<int>(_emitDebt);
+    _emitDebt -= static_cast<float>(whole);
     Emit(whole);
   }
 }

@@ -45,15 +45,15 @@ class ParticleSystem : public Component {
   std::shared_ptr<Material> material;  // its "_MainTex" shapes each quad; additive by default
 
   void Emit(int count);
-  void Play() { playing_ = true; }
-  void Stop() { playing_ = false; }
-  void Clear() { particles_.clear(); }
-  bool IsPlaying() const { return playing_; }
+  void Play() { _playing = true; }
+  void Stop() { _playing = false; }
+  void Clear() { _particles.clear(); }
+  bool IsPlaying() const { return _playing; }
   // Advances the simulation; Update calls it with the frame's scaled delta.
   void Simulate(float dt);
 
-  const std::vector<Particle>& Particles() const { return particles_; }
-  int AliveCount() const { return static_cast<int>(particles_.size()); }
+  const std::vector<Particle>& Particles() const { return _particles; }
+  int AliveCount() const { return static_cast<int>(_particles.size()); }
   float SizeOf(const Particle& p) const;
   glm::vec4 ColorOf(const Particle& p) const;
 
@@ -62,9 +62,9 @@ class ParticleSystem : public Component {
   void OnDisable() override;
 
  private:
-  std::vector<Particle> particles_;
-  float emitDebt_ = 0.0f;
-  bool playing_ = false;
+  std::vector<Particle> _particles;
+  float _emitDebt = 0.0f;
+  bool _playing = false;
 };
 
 }  // namespace hc::engine

@@ -24,7 +24,7 @@ void RemoveItem(std::vector<T*>& list, T* item) {
 }  // namespace
 
 RenderSystem::RenderSystem(bool headless) {
-  if (!headless) gl_ = std::make_unique<GlRenderer>();
+  if (!headless) _gl = std::make_unique<GlRenderer>();
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -34,42 +34,42 @@ RenderSystem* RenderSystem::Get() {
 }
 
 void RenderSystem::AddCamera(Camera* c) {
-  AddOnce(cameras_, c);
+  AddOnce(_cameras, c);
 }
 void RenderSystem::RemoveCamera(Camera* c) {
-  RemoveItem(cameras_, c);
+  RemoveItem(_cameras, c);
 }
 void RenderSystem::AddRenderer(MeshRenderer* r) {
-  if (!r || !rendererSlots_.emplace(r, renderers_.size()).second) return;
-  renderers_.push_back(r);
+  if (!r || !_rendererSlots.emplace(r, _renderers.size()).second) return;
+  _renderers.push_back(r);
 }
 
 void RenderSystem::RemoveRenderer(MeshRenderer* r) {
-  auto it = rendererSlots_.find(r);
-  if (it == rendererSlots_.end()) return;
+  auto it = _rendererSlots.find(r);
+  if (it == _rendererSlots.end()) return;
   const size_t slot = it->second;
-  rendererSlots_.erase(it);
-  if (slot + 1 != renderers_.size()) {
-    renderers_[slot] = renderers_.back();
-    rendererSlots_[renderers_[slot]] = slot;
+  _rendererSlots.erase(it);
+  if (slot + 1 != _renderers.size()) {
+    _renderers[slot] = _renderers.back();
+    _rendererSlots[_renderers[slot]] = slot;
   }
-  renderers_.pop_back();
+  _renderers.pop_back();
 }
 void RenderSystem::AddParticles(ParticleSystem* p) {
-  AddOnce(particles_, p);
+  AddOnce(_particles, p);
 }
 void RenderSystem::RemoveParticles(ParticleSystem* p) {
-  RemoveItem(particles_, p);
+  RemoveItem(_particles, p);
 }
 void RenderSystem::AddLight(Light* l) {
-  AddOnce(lights_, l);
+  AddOnce(_lights, l);
 }
 void RenderSystem::RemoveLight(Light* l) {
-  RemoveItem(lights_, l);
+  RemoveItem(_lights, l);
 }
 
 std::vector<Camera*> RenderSystem::Cameras() const {
-  std::vector<Camera*> sorted = cameras_;
+  std::vector<Camera*> sorted = _cameras;
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return sorted;
@@ -98,41 +98,41 @@ PixelRect RenderSystem::Letterbox(int ww, int wh, int dw, int dh) {
 
 void RenderSystem::SetDesignSize(int width, int height) {
   if (width <= 0 || height <= 0) return;
-  designWidth_ = width;
-  designHeight_ = height;
-  SetWindowSize(windowWidth_, windowHeight_);
+  _designWidth = width;
+  _designHeight = height;
+  SetWindowSize(_windowWidth, _windowHeight);
 }
 
 void RenderSystem::SetWindowSize(int width, int height) {
-  windowWidth_ = std::max(width, 1);
-  windowHeight_ = std::max(height, 1);
-  viewport_ = Letterbox(windowWidth_, windowHeight_, designWidth_, designHeight_);
+  _windowWidth = std::max(width, 1);
+  _windowHeight = std::max(height, 1);
+  _viewport = Letterbox(_windowWidth, _windowHeight, _designWidth, _designHeight);
   if (Engine::Exists()) {
-    Application::Info().screenWidth = viewport_.width;
-    Application::Info().screenHeight = viewport_.height;
+    Application::Info().screenWidth = _viewport.width;
+    Application::Info().screenHeight = _viewport.height;
   }
 }
 
 void RenderSystem::OnDraw() {
-  stats_ = {};
-  if (!gl_) return;
-  gl_->BeginFrame(*this);
+  _stats = {};
+  if (!_gl) return;
+  _gl->BeginFrame(*this);
   for (Camera* camera : Cameras()) {
-    gl_->DrawCamera(*this, *camera, stats_);
-    ++stats_.cameras;
+    _gl->DrawCamera(*this, *camera, _stats);
+    ++_stats.cameras;
   }
-  gl_->EndFrame(*this);
+  _gl->EndFrame(*this);
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
-  if (!gl_) return;
-  gl_->DrawCamera(*this, camera, stats_);
-  gl_->EndFrame(*this);
+  if (!_gl) return;
+  _gl->DrawCamera(*this, camera, _stats);
+  _gl->EndFrame(*this);
 }
 
 std::vector<unsigned char> RenderSystem::ReadGameViewport() const {
-  if (!gl_) return {};
-  return gl_->ReadDefaultFramebuffer(viewport_);
+  if (!_gl) return {};
+  return _gl->ReadDefaultFramebuffer(_viewport);
 }
 
 }  // namespace hc::engine

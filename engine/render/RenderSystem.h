@@ -43,7 +43,7 @@ class RenderSystem : public EngineSystem {
   const char* SystemName() const override { return "RenderSystem"; }
   void OnDraw() override;
 
-  bool IsHeadless() const { return !gl_; }
+  bool IsHeadless() const { return !_gl; }
 
   void AddCamera(Camera* camera);
   void RemoveCamera(Camera* camera);
@@ -55,9 +55,9 @@ class RenderSystem : public EngineSystem {
   void RemoveLight(Light* light);
   // Enabled cameras, lowest depth first (equal depths keep their enabling order).
   std::vector<Camera*> Cameras() const;
-  const std::vector<MeshRenderer*>& Renderers() const { return renderers_; }
-  const std::vector<ParticleSystem*>& ParticleSystems() const { return particles_; }
-  Light* MainLight() const { return lights_.empty() ? nullptr : lights_.front(); }
+  const std::vector<MeshRenderer*>& Renderers() const { return _renderers; }
+  const std::vector<ParticleSystem*>& ParticleSystems() const { return _particles; }
+  Light* MainLight() const { return _lights.empty() ? nullptr : _lights.front(); }
 
   glm::vec3 ambientColor{0.45f, 0.45f, 0.5f};
 
@@ -65,9 +65,9 @@ class RenderSystem : public EngineSystem {
   void SetWindowSize(int width, int height);
   // The portrait shape the game keeps (default 9:16).
   void SetDesignSize(int width, int height);
-  PixelRect GameViewport() const { return viewport_; }
-  int WindowWidth() const { return windowWidth_; }
-  int WindowHeight() const { return windowHeight_; }
+  PixelRect GameViewport() const { return _viewport; }
+  int WindowWidth() const { return _windowWidth; }
+  int WindowHeight() const { return _windowHeight; }
   // Largest rectangle of the design aspect centred in the window.
   static PixelRect Letterbox(int windowWidth, int windowHeight, int designWidth, int designHeight);
 
@@ -77,21 +77,21 @@ class RenderSystem : public EngineSystem {
   // empty when headless.
   std::vector<unsigned char> ReadGameViewport() const;
 
-  const RenderStats& LastFrameStats() const { return stats_; }
+  const RenderStats& LastFrameStats() const { return _stats; }
 
  private:
-  std::unique_ptr<GlRenderer> gl_;
-  std::vector<Camera*> cameras_;
-  std::vector<MeshRenderer*> renderers_;
-  // Where each renderer sits in renderers_: a cookie enables and disables thousands of pieces, so
+  std::unique_ptr<GlRenderer> _gl;
+  std::vector<Camera*> _cameras;
+  std::vector<MeshRenderer*> _renderers;
+  // Where each renderer sits in _renderers: a cookie enables and disables thousands of pieces, so
   // adding and removing must not search the list.
-  std::unordered_map<const MeshRenderer*, size_t> rendererSlots_;
-  std::vector<ParticleSystem*> particles_;
-  std::vector<Light*> lights_;
-  PixelRect viewport_{0, 0, 540, 960};
-  int windowWidth_ = 540, windowHeight_ = 960;
-  int designWidth_ = 9, designHeight_ = 16;
-  RenderStats stats_;
+  std::unordered_map<const MeshRenderer*, size_t> _rendererSlots;
+  std::vector<ParticleSystem*> _particles;
+  std::vector<Light*> _lights;
+  PixelRect _viewport{0, 0, 540, 960};
+  int _windowWidth = 540, _windowHeight = 960;
+  int _designWidth = 9, _designHeight = 16;
+  RenderStats _stats;
 };
 
 }  // namespace hc::engine

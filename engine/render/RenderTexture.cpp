@@ -12,7 +12,7 @@
 namespace hc::engine {
 
 RenderTexture::RenderTexture(int width, int height)
-    : width_(std::clamp(width, 1, 8192)), height_(std::clamp(height, 1, 8192)) {}
+    : _width(std::clamp(width, 1, 8192)), _height(std::clamp(height, 1, 8192)) {}
 
 RenderTexture::~RenderTexture() {
   Release();
@@ -20,23 +20,23 @@ RenderTexture::~RenderTexture() {
 
 bool RenderTexture::Bind() {
   if (!GlContext::Available()) return false;
-  if (glGeneration_ != GlContext::Generation()) fbo_ = color_ = depth_ = 0;
-  if (fbo_ == 0) {
-    glGeneration_ = GlContext::Generation();
-    glGenFramebuffers(1, &fbo_);
-    glGenTextures(1, &color_);
-    glGenRenderbuffers(1, &depth_);
-    glBindTexture(GL_TEXTURE_2D, color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (_glGeneration != GlContext::Generation()) _fbo = _color = _depth = 0;
+  if (_fbo == 0) {
+    _glGeneration = GlContext::Generation();
+    glGenFramebuffers(1, &_fbo);
+    glGenTextures(1, &_color);
+    glGenRenderbuffers(1, &_depth);
+    glBindTexture(GL_TEXTURE_2D, _color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _width, _height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       Log::Error("RenderTexture: framebuffer incomplete");
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -44,13 +44,13 @@ bool RenderTexture::Bind() {
       return false;
     }
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
   return true;
 }
 
 std::vector<std::uint8_t> RenderTexture::ReadPixels() {
   if (!Bind()) return {};
-  auto pixels = ReadFramebufferPixels(0, 0, width_, height_);
+  auto pixels = ReadFramebufferPixels(0, 0, _width, _height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return pixels;
 }
@@ -58,7 +58,7 @@ std::vector<std::uint8_t> RenderTexture::ReadPixels() {
 std::shared_ptr<Texture> RenderTexture::ToTexture() {
   auto pixels = ReadPixels();
   if (pixels.empty()) return nullptr;
-  return Texture::FromPixels(width_, height_, std::move(pixels));
+  return Texture::FromPixels(_width, _height, std::move(pixels));
 }
 
 bool RenderTexture::SavePng(const std::filesystem::path& path) {
@@ -67,16 +67,16 @@ bool RenderTexture::SavePng(const std::filesystem::path& path) {
     Log::Error("RenderTexture: nothing to save to " + path.string() + " without a GL context");
     return false;
   }
-  return Texture::SavePng(path, width_, height_, pixels);
+  return Texture::SavePng(path, _width, _height, pixels);
 }
 
 void RenderTexture::Release() {
-  if (fbo_ != 0 && GlContext::Available() && glGeneration_ == GlContext::Generation()) {
-    glDeleteFramebuffers(1, &fbo_);
-    glDeleteTextures(1, &color_);
-    glDeleteRenderbuffers(1, &depth_);
+  if (_fbo != 0 && GlContext::Available() && _glGeneration == GlContext::Generation()) {
+    glDeleteFramebuffers(1, &_fbo);
+    glDeleteTextures(1, &_color);
+    glDeleteRenderbuffers(1, &_depth);
   }
-  fbo_ = color_ = depth_ = 0;
+  _fbo = _color = _depth = 0;
 }
 
 std::vector<std::uint8_t> ReadFramebufferPixels(int x, int y, int width, int height, bool opaque) {

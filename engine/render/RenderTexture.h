@@ -17,8 +17,8 @@ class RenderTexture {
   RenderTexture(const RenderTexture&) = delete;
   RenderTexture& operator=(const RenderTexture&) = delete;
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  int Width() const { return _width; }
+  int Height() const { return _height; }
   // Binds the framebuffer (creating it first); false without a context or when GL refuses it.
   bool Bind();
   // RGBA rows top to bottom, empty without a context.
@@ -26,13 +26,13 @@ class RenderTexture {
   // Copies the current contents into a CPU texture; nullptr without a context.
   std::shared_ptr<Texture> ToTexture();
   bool SavePng(const std::filesystem::path& path);
-  unsigned GlColorTexture() const { return color_; }
+  unsigned GlColorTexture() const { return _color; }
 
  private:
   void Release();
-  int width_, height_;
-  unsigned fbo_ = 0, color_ = 0, depth_ = 0;
-  unsigned glGeneration_ = 0;
+  int _width, _height;
+  unsigned _fbo = 0, _color = 0, _depth = 0;
+  unsigned _glGeneration = 0;
 };
 
 // Reads the currently bound framebuffer's rectangle as RGBA rows top to bottom. `opaque` forces

@@ -28,7 +28,7 @@ void AppendBytes(void* context, void* data, int size) {
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
-    : width_(width), height_(height), pixels_(std::move(rgba)) {}
+    : _width(width), _height(height), _pixels(std::move(rgba)) {}
 
 Texture::~Texture() {
   ReleaseGl();
@@ -102,70 +102,70 @@ bool Texture::SavePng(const std::filesystem::path& path, int width, int height,
 }
 
 std::uint32_t Texture::PixelAt(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+  const std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
 bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
   if (!ValidSize(width, height, rgba.size())) {
-    Log::Error("Texture: SetPixels size mismatch on " + name_ + "; pixels kept");
+    Log::Error("Texture: SetPixels size mismatch on " + _name + "; pixels kept");
     return false;
   }
-  width_ = width;
-  height_ = height;
-  pixels_ = std::move(rgba);
-  dirty_ = true;
+  _width = width;
+  _height = height;
+  _pixels = std::move(rgba);
+  _dirty = true;
   return true;
 }
 
 void Texture::SetFilter(TextureFilter filter) {
-  if (filter_ != filter) dirty_ = true;
-  filter_ = filter;
+  if (_filter != filter) _dirty = true;
+  _filter = filter;
 }
 
 void Texture::SetWrap(TextureWrap wrap) {
-  if (wrap_ != wrap) dirty_ = true;
-  wrap_ = wrap;
+  if (_wrap != wrap) _dirty = true;
+  _wrap = wrap;
 }
 
 bool Texture::IsUploaded() const {
-  return glId_ != 0 && GlContext::Available() && glGeneration_ == GlContext::Generation();
+  return _glId != 0 && GlContext::Available() && _glGeneration == GlContext::Generation();
 }
 
 unsigned Texture::GlId() {
   if (!GlContext::Available()) return 0;
-  if (glGeneration_ != GlContext::Generation()) {
-    glId_ = 0;  // made in a context that is gone
-    dirty_ = true;
+  if (_glGeneration != GlContext::Generation()) {
+    _glId = 0;  // made in a context that is gone
+    _dirty = true;
   }
-  if (glId_ != 0 && !dirty_) return glId_;
-  if (glId_ == 0) glGenTextures(1, &glId_);
-  glGeneration_ = GlContext::Generation();
+  if (_glId != 0 && !_dirty) return _glId;
+  if (_glId == 0) glGenTextures(1, &_glId);
+  _glGeneration = GlContext::Generation();
   // GL's first row is the bottom one.
-  std::vector<std::uint8_t> flipped(pixels_.size());
-  const std::size_t row = static_cast<std::size_t>(width_) * 4;
-  for (int y = 0; y < height_; ++y)
+  std::vector<std::uint8_t> flipped(_pixels.size());
+  const std::size_t row = static_cast<std::size_t>(_width) * 4;
+  for (int y = 0; y < _height; ++y)
     std::memcpy(&flipped[static_cast<std::size_t>(y) * row],
-                &pixels_[static_cast<std::size_t>(height_ - 1 - y) * row], row);
-  glBindTexture(GL_TEXTURE_2D, glId_);
+                &_pixels[static_cast<std::size_t>(_height - 1 - y) * row], row);
+  glBindTexture(GL_TEXTURE_2D, _glId);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-  const bool nearest = filter_ == TextureFilter::Nearest;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  const bool nearest = _filter == TextureFilter::Nearest;
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
-  const GLint wrap = wrap_ == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  dirty_ = false;
-  return glId_;
+  _dirty = false;
+  return _glId;
 }
 
 void Texture::ReleaseGl() {
-  if (glId_ != 0 && GlContext::Available() && glGeneration_ == GlContext::Generation())
-    glDeleteTextures(1, &glId_);
-  glId_ = 0;
+  if (_glId != 0 && GlContext::Available() && _glGeneration == GlContext::Generation())
+    glDeleteTextures(1, &_glId);
+  _glId = 0;
 }
 
 }  // namespace hc::engine

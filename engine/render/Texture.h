@@ -33,20 +33,20 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
   // RGBA of one pixel; (0, 0) is the top-left. Out of range reads as transparent black.
   std::uint32_t PixelAt(int x, int y) const;
   // Replaces the pixels (same rules as FromPixels); the GPU copy refreshes on next use.
   bool SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
-  bool SavePng(const std::filesystem::path& path) const { return SavePng(path, width_, height_, pixels_); }
+  bool SavePng(const std::filesystem::path& path) const { return SavePng(path, _width, _height, _pixels); }
 
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
-  TextureFilter Filter() const { return filter_; }
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  TextureFilter Filter() const { return _filter; }
   void SetFilter(TextureFilter filter);
-  TextureWrap Wrap() const { return wrap_; }
+  TextureWrap Wrap() const { return _wrap; }
   void SetWrap(TextureWrap wrap);
 
   // The OpenGL texture name, uploading (or refreshing) first. 0 when no context exists.
@@ -57,15 +57,15 @@ class Texture {
   Texture(int width, int height, std::vector<std::uint8_t> rgba);
   void ReleaseGl();
 
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<std::uint8_t> pixels_;
-  std::string name_;
-  TextureFilter filter_ = TextureFilter::Linear;
-  TextureWrap wrap_ = TextureWrap::Clamp;
-  unsigned glId_ = 0;
-  unsigned glGeneration_ = 0;
-  bool dirty_ = true;
+  int _width = 0;
+  int _height = 0;
+  std::vector<std::uint8_t> _pixels;
+  std::string _name;
+  TextureFilter _filter = TextureFilter::Linear;
+  TextureWrap _wrap = TextureWrap::Clamp;
+  unsigned _glId = 0;
+  unsigned _glGeneration = 0;
+  bool _dirty = true;
 };
 
 }  // namespace hc::engine

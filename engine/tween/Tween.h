@@ -2,7 +2,7 @@
 // A running tween as game code holds it: a small handle with chainable options. It stays safe to
 // use after the tween ended (options are ignored, queries report it inactive).
 //
-//   Tweens::LocalMoveY(tip, 0.4f, 0.5f).SetId("needle").OnComplete([this] { lifted_ = true; });
+//   Tweens::LocalMoveY(tip, 0.4f, 0.5f).SetId("needle").OnComplete([this] { _lifted = true; });
 //   co_await Tweens::Scale(panel, 1.0f, 0.2f).SetEase(Ease::OutExpo).WaitForCompletion();
 #include <cstdint>
 #include <functional>
@@ -32,7 +32,7 @@ struct TweenHandle {
 class Tween {
  public:
   Tween() = default;
-  Tween(TweenManager* manager, TweenHandle handle) : manager_(manager), handle_(handle) {}
+  Tween(TweenManager* manager, TweenHandle handle) : _manager(manager), _handle(handle) {}
 
   // Groups tweens for Tweens::Kill(id) and friends.
   Tween& SetId(std::string id);
@@ -63,11 +63,11 @@ class Tween {
   // Resumes a routine on the first frame after this tween has finished or was killed.
   WaitUntil WaitForCompletion() const;
 
-  TweenHandle Handle() const { return handle_; }
+  TweenHandle Handle() const { return _handle; }
 
  private:
-  TweenManager* manager_ = nullptr;
-  TweenHandle handle_;
+  TweenManager* _manager = nullptr;
+  TweenHandle _handle;
 };
 
 }  // namespace hc::engine

@@ -32,16 +32,16 @@ void TweenManager::OnTweens(const TimeState& time) {
 
 std::uint32_t TweenManager::NewSlot(float duration, Object* owner) {
   std::uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
+  if (!_free.empty()) {
+    index = _free.back();
+    _free.pop_back();
   } else {
-    index = static_cast<std::uint32_t>(records_.size());
-    records_.emplace_back();
-    hot_.emplace_back();
+    index = static_cast<std::uint32_t>(_records.size());
+    _records.emplace_back();
+    _hot.emplace_back();
   }
-  Record& r = records_[index];
-  Hot& h = hot_[index];
+  Record& r = _records[index];
+  Hot& h = _hot[index];
   const std::uint32_t generation = r.generation;
   r = Record{};
   r.generation = generation;
@@ -54,15 +54,15 @@ std::uint32_t TweenManager::NewSlot(float duration, Object* owner) {
     h.Set(kHasOwner, true);
     h.Set(kHasTarget, true);
   }
-  r.bornInPass = inPass_ ? pass_ : 0;
-  h.fresh = inPass_;
-  ++active_;
+  r.bornInPass = _inPass ? _pass : 0;
+  h.fresh = _inPass;
+  ++_active;
   return index;
 }
 
 Tween TweenManager::Add(std::unique_ptr<TweenChannel> channel, float duration, Object* owner) {
   const std::uint32_t index = NewSlot(duration, owner);
-  records_[index].channel = std::move(channel);
+  _records[index].channel = std::move(channel);
   return Tween(this, HandleOf(index));
 }
 
@@ -70,71 +70,71 @@ Tween TweenManager::AddFloat(std::function<float()> get, std::function<void(floa
                              float duration, Object* owner) {
   const std::uint32_t index = NewSlot(duration, owner);
   if (get && set) {
-    Hot& h = hot_[index];
+    Hot& h = _hot[index];
     h.Set(kFloat, true);
     h.to = to;
     h.set = std::move(set);
-    records_[index].get = std::move(get);
+    _records[index].get = std::move(get);
   }
   return Tween(this, HandleOf(index));
 }
 
 std::uint32_t TweenManager::Find(TweenHandle h) const {
-  if (!h.Valid() || h.index >= records_.size()) return kNone;
-  return (hot_[h.index].Has(kAlive) && records_[h.index].generation == h.generation) ? h.index : kNone;
+  if (!h.Valid() || h.index >= _records.size()) return kNone;
+  return (_hot[h.index].Has(kAlive) && _records[h.index].generation == h.generation) ? h.index : kNone;
 }
 
 TweenHandle TweenManager::HandleOf(std::uint32_t index) const {
-  return {index, records_[index].generation};
+  return {index, _records[index].generation};
 }
 
 bool TweenManager::OwnerGone(std::uint32_t index) const {
-  const Hot& h = hot_[index];
-  const Record& r = records_[index];
+  const Hot& h = _hot[index];
+  const Record& r = _records[index];
   return (h.Has(kHasOwner) && !r.owner) || (h.Has(kHasTarget) && !r.target);
 }
 
 bool TweenManager::TargetIs(std::uint32_t index, const Object* target) const {
-  return hot_[index].Has(kHasTarget) && records_[index].target.Get() == target;
+  return _hot[index].Has(kHasTarget) && _records[index].target.Get() == target;
 }
 
 void TweenManager::ClearCallbacks(std::uint32_t index) {
-  Record& r = records_[index];
+  Record& r = _records[index];
   r.channel.reset();
   r.get = nullptr;
-  hot_[index].set = nullptr;
+  _hot[index].set = nullptr;
   r.onUpdate = nullptr;
   r.onComplete = nullptr;
 }
 
 void TweenManager::Idle() {
-  if (--busy_ > 0) return;
-  for (std::uint32_t index : releasedInPass_) {
+  if (--_busy > 0) return;
+  for (std::uint32_t index : _releasedInPass) {
     ClearCallbacks(index);
-    free_.push_back(index);
+    _free.push_back(index);
   }
-  releasedInPass_.clear();
+  _releasedInPass.clear();
 }
 
 void TweenManager::Release(std::uint32_t index) {
-  Hot& h = hot_[index];
+  Hot& h = _hot[index];
   if (!h.Has(kAlive)) return;
   h.Set(kAlive, false);
-  Record& r = records_[index];
+  Record& r = _records[index];
   if (++r.generation == 0) r.generation = 1;
-  --active_;
+  --_active;
   // The record's own setter, channel or callback may be what is running right now; it is cleared
   // once tween code has returned.
-  if (busy_ > 0) {
-    releasedInPass_.push_back(index);
+  if (_busy > 0) {
+    _releasedInPass.push_back(index);
   } else {
     ClearCallbacks(index);
-    free_.push_back(index);
+    _free.push_back(index);
   }
 }
 
 void TweenManager::LogAndRelease(std::uint32_t index, const char* what) {
-  LogTweenException(records_[index].id, what);
+  LogTweenException(_records[index].id, what);
   Release(index);
 }
 
@@ -163,8 +163,8 @@ float TweenManager::Hot::FloatAt(float p) const {
 }
 
 void TweenManager::Capture(std::uint32_t index) {
-  Hot& h = hot_[index];
-  Record& r = records_[index];
+  Hot& h = _hot[index];
+  Record& r = _records[index];
   if (h.Has(kFloat)) {
     h.from = r.get();
     h.change = h.to - h.from;
@@ -174,8 +174,8 @@ void TweenManager::Capture(std::uint32_t index) {
 }
 
 void TweenManager::ApplyProgress(std::uint32_t index) {
-  Hot& h = hot_[index];
-  TweenChannel* channel = records_[index].channel.get();
+  Hot& h = _hot[index];
+  TweenChannel* channel = _records[index].channel.get();
   if (!h.Has(kFloat) && !channel) return;
   const float p = h.duration > 0.0f ? h.elapsed / h.duration : 1.0f;
   if (h.Has(kFloat)) {
@@ -187,8 +187,8 @@ void TweenManager::ApplyProgress(std::uint32_t index) {
 }
 
 void TweenManager::Step(std::uint32_t index, float dt) {
-  Hot& h = hot_[index];
-  Record& r = records_[index];
+  Hot& h = _hot[index];
+  Record& r = _records[index];
   if (!(dt >= 0.0f)) dt = 0.0f;
   if (r.delay > 0.0f) {
     r.delay -= dt;
@@ -231,8 +231,8 @@ void TweenManager::Step(std::uint32_t index, float dt) {
 
 void TweenManager::Finish(std::uint32_t index) {
   BusyScope busy(*this);
-  Hot& h = hot_[index];
-  Record& r = records_[index];
+  Hot& h = _hot[index];
+  Record& r = _records[index];
   if (!h.Has(kStarted)) {
     h.Set(kStarted, true);
     Capture(index);
@@ -278,10 +278,10 @@ inline bool QuickFloatFrame(H& h, float dt) {
 }  // namespace
 
 void TweenManager::Visit(std::uint32_t index, float scaledDelta, float unscaledDelta) {
-  Hot& h = hot_[index];
+  Hot& h = _hot[index];
   if (!h.Has(kAlive) || h.Has(kPaused)) return;
   if (h.fresh) {
-    if (records_[index].bornInPass == pass_) return;
+    if (_records[index].bornInPass == _pass) return;
     h.fresh = false;
   }
   if (OwnerGone(index)) {
@@ -294,10 +294,10 @@ void TweenManager::Visit(std::uint32_t index, float scaledDelta, float unscaledD
 }
 
 void TweenManager::Advance(float scaledDelta, float unscaledDelta) {
-  ++pass_;
-  inPass_ = true;
+  ++_pass;
+  _inPass = true;
   BusyScope busy(*this);
-  const std::size_t count = hot_.size();
+  const std::size_t count = _hot.size();
   // Running float tweens with nothing else to check take the short way; the rest are visited.
   constexpr std::uint8_t kLook = kAlive | kStarted | kPaused | kHasOwner | kHasTarget | kHasOnUpdate | kFloat;
   constexpr std::uint8_t kQuick = kAlive | kStarted | kFloat;
@@ -307,7 +307,7 @@ void TweenManager::Advance(float scaledDelta, float unscaledDelta) {
   while (i < count) {
     try {
       while (i < count) {
-        Hot* block = hot_.Block(i / kBlock);
+        Hot* block = _hot.Block(i / kBlock);
         const std::size_t blockEnd = std::min(count, (i / kBlock + 1) * kBlock);
         for (; i < blockEnd; ++i) {
           Hot& h = block[i % kBlock];
@@ -323,7 +323,7 @@ void TweenManager::Advance(float scaledDelta, float unscaledDelta) {
       LogAndRelease(static_cast<std::uint32_t>(i++), "unknown exception");
     }
   }
-  inPass_ = false;
+  _inPass = false;
 }
 
 int TweenManager::Kill(TweenHandle handle, bool complete) {
@@ -347,8 +347,8 @@ template <class Pred>
 int TweenManager::KillWhere(Pred pred, bool complete) {
   // Handles first: completing one may start or kill others.
   std::vector<TweenHandle> hits;
-  for (std::uint32_t i = 0; i < hot_.size(); ++i)
-    if (hot_[i].Has(kAlive) && pred(i)) hits.push_back(HandleOf(i));
+  for (std::uint32_t i = 0; i < _hot.size(); ++i)
+    if (_hot[i].Has(kAlive) && pred(i)) hits.push_back(HandleOf(i));
   int killed = 0;
   for (TweenHandle h : hits) killed += Kill(h, complete);
   return killed;
@@ -357,9 +357,9 @@ int TweenManager::KillWhere(Pred pred, bool complete) {
 template <class Pred>
 int TweenManager::SetPausedWhere(Pred pred, bool paused) {
   int n = 0;
-  for (std::uint32_t i = 0; i < hot_.size(); ++i) {
-    if (hot_[i].Has(kAlive) && pred(i)) {
-      hot_[i].Set(kPaused, paused);
+  for (std::uint32_t i = 0; i < _hot.size(); ++i) {
+    if (_hot[i].Has(kAlive) && pred(i)) {
+      _hot[i].Set(kPaused, paused);
       ++n;
     }
   }
@@ -367,7 +367,7 @@ int TweenManager::SetPausedWhere(Pred pred, bool paused) {
 }
 
 int TweenManager::Kill(std::string_view id, bool complete) {
-  return KillWhere([this, id](std::uint32_t i) { return records_[i].id == id; }, complete);
+  return KillWhere([this, id](std::uint32_t i) { return _records[i].id == id; }, complete);
 }
 
 int TweenManager::KillTarget(const Object* target, bool complete) {
@@ -380,19 +380,19 @@ int TweenManager::KillAll(bool complete) {
 }
 
 void TweenManager::Pause(TweenHandle handle) {
-  if (const std::uint32_t i = Find(handle); i != kNone) hot_[i].Set(kPaused, true);
+  if (const std::uint32_t i = Find(handle); i != kNone) _hot[i].Set(kPaused, true);
 }
 
 void TweenManager::Resume(TweenHandle handle) {
-  if (const std::uint32_t i = Find(handle); i != kNone) hot_[i].Set(kPaused, false);
+  if (const std::uint32_t i = Find(handle); i != kNone) _hot[i].Set(kPaused, false);
 }
 
 int TweenManager::Pause(std::string_view id) {
-  return SetPausedWhere([this, id](std::uint32_t i) { return records_[i].id == id; }, true);
+  return SetPausedWhere([this, id](std::uint32_t i) { return _records[i].id == id; }, true);
 }
 
 int TweenManager::Resume(std::string_view id) {
-  return SetPausedWhere([this, id](std::uint32_t i) { return records_[i].id == id; }, false);
+  return SetPausedWhere([this, id](std::uint32_t i) { return _records[i].id == id; }, false);
 }
 
 int TweenManager::PauseTarget(const Object* target) {
@@ -411,109 +411,109 @@ bool TweenManager::IsActive(TweenHandle handle) const {
 
 bool TweenManager::IsPlaying(TweenHandle handle) const {
   const std::uint32_t i = Find(handle);
-  return i != kNone && !hot_[i].Has(kPaused);
+  return i != kNone && !_hot[i].Has(kPaused);
 }
 
 bool TweenManager::IsTweening(std::string_view id, bool playingOnly) const {
-  for (std::uint32_t i = 0; i < hot_.size(); ++i)
-    if (hot_[i].Has(kAlive) && records_[i].id == id && !(playingOnly && hot_[i].Has(kPaused))) return true;
+  for (std::uint32_t i = 0; i < _hot.size(); ++i)
+    if (_hot[i].Has(kAlive) && _records[i].id == id && !(playingOnly && _hot[i].Has(kPaused))) return true;
   return false;
 }
 
 bool TweenManager::IsTweening(const Object* target, bool playingOnly) const {
   if (!target) return false;
-  for (std::uint32_t i = 0; i < hot_.size(); ++i)
-    if (hot_[i].Has(kAlive) && TargetIs(i, target) && !(playingOnly && hot_[i].Has(kPaused))) return true;
+  for (std::uint32_t i = 0; i < _hot.size(); ++i)
+    if (_hot[i].Has(kAlive) && TargetIs(i, target) && !(playingOnly && _hot[i].Has(kPaused))) return true;
   return false;
 }
 
 float TweenManager::Elapsed(TweenHandle handle) const {
   const std::uint32_t i = Find(handle);
-  return i != kNone ? hot_[i].elapsed : 0.0f;
+  return i != kNone ? _hot[i].elapsed : 0.0f;
 }
 
 // ---- Tween: options on a live record; a finished tween ignores them.
 
 Tween& Tween::SetId(std::string id) {
-  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
-  if (i != TweenManager::kNone) manager_->records_[i].id = std::move(id);
+  const std::uint32_t i = _manager ? _manager->Find(_handle) : TweenManager::kNone;
+  if (i != TweenManager::kNone) _manager->_records[i].id = std::move(id);
   return *this;
 }
 
 Tween& Tween::SetTarget(Object* target) {
-  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
+  const std::uint32_t i = _manager ? _manager->Find(_handle) : TweenManager::kNone;
   if (i != TweenManager::kNone) {
-    manager_->records_[i].target.Reset(target);
-    manager_->hot_[i].Set(TweenManager::kHasTarget, target != nullptr);
+    _manager->_records[i].target.Reset(target);
+    _manager->_hot[i].Set(TweenManager::kHasTarget, target != nullptr);
   }
   return *this;
 }
 
 Tween& Tween::SetEase(Ease ease) {
-  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
-  if (i != TweenManager::kNone) manager_->hot_[i].ease = ease;
+  const std::uint32_t i = _manager ? _manager->Find(_handle) : TweenManager::kNone;
+  if (i != TweenManager::kNone) _manager->_hot[i].ease = ease;
   return *this;
 }
 
 Tween& Tween::SetUnscaled(bool unscaled) {
-  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
-  if (i != TweenManager::kNone) manager_->hot_[i].Set(TweenManager::kUnscaled, unscaled);
+  const std::uint32_t i = _manager ? _manager->Find(_handle) : TweenManager::kNone;
+  if (i != TweenManager::kNone) _manager->_hot[i].Set(TweenManager::kUnscaled, unscaled);
   return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
+  const std::uint32_t i = _manager ? _manager->Find(_handle) : TweenManager::kNone;
   if (i != TweenManager::kNone) {
-    manager_->records_[i].loops = loops < 0 ? -1 : std::max(loops, 1);
-    manager_->hot_[i].loopType = type;
+    _manager->_records[i].loops = loops < 0 ? -1 : std::max(loops, 1);
+    _manager->_hot[i].loopType = type;
   }
   return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
-  if (i != TweenManager::kNone && !manager_->hot_[i].Has(TweenManager::kStarted))
-    manager_->records_[i].delay = (seconds > 0.0f && std::isfinite(seconds)) ? seconds : 0.0f;
+  const std::uint32_t i = _manager ? _manager->Find(_handle) : TweenManager::kNone;
+  if (i != TweenManager::kNone && !_manager->_hot[i].Has(TweenManager::kStarted))
+    _manager->_records[i].delay = (seconds > 0.0f && std::isfinite(seconds)) ? seconds : 0.0f;
   return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
+  const std::uint32_t i = _manager ? _manager->Find(_handle) : TweenManager::kNone;
   if (i != TweenManager::kNone) {
-    manager_->hot_[i].Set(TweenManager::kHasOnUpdate, static_cast<bool>(callback));
-    manager_->records_[i].onUpdate = std::move(callback);
+    _manager->_hot[i].Set(TweenManager::kHasOnUpdate, static_cast<bool>(callback));
+    _manager->_records[i].onUpdate = std::move(callback);
   }
   return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-  const std::uint32_t i = manager_ ? manager_->Find(handle_) : TweenManager::kNone;
-  if (i != TweenManager::kNone) manager_->records_[i].onComplete = std::move(callback);
+  const std::uint32_t i = _manager ? _manager->Find(_handle) : TweenManager::kNone;
+  if (i != TweenManager::kNone) _manager->_records[i].onComplete = std::move(callback);
   return *this;
 }
 
 void Tween::Kill(bool complete) {
-  if (manager_) manager_->Kill(handle_, complete);
+  if (_manager) _manager->Kill(_handle, complete);
 }
 void Tween::Pause() {
-  if (manager_) manager_->Pause(handle_);
+  if (_manager) _manager->Pause(_handle);
 }
 void Tween::Resume() {
-  if (manager_) manager_->Resume(handle_);
+  if (_manager) _manager->Resume(_handle);
 }
 bool Tween::IsActive() const {
-  return manager_ && manager_->IsActive(handle_);
+  return _manager && _manager->IsActive(_handle);
 }
 bool Tween::IsPlaying() const {
-  return manager_ && manager_->IsPlaying(handle_);
+  return _manager && _manager->IsPlaying(_handle);
 }
 float Tween::Elapsed() const {
-  return manager_ ? manager_->Elapsed(handle_) : 0.0f;
+  return _manager ? _manager->Elapsed(_handle) : 0.0f;
 }
 
 WaitUntil Tween::WaitForCompletion() const {
   // Looked up again on every check: the routine may outlive this handle's manager pointer.
-  return WaitUntil{[h = handle_] {
+  return WaitUntil{[h = _handle] {
     TweenManager* m = TweenManager::Current();
     return !m || !m->IsActive(h);
   }};

@@ -62,7 +62,7 @@ class TweenManager : public EngineSystem {
   bool IsTweening(std::string_view id, bool playingOnly = false) const;
   bool IsTweening(const Object* target, bool playingOnly = false) const;
   float Elapsed(TweenHandle handle) const;
-  int ActiveCount() const { return active_; }
+  int ActiveCount() const { return _active; }
 
  private:
   friend class Tween;
@@ -137,7 +137,7 @@ class TweenManager : public EngineSystem {
   template <class Pred>
   int SetPausedWhere(Pred pred, bool paused);
   struct BusyScope {
-    explicit BusyScope(TweenManager& m) : manager(m) { ++manager.busy_; }
+    explicit BusyScope(TweenManager& m) : manager(m) { ++manager._busy; }
     ~BusyScope() { manager.Idle(); }
     TweenManager& manager;
   };
@@ -149,27 +149,27 @@ class TweenManager : public EngineSystem {
   template <class T>
   class BlockStore {
    public:
-    std::size_t size() const { return size_; }
-    T& operator[](std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
-    const T& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
-    T* Block(std::size_t b) { return blocks_[b].get(); }
+    std::size_t size() const { return _size; }
+    T& operator[](std::size_t i) { return _blocks[i / kBlock][i % kBlock]; }
+    const T& operator[](std::size_t i) const { return _blocks[i / kBlock][i % kBlock]; }
+    T* Block(std::size_t b) { return _blocks[b].get(); }
     void emplace_back() {
-      if (size_ % kBlock == 0) blocks_.push_back(std::make_unique<T[]>(kBlock));
-      ++size_;
+      if (_size % kBlock == 0) _blocks.push_back(std::make_unique<T[]>(kBlock));
+      ++_size;
     }
 
    private:
-    std::vector<std::unique_ptr<T[]>> blocks_;
-    std::size_t size_ = 0;
+    std::vector<std::unique_ptr<T[]>> _blocks;
+    std::size_t _size = 0;
   };
-  BlockStore<Hot> hot_;
-  BlockStore<Record> records_;
-  std::vector<std::uint32_t> free_;
-  std::vector<std::uint32_t> releasedInPass_;
-  std::uint64_t pass_ = 0;
-  bool inPass_ = false;
-  int busy_ = 0;  // > 0 while tween code runs: released records are cleared and reused afterwards
-  int active_ = 0;
+  BlockStore<Hot> _hot;
+  BlockStore<Record> _records;
+  std::vector<std::uint32_t> _free;
+  std::vector<std::uint32_t> _releasedInPass;
+  std::uint64_t _pass = 0;
+  bool _inPass = false;
+  int _busy = 0;  // > 0 while tween code runs: released records are cleared and reused afterwards
+  int _active = 0;
 };
 
 }  // namespace hc::engine

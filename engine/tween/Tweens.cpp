@@ -22,80 +22,80 @@ template <class T>
 class ValueChannel : public TweenChannel {
  public:
   ValueChannel(std::function<T()> get, std::function<void(T)> set, const T& to)
-      : get_(std::move(get)), set_(std::move(set)), to_(to) {}
+      : _get(std::move(get)), _set(std::move(set)), _to(to) {}
   void Capture() override {
-    from_ = get_();
-    change_ = to_ - from_;
+    _from = _get();
+    _change = _to - _from;
   }
   void Apply(float eased, int loop) override {
     // The end is written as given, not as from + (to - from), which can miss it by a rounding.
     if (eased == 1.0f && loop == 0)
-      set_(to_);
+      _set(_to);
     else
-      set_(from_ + change_ * (static_cast<float>(loop) + eased));
+      _set(_from + _change * (static_cast<float>(loop) + eased));
   }
   bool SupportsIncremental() const override { return true; }
 
  private:
-  std::function<T()> get_;
-  std::function<void(T)> set_;
-  T to_;
-  T from_{};
-  T change_{};
+  std::function<T()> _get;
+  std::function<void(T)> _set;
+  T _to;
+  T _from{};
+  T _change{};
 };
 
 class RotationChannel : public TweenChannel {
  public:
   RotationChannel(Transform& t, bool local, const glm::quat& to)
-      : t_(t), local_(local), to_(glm::normalize(to)) {}
-  void Capture() override { from_ = local_ ? t_.LocalRotation() : t_.Rotation(); }
+      : _t(t), _local(local), _to(glm::normalize(to)) {}
+  void Capture() override { _from = _local ? _t.LocalRotation() : _t.Rotation(); }
   void Apply(float eased, int) override {
-    const glm::quat q = glm::normalize(glm::slerp(from_, to_, eased));
-    if (local_)
-      t_.SetLocalRotation(q);
+    const glm::quat q = glm::normalize(glm::slerp(_from, _to, eased));
+    if (_local)
+      _t.SetLocalRotation(q);
     else
-      t_.SetRotation(q);
+      _t.SetRotation(q);
   }
 
  protected:
-  Transform& t_;
-  bool local_;
-  glm::quat to_;
-  glm::quat from_{1, 0, 0, 0};
+  Transform& _t;
+  bool _local;
+  glm::quat _to;
+  glm::quat _from{1, 0, 0, 0};
 };
 
 class LookAtChannel : public RotationChannel {
  public:
   LookAtChannel(Transform& t, const glm::vec3& point, const glm::vec3& up)
-      : RotationChannel(t, false, glm::quat(1, 0, 0, 0)), point_(point), up_(up) {}
+      : RotationChannel(t, false, glm::quat(1, 0, 0, 0)), _point(point), _up(up) {}
   void Capture() override {
     RotationChannel::Capture();
-    const glm::vec3 dir = point_ - t_.Position();
+    const glm::vec3 dir = _point - _t.Position();
     // Looking at a point the object stands on keeps the current rotation, as Transform::LookAt does.
-    to_ = glm::dot(dir, dir) < 1e-12f ? from_ : glm::quatLookAtLH(glm::normalize(dir), up_);
+    _to = glm::dot(dir, dir) < 1e-12f ? _from : glm::quatLookAtLH(glm::normalize(dir), _up);
   }
 
  private:
-  glm::vec3 point_;
-  glm::vec3 up_;
+  glm::vec3 _point;
+  glm::vec3 _up;
 };
 
 class PathChannel : public TweenChannel {
  public:
   PathChannel(Transform& t, std::vector<glm::vec3> points, PathType type, int resolution, bool local)
-      : t_(t),
-        points_(std::move(points)),
-        type_(type),
-        resolution_(std::clamp(resolution, 1, 100)),
-        local_(local) {}
+      : _t(t),
+        _points(std::move(points)),
+        _type(type),
+        _resolution(std::clamp(resolution, 1, 100)),
+        _local(local) {}
 
   void Capture() override {
     std::vector<glm::vec3> keys;
-    keys.push_back(local_ ? t_.LocalPosition() : t_.Position());
-    keys.insert(keys.end(), points_.begin(), points_.end());
-    samples_.clear();
-    if (type_ == PathType::Linear || keys.size() < 3) {
-      samples_ = keys;
+    keys.push_back(_local ? _t.LocalPosition() : _t.Position());
+    keys.insert(keys.end(), _points.begin(), _points.end());
+    _samples.clear();
+    if (_type == PathType::Linear || keys.size() < 3) {
+      _samples = keys;
     } else {
       const std::size_t n = keys.size();
       for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -103,48 +103,48 @@ class PathChannel : public TweenChannel {
         const glm::vec3& p1 = keys[i];
         const glm::vec3& p2 = keys[i + 1];
         const glm::vec3& p3 = keys[std::min(i + 2, n - 1)];
-        for (int s = 0; s < resolution_; ++s) {
-          const float u = static_cast<float>(s) / static_cast<float>(resolution_);
-          samples_.push_back(0.5f *
+        for (int s = 0; s < _resolution; ++s) {
+          const float u = static_cast<float>(s) / static_cast<float>(_resolution);
+          _samples.push_back(0.5f *
                              (2.0f * p1 + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u * u +
                               (3.0f * p1 - p0 - 3.0f * p2 + p3) * u * u * u));
         }
       }
-      samples_.push_back(keys.back());
+      _samples.push_back(keys.back());
     }
     // Distance along the path at each sample, so the object moves at an even speed.
-    lengths_.assign(samples_.size(), 0.0f);
-    for (std::size_t i = 1; i < samples_.size(); ++i)
-      lengths_[i] = lengths_[i - 1] + glm::length(samples_[i] - samples_[i - 1]);
+    _lengths.assign(_samples.size(), 0.0f);
+    for (std::size_t i = 1; i < _samples.size(); ++i)
+      _lengths[i] = _lengths[i - 1] + glm::length(_samples[i] - _samples[i - 1]);
   }
 
   void Apply(float eased, int) override {
-    if (samples_.empty()) return;
-    const float total = lengths_.back();
-    glm::vec3 p = samples_.back();
+    if (_samples.empty()) return;
+    const float total = _lengths.back();
+    glm::vec3 p = _samples.back();
     if (eased <= 0.0f || total <= 0.0f) {
-      p = eased <= 0.0f ? samples_.front() : samples_.back();
+      p = eased <= 0.0f ? _samples.front() : _samples.back();
     } else if (eased < 1.0f) {
       const float d = eased * total;
-      const auto it = std::upper_bound(lengths_.begin(), lengths_.end(), d);
-      const std::size_t i = static_cast<std::size_t>(it - lengths_.begin());
-      const float span = lengths_[i] - lengths_[i - 1];
-      p = glm::mix(samples_[i - 1], samples_[i], span > 0.0f ? (d - lengths_[i - 1]) / span : 1.0f);
+      const auto it = std::upper_bound(_lengths.begin(), _lengths.end(), d);
+      const std::size_t i = static_cast<std::size_t>(it - _lengths.begin());
+      const float span = _lengths[i] - _lengths[i - 1];
+      p = glm::mix(_samples[i - 1], _samples[i], span > 0.0f ? (d - _lengths[i - 1]) / span : 1.0f);
     }
-    if (local_)
-      t_.SetLocalPosition(p);
+    if (_local)
+      _t.SetLocalPosition(p);
     else
-      t_.SetPosition(p);
+      _t.SetPosition(p);
   }
 
  private:
-  Transform& t_;
-  std::vector<glm::vec3> points_;
-  PathType type_;
-  int resolution_;
-  bool local_;
-  std::vector<glm::vec3> samples_;
-  std::vector<float> lengths_;
+  Transform& _t;
+  std::vector<glm::vec3> _points;
+  PathType _type;
+  int _resolution;
+  bool _local;
+  std::vector<glm::vec3> _samples;
+  std::vector<float> _lengths;
 };
 
 glm::vec3 RandomUnit() {
@@ -160,43 +160,43 @@ class ShakeChannel : public TweenChannel {
  public:
   ShakeChannel(Transform& t, float duration, const glm::vec3& strength, int vibrato, float randomness,
                bool fadeOut)
-      : t_(t), strength_(strength), randomness_(std::clamp(randomness, 0.0f, 180.0f)), fadeOut_(fadeOut) {
-    shakes_ = std::clamp(static_cast<int>(std::lround(static_cast<float>(std::max(vibrato, 1)) * duration)),
+      : _t(t), _strength(strength), _randomness(std::clamp(randomness, 0.0f, 180.0f)), _fadeOut(fadeOut) {
+    _shakes = std::clamp(static_cast<int>(std::lround(static_cast<float>(std::max(vibrato, 1)) * duration)),
                          2, 1000);
   }
 
   void Capture() override {
-    start_ = t_.LocalRotation();
+    _start = _t.LocalRotation();
     // Offsets at evenly spaced times: each swings back across the start, turned away from straight
     // back-and-forth by up to `randomness`, and the last one is the start itself.
-    keys_.assign(1, glm::vec3(0.0f));
+    _keys.assign(1, glm::vec3(0.0f));
     glm::vec3 dir = RandomUnit();
-    for (int i = 1; i < shakes_; ++i) {
-      const float decay = fadeOut_ ? static_cast<float>(shakes_ - i) / static_cast<float>(shakes_) : 1.0f;
-      keys_.push_back(dir * strength_ * decay);
+    for (int i = 1; i < _shakes; ++i) {
+      const float decay = _fadeOut ? static_cast<float>(_shakes - i) / static_cast<float>(_shakes) : 1.0f;
+      _keys.push_back(dir * _strength * decay);
       glm::vec3 axis = glm::cross(dir, RandomUnit());
       if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(dir, glm::vec3(0, 1, 0.3f));
-      const float turn = glm::radians(Random::Range(-randomness_, randomness_));
+      const float turn = glm::radians(Random::Range(-_randomness, _randomness));
       dir = glm::normalize(glm::angleAxis(turn, glm::normalize(axis)) * -dir);
     }
-    keys_.push_back(glm::vec3(0.0f));
+    _keys.push_back(glm::vec3(0.0f));
   }
 
   void Apply(float eased, int) override {
-    const float pos = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(shakes_);
-    const int i = std::min(static_cast<int>(pos), shakes_ - 1);
-    const glm::vec3 offset = glm::mix(keys_[i], keys_[i + 1], pos - static_cast<float>(i));
-    t_.SetLocalRotation(start_ * Transform::EulerToQuat(offset));
+    const float pos = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(_shakes);
+    const int i = std::min(static_cast<int>(pos), _shakes - 1);
+    const glm::vec3 offset = glm::mix(_keys[i], _keys[i + 1], pos - static_cast<float>(i));
+    _t.SetLocalRotation(_start * Transform::EulerToQuat(offset));
   }
 
  private:
-  Transform& t_;
-  glm::vec3 strength_;
-  float randomness_;
-  bool fadeOut_;
-  int shakes_ = 2;
-  glm::quat start_{1, 0, 0, 0};
-  std::vector<glm::vec3> keys_;
+  Transform& _t;
+  glm::vec3 _strength;
+  float _randomness;
+  bool _fadeOut;
+  int _shakes = 2;
+  glm::quat _start{1, 0, 0, 0};
+  std::vector<glm::vec3> _keys;
 };
 
 TweenManager* Manager() {

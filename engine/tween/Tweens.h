@@ -4,7 +4,7 @@
 //
 //   Tweens::LocalMoveY(tip, 0.0f, 0.5f);                              // needle down
 //   Tweens::ShakeRotation(camera, 1.5f, {1, 1, 0}, 15, 90, true).SetId("DShake");
-//   Tweens::Float(this, [&] { return value_; }, [&](float v) { value_ = v; }, 1, 0.3f);
+//   Tweens::Float(this, [&] { return _value; }, [&](float v) { _value = v; }, 1, 0.3f);
 //   Tweens::Kill("DShake");  Tweens::KillTarget(&transform);
 //
 // UI widgets are tweened through the accessors they expose: Fade works with anything that has

@@ -11,11 +11,11 @@
 namespace hc::engine {
 
 void Canvas::SetReferenceResolution(glm::vec2 r) {
-  if (std::isfinite(r.x) && std::isfinite(r.y) && r.x > 0.0f && r.y > 0.0f) reference_ = r;
+  if (std::isfinite(r.x) && std::isfinite(r.y) && r.x > 0.0f && r.y > 0.0f) _reference = r;
 }
 
 void Canvas::SetMatchWidthOrHeight(float m) {
-  if (std::isfinite(m)) match_ = std::clamp(m, 0.0f, 1.0f);
+  if (std::isfinite(m)) _match = std::clamp(m, 0.0f, 1.0f);
 }
 
 float Canvas::ScaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match) {
@@ -27,21 +27,21 @@ float Canvas::ScaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match)
 
 glm::vec2 Canvas::CanvasSize() const {
   const auto* rect = GetComponent<RectTransform>();
-  return rect ? rect->SizeDelta() : reference_;
+  return rect ? rect->SizeDelta() : _reference;
 }
 
 void Canvas::FitScreen(int screenWidth, int screenHeight) {
   const glm::vec2 screen(static_cast<float>(std::max(screenWidth, 1)),
                          static_cast<float>(std::max(screenHeight, 1)));
-  scale_ = ScaleFactorFor(screen, reference_, match_);
+  _scale = ScaleFactorFor(screen, _reference, _match);
   Transform& t = GetTransform();
   t.SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
   t.SetLocalRotation({1.0f, 0.0f, 0.0f, 0.0f});
-  t.SetLocalScale({scale_, scale_, 1.0f});
+  t.SetLocalScale({_scale, _scale, 1.0f});
   auto* rect = GetComponent<RectTransform>();
   if (!rect) rect = &GetGameObject().AddComponent<RectTransform>();
   if (rect->Pivot() != glm::vec2(0.5f)) rect->SetPivot(glm::vec2(0.5f));
-  if (rect->SizeDelta() != screen / scale_) rect->SetSizeDelta(screen / scale_);
+  if (rect->SizeDelta() != screen / _scale) rect->SetSizeDelta(screen / _scale);
 }
 
 void Canvas::Awake() {

@@ -16,19 +16,19 @@ class Canvas : public Component {
   static constexpr float kReferenceWidth = 720.0f;
   static constexpr float kReferenceHeight = 1280.0f;
 
-  glm::vec2 ReferenceResolution() const { return reference_; }
+  glm::vec2 ReferenceResolution() const { return _reference; }
   void SetReferenceResolution(glm::vec2 r);
   // 0 matches the width, 1 the height; values between blend the two logarithmically, so a window
   // twice as wide and half as tall keeps the same scale at 0.5.
-  float MatchWidthOrHeight() const { return match_; }
+  float MatchWidthOrHeight() const { return _match; }
   void SetMatchWidthOrHeight(float m);
-  int SortOrder() const { return sortOrder_; }
-  void SetSortOrder(int order) { sortOrder_ = order; }
+  int SortOrder() const { return _sortOrder; }
+  void SetSortOrder(int order) { _sortOrder = order; }
 
   ~Canvas() override;
 
   static float ScaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match);
-  float ScaleFactor() const { return scale_; }
+  float ScaleFactor() const { return _scale; }
   // Canvas units of the whole screen.
   glm::vec2 CanvasSize() const;
 
@@ -44,10 +44,10 @@ class Canvas : public Component {
   static const std::vector<Canvas*>& Live();
 
  private:
-  glm::vec2 reference_{kReferenceWidth, kReferenceHeight};
-  float match_ = 0.5f;
-  int sortOrder_ = 0;
-  float scale_ = 1.0f;
+  glm::vec2 _reference{kReferenceWidth, kReferenceHeight};
+  float _match = 0.5f;
+  int _sortOrder = 0;
+  float _scale = 1.0f;
 };
 
 }  // namespace hc::engine

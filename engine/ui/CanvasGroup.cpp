@@ -9,7 +9,7 @@
 namespace hc::engine {
 
 void CanvasGroup::SetAlpha(float alpha) {
-  if (std::isfinite(alpha)) alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+  if (std::isfinite(alpha)) _alpha = std::clamp(alpha, 0.0f, 1.0f);
 }
 
 CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
@@ -18,10 +18,10 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
     bool stop = false;
     for (CanvasGroup* g : t->GetGameObject().GetComponents<CanvasGroup>()) {
       if (!g->Enabled()) continue;
-      e.alpha *= g->alpha_;
-      e.interactable = e.interactable && g->interactable_;
-      e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts_;
-      stop = stop || g->ignoreParentGroups_;
+      e.alpha *= g->_alpha;
+      e.interactable = e.interactable && g->_interactable;
+      e.blocksRaycasts = e.blocksRaycasts && g->_blocksRaycasts;
+      stop = stop || g->_ignoreParentGroups;
     }
     if (stop) break;
   }

@@ -10,15 +10,15 @@ namespace hc::engine {
 
 class CanvasGroup : public Component {
  public:
-  float Alpha() const { return alpha_; }
+  float Alpha() const { return _alpha; }
   void SetAlpha(float alpha);
-  bool Interactable() const { return interactable_; }
-  void SetInteractable(bool v) { interactable_ = v; }
-  bool BlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+  bool Interactable() const { return _interactable; }
+  void SetInteractable(bool v) { _interactable = v; }
+  bool BlocksRaycasts() const { return _blocksRaycasts; }
+  void SetBlocksRaycasts(bool v) { _blocksRaycasts = v; }
   // When set, the groups above this one no longer apply to its subtree.
-  bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+  bool IgnoreParentGroups() const { return _ignoreParentGroups; }
+  void SetIgnoreParentGroups(bool v) { _ignoreParentGroups = v; }
 
   struct Effect {
     float alpha = 1.0f;
@@ -29,10 +29,10 @@ class CanvasGroup : public Component {
   static Effect EffectOn(const GameObject& object);
 
  private:
-  float alpha_ = 1.0f;
-  bool interactable_ = true;
-  bool blocksRaycasts_ = true;
-  bool ignoreParentGroups_ = false;
+  float _alpha = 1.0f;
+  bool _interactable = true;
+  bool _blocksRaycasts = true;
+  bool _ignoreParentGroups = false;
 };
 
 }  // namespace hc::engine

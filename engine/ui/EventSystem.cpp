@@ -52,11 +52,11 @@ EventSystem* EventSystem::Current() {
 }
 
 void EventSystem::Refresh(int screenWidth, int screenHeight) {
-  UiTree::Collect(items_, screenWidth, screenHeight);
+  UiTree::Collect(_items, screenWidth, screenHeight);
 }
 
 GameObject* EventSystem::Raycast(glm::vec2 screen) const {
-  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+  for (auto it = _items.rbegin(); it != _items.rend(); ++it) {
     if (!it->alive) continue;
     const Graphic* g = it->graphic;
     if (!it->blocksRaycasts || !g->RaycastTarget() || !g->IsActiveAndEnabled() || g->IsPendingDestroy())
@@ -68,50 +68,50 @@ GameObject* EventSystem::Raycast(glm::vec2 screen) const {
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
-  return seen_ && Raycast(data_.position) != nullptr;
+  return _seen && Raycast(_data.position) != nullptr;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
-  if (selected_.Get() == object) return;
-  if (GameObject* old = selected_.Get())
+  if (_selected.Get() == object) return;
+  if (GameObject* old = _selected.Get())
     if (auto* s = old->GetComponent<Selectable>()) s->OnDeselect();
-  selected_.Reset(object);
+  _selected.Reset(object);
   if (object)
     if (auto* s = object->GetComponent<Selectable>()) s->OnSelect();
 }
 
 void EventSystem::Process(const PointerSample& pointer, int screenWidth, int screenHeight) {
   Refresh(screenWidth, screenHeight);
-  data_.delta = seen_ ? pointer.position - data_.position : glm::vec2(0.0f);
-  data_.position = pointer.position;
-  seen_ = true;
+  _data.delta = _seen ? pointer.position - _data.position : glm::vec2(0.0f);
+  _data.position = pointer.position;
+  _seen = true;
   GameObject* hit = Raycast(pointer.position);
   Hover(hit);
-  if (pointer.down && !held_) Press(hit);
-  if (held_ && (pointer.held || pointer.up)) Move();
-  if (held_ && (pointer.up || !pointer.held)) Release(Raycast(pointer.position));
+  if (pointer.down && !_held) Press(hit);
+  if (_held && (pointer.held || pointer.up)) Move();
+  if (_held && (pointer.up || !pointer.held)) Release(Raycast(pointer.position));
 }
 
 void EventSystem::Hover(GameObject* hit) {
-  GameObject* old = data_.hovered.Get();
+  GameObject* old = _data.hovered.Get();
   if (old == hit) return;
   GameObject* oldOwner = nullptr;
   GameObject* newOwner = nullptr;
   FindHandler<IPointerEnterHandler>(old, &oldOwner);
   FindHandler<IPointerEnterHandler>(hit, &newOwner);
-  data_.hovered.Reset(hit);
+  _data.hovered.Reset(hit);
   if (oldOwner == newOwner) return;
   Send<IPointerEnterHandler>(oldOwner, "OnPointerExit",
-                             [&](IPointerEnterHandler& h) { h.OnPointerExit(data_); });
+                             [&](IPointerEnterHandler& h) { h.OnPointerExit(_data); });
   Send<IPointerEnterHandler>(newOwner, "OnPointerEnter",
-                             [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+                             [&](IPointerEnterHandler& h) { h.OnPointerEnter(_data); });
 }
 
 void EventSystem::Press(GameObject* hit) {
-  held_ = true;
-  data_.pressPosition = data_.position;
-  data_.dragging = false;
-  data_.eligibleForClick = true;
+  _held = true;
+  _data.pressPosition = _data.position;
+  _data.dragging = false;
+  _data.eligibleForClick = true;
   GameObject* downOwner = nullptr;
   GameObject* clickOwner = nullptr;
   GameObject* dragOwner = nullptr;
@@ -120,51 +120,51 @@ void EventSystem::Press(GameObject* hit) {
   FindHandler<IPointerClickHandler>(hit, &clickOwner);
   FindHandler<IDragHandler>(hit, &dragOwner);
   FindHandler<Selectable>(hit, &selectOwner);
-  data_.pressed.Reset(downOwner ? downOwner : clickOwner);
-  data_.dragged.Reset(dragOwner);
-  clickOwner_.Reset(clickOwner);
+  _data.pressed.Reset(downOwner ? downOwner : clickOwner);
+  _data.dragged.Reset(dragOwner);
+  _clickOwner.Reset(clickOwner);
   SetSelectedGameObject(selectOwner);
   Send<IPointerDownHandler>(downOwner, "OnPointerDown",
-                            [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+                            [&](IPointerDownHandler& h) { h.OnPointerDown(_data); });
 }
 
 void EventSystem::Move() {
-  GameObject* dragOwner = data_.dragged.Get();
+  GameObject* dragOwner = _data.dragged.Get();
   if (!dragOwner) return;
-  if (!data_.dragging && glm::length(data_.position - data_.pressPosition) >= dragThreshold_) {
-    data_.dragging = true;
-    if (data_.pressed.Get() != dragOwner) {
+  if (!_data.dragging && glm::length(_data.position - _data.pressPosition) >= _dragThreshold) {
+    _data.dragging = true;
+    if (_data.pressed.Get() != dragOwner) {
       // The drag belongs to something else (a scroll view under a button): the press is over.
-      Send<IPointerDownHandler>(data_.pressed.Get(), "OnPointerUp",
-                                [&](IPointerDownHandler& h) { h.OnPointerUp(data_); });
-      data_.pressed.Reset();
-      data_.eligibleForClick = false;
+      Send<IPointerDownHandler>(_data.pressed.Get(), "OnPointerUp",
+                                [&](IPointerDownHandler& h) { h.OnPointerUp(_data); });
+      _data.pressed.Reset();
+      _data.eligibleForClick = false;
     }
-    Send<IDragHandler>(dragOwner, "OnBeginDrag", [&](IDragHandler& h) { h.OnBeginDrag(data_); });
-  } else if (data_.dragging && data_.delta != glm::vec2(0.0f)) {
-    Send<IDragHandler>(dragOwner, "OnDrag", [&](IDragHandler& h) { h.OnDrag(data_); });
+    Send<IDragHandler>(dragOwner, "OnBeginDrag", [&](IDragHandler& h) { h.OnBeginDrag(_data); });
+  } else if (_data.dragging && _data.delta != glm::vec2(0.0f)) {
+    Send<IDragHandler>(dragOwner, "OnDrag", [&](IDragHandler& h) { h.OnDrag(_data); });
   }
 }
 
 void EventSystem::Release(GameObject* hit) {
-  held_ = false;
-  Send<IPointerDownHandler>(data_.pressed.Get(), "OnPointerUp",
-                            [&](IPointerDownHandler& h) { h.OnPointerUp(data_); });
+  _held = false;
+  Send<IPointerDownHandler>(_data.pressed.Get(), "OnPointerUp",
+                            [&](IPointerDownHandler& h) { h.OnPointerUp(_data); });
   GameObject* clickNow = nullptr;
   FindHandler<IPointerClickHandler>(hit, &clickNow);
-  lastClicked_.Reset();
-  if (data_.eligibleForClick && clickNow && clickNow == clickOwner_.Get()) {
-    lastClicked_.Reset(clickNow);
+  _lastClicked.Reset();
+  if (_data.eligibleForClick && clickNow && clickNow == _clickOwner.Get()) {
+    _lastClicked.Reset(clickNow);
     Send<IPointerClickHandler>(clickNow, "OnPointerClick",
-                               [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+                               [&](IPointerClickHandler& h) { h.OnPointerClick(_data); });
   }
-  if (data_.dragging)
-    Send<IDragHandler>(data_.dragged.Get(), "OnEndDrag", [&](IDragHandler& h) { h.OnEndDrag(data_); });
-  data_.pressed.Reset();
-  data_.dragged.Reset();
-  data_.dragging = false;
-  data_.eligibleForClick = false;
-  clickOwner_.Reset();
+  if (_data.dragging)
+    Send<IDragHandler>(_data.dragged.Get(), "OnEndDrag", [&](IDragHandler& h) { h.OnEndDrag(_data); });
+  _data.pressed.Reset();
+  _data.dragged.Reset();
+  _data.dragging = false;
+  _data.eligibleForClick = false;
+  _clickOwner.Reset();
 }
 
 bool EventSystem::ClickObject(std::string_view name, int screenWidth, int screenHeight) {
@@ -180,12 +180,12 @@ bool EventSystem::ClickObject(std::string_view name, int screenWidth, int screen
     return false;
   }
   const glm::vec2 at = rect->ScreenCenter();
-  if (held_) Release(Raycast(data_.position));
+  if (_held) Release(Raycast(_data.position));
   GameObject* hit = Raycast(at);
   Process({true, true, false, at}, screenWidth, screenHeight);
   Process({false, false, true, at}, screenWidth, screenHeight);
   // A widget that takes clicks must have had one; a field or a slider only needs the press.
-  if (lastClicked_ ? Related(lastClicked_.Get(), target) : Related(hit, target)) return true;
+  if (_lastClicked ? Related(_lastClicked.Get(), target) : Related(hit, target)) return true;
   hit = Raycast(at);
   Log::Warning("click: " + std::string(name) + " was not clicked (" +
                (hit ? "covered by " + hit->Name() : std::string("nothing takes the pointer there")) + ")");

@@ -36,8 +36,8 @@ class EventSystem {
   // The event system of the running engine's UI system, or nullptr.
   static EventSystem* Current();
 
-  float DragThreshold() const { return dragThreshold_; }
-  void SetDragThreshold(float pixels) { dragThreshold_ = pixels > 0.0f ? pixels : 0.0f; }
+  float DragThreshold() const { return _dragThreshold; }
+  void SetDragThreshold(float pixels) { _dragThreshold = pixels > 0.0f ? pixels : 0.0f; }
 
   // Lays out every canvas for a screen of this size and refreshes the raycast list.
   void Refresh(int screenWidth, int screenHeight);
@@ -50,7 +50,7 @@ class EventSystem {
   bool IsPointerOverGameObject() const;
   bool IsPointerOverGameObject(glm::vec2 screen) const { return Raycast(screen) != nullptr; }
 
-  GameObject* CurrentSelectedGameObject() const { return selected_.Get(); }
+  GameObject* CurrentSelectedGameObject() const { return _selected.Get(); }
   void SetSelectedGameObject(GameObject* object);
 
   // Presses and releases the pointer on the centre of the active object named `name`, through the
@@ -59,8 +59,8 @@ class EventSystem {
   // input field), when the press landed on it; otherwise a warning says why.
   bool ClickObject(std::string_view name, int screenWidth, int screenHeight);
 
-  const PointerEventData& Pointer() const { return data_; }
-  const std::vector<UiTree::Item>& Items() const { return items_; }
+  const PointerEventData& Pointer() const { return _data; }
+  const std::vector<UiTree::Item>& Items() const { return _items; }
 
  private:
   void Hover(GameObject* hit);
@@ -68,14 +68,14 @@ class EventSystem {
   void Move();
   void Release(GameObject* hit);
 
-  std::vector<UiTree::Item> items_;
-  PointerEventData data_;
-  Handle<GameObject> selected_;
-  Handle<GameObject> clickOwner_;  // click handler found at the press
-  Handle<GameObject> lastClicked_;
-  float dragThreshold_ = 10.0f;
-  bool held_ = false;
-  bool seen_ = false;
+  std::vector<UiTree::Item> _items;
+  PointerEventData _data;
+  Handle<GameObject> _selected;
+  Handle<GameObject> _clickOwner;  // click handler found at the press
+  Handle<GameObject> _lastClicked;
+  float _dragThreshold = 10.0f;
+  bool _held = false;
+  bool _seen = false;
 };
 
 }  // namespace hc::engine

@@ -44,14 +44,14 @@ FontLibrary::FontLibrary() = default;
 
 FontLibrary::~FontLibrary() {
   if (TTF_WasInit()) {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(font));
+    for (auto& [key, font] : _fonts) TTF_CloseFont(static_cast<TTF_Font*>(font));
     TTF_Quit();
   }
 }
 
 bool FontLibrary::Available() {
-  if (initTried_) return ok_;
-  initTried_ = true;
+  if (_initTried) return _ok;
+  _initTried = true;
   if (TTF_Init() != 0) {
     Log::Error(std::string("fonts: SDL2_ttf could not start: ") + TTF_GetError());
     return false;
@@ -61,20 +61,20 @@ bool FontLibrary::Available() {
   for (const Face& f : wanted) {
     if (!exists(f.regular.c_str())) {
       Log::Warning("fonts: missing " + f.regular + " (install the font packages with tools/setup.sh)");
-      faces_.push_back(nullptr);
+      _faces.push_back(nullptr);
       continue;
     }
     Face face = f;
     if (!face.bold.empty() && !exists(face.bold.c_str())) face.bold.clear();
-    faces_.push_back(std::make_unique<Face>(face));
+    _faces.push_back(std::make_unique<Face>(face));
   }
-  ok_ = std::any_of(faces_.begin(), faces_.end(), [](const auto& f) { return f != nullptr; });
-  if (!ok_) Log::Error("fonts: no font face found; texts are not drawn");
-  pixels_.assign(static_cast<size_t>(atlasSize_) * atlasSize_ * 4, 0);
-  for (size_t i = 0; i < pixels_.size(); i += 4) pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
-  atlas_ = Texture::FromPixels(atlasSize_, atlasSize_, pixels_);
-  if (atlas_) atlas_->SetName("glyph atlas");
-  return ok_;
+  _ok = std::any_of(_faces.begin(), _faces.end(), [](const auto& f) { return f != nullptr; });
+  if (!_ok) Log::Error("fonts: no font face found; texts are not drawn");
+  _pixels.assign(static_cast<size_t>(_atlasSize) * _atlasSize * 4, 0);
+  for (size_t i = 0; i < _pixels.size(); i += 4) _pixels[i] = _pixels[i + 1] = _pixels[i + 2] = 255;
+  _atlas = Texture::FromPixels(_atlasSize, _atlasSize, _pixels);
+  if (_atlas) _atlas->SetName("glyph atlas");
+  return _ok;
 }
 
 std::vector<int> FontLibrary::Chain(FontScript script) const {
@@ -82,10 +82,10 @@ std::vector<int> FontLibrary::Chain(FontScript script) const {
 }
 
 void* FontLibrary::FontFor(int face, int pixelSize, bool bold) {
-  if (face < 0 || face >= static_cast<int>(faces_.size()) || !faces_[face]) return nullptr;
+  if (face < 0 || face >= static_cast<int>(_faces.size()) || !_faces[face]) return nullptr;
   const auto key = std::make_tuple(face, pixelSize, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  const Face& f = *faces_[face];
+  if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+  const Face& f = *_faces[face];
   const bool ownBold = bold && !f.bold.empty();
   TTF_Font* font = TTF_OpenFont((ownBold ? f.bold : f.regular).c_str(), pixelSize);
   if (font) {
@@ -94,7 +94,7 @@ void* FontLibrary::FontFor(int face, int pixelSize, bool bold) {
   } else {
     Log::Error(std::string("fonts: could not open ") + f.regular + ": " + TTF_GetError());
   }
-  fonts_[key] = font;
+  _fonts[key] = font;
   return font;
 }
 
@@ -121,33 +121,33 @@ LineMetrics FontLibrary::Metrics(int pixelSize, FontScript script) {
 }
 
 bool FontLibrary::Pack(int w, int h, int& x, int& y) {
-  if (w + 2 * kPad > atlasSize_ || h + 2 * kPad > atlasSize_) return false;
-  if (shelfX_ + w + 2 * kPad > atlasSize_) {
-    shelfY_ += shelfH_;
-    shelfX_ = 0;
-    shelfH_ = 0;
+  if (w + 2 * kPad > _atlasSize || h + 2 * kPad > _atlasSize) return false;
+  if (_shelfX + w + 2 * kPad > _atlasSize) {
+    _shelfY += _shelfH;
+    _shelfX = 0;
+    _shelfH = 0;
   }
-  if (shelfY_ + h + 2 * kPad > atlasSize_) return false;
-  x = shelfX_ + kPad;
-  y = shelfY_ + kPad;
-  shelfX_ += w + 2 * kPad;
-  shelfH_ = std::max(shelfH_, h + 2 * kPad);
+  if (_shelfY + h + 2 * kPad > _atlasSize) return false;
+  x = _shelfX + kPad;
+  y = _shelfY + kPad;
+  _shelfX += w + 2 * kPad;
+  _shelfH = std::max(_shelfH, h + 2 * kPad);
   return true;
 }
 
 void FontLibrary::Reset() {
-  glyphs_.clear();
-  for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 0;
-  shelfX_ = shelfY_ = shelfH_ = 0;
-  ++generation_;
-  dirty_ = true;
+  _glyphs.clear();
+  for (size_t i = 3; i < _pixels.size(); i += 4) _pixels[i] = 0;
+  _shelfX = _shelfY = _shelfH = 0;
+  ++_generation;
+  _dirty = true;
 }
 
 const Glyph* FontLibrary::GetGlyph(char32_t ch, int pixelSize, bool bold, FontScript script) {
   if (!Available() || pixelSize <= 0) return nullptr;
   pixelSize = std::min(pixelSize, 512);
   const auto key = std::make_tuple(ch, pixelSize, bold, static_cast<int>(script));
-  if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+  if (auto it = _glyphs.find(key); it != _glyphs.end()) return &it->second;
 
   TTF_Font* font = nullptr;
   for (int face : Chain(script)) {
@@ -190,25 +190,25 @@ const Glyph* FontLibrary::GetGlyph(char32_t ch, int pixelSize, bool bold, FontSc
       }
       for (int r = 0; r < h; ++r)
         for (int c = 0; c < w; ++c)
-          pixels_[(static_cast<size_t>(ay + r) * atlasSize_ + ax + c) * 4 + 3] =
+          _pixels[(static_cast<size_t>(ay + r) * _atlasSize + ax + c) * 4 + 3] =
               px[(r0 + r) * s->pitch + (c0 + c) * 4 + 3];
-      const float S = static_cast<float>(atlasSize_);
+      const float S = static_cast<float>(_atlasSize);
       g.uv = {{ax / S, 1.0f - (ay + h) / S}, {(ax + w) / S, 1.0f - ay / S}};
       g.size = {static_cast<float>(w), static_cast<float>(h)};
       const float ascent = static_cast<float>(TTF_FontAscent(font));
       g.offset = {static_cast<float>(c0 + std::min(0, minx)), ascent - static_cast<float>(r1 + 1)};
       g.hasBitmap = true;
-      dirty_ = true;
+      _dirty = true;
     }
     SDL_FreeSurface(s);
   }
-  return &glyphs_.emplace(key, g).first->second;
+  return &_glyphs.emplace(key, g).first->second;
 }
 
 void FontLibrary::FlushAtlas() {
-  if (!dirty_ || !atlas_) return;
-  atlas_->SetPixels(atlasSize_, atlasSize_, pixels_);
-  dirty_ = false;
+  if (!_dirty || !_atlas) return;
+  _atlas->SetPixels(_atlasSize, _atlasSize, _pixels);
+  _dirty = false;
 }
 
 }  // namespace hc::engine

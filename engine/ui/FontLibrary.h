@@ -56,9 +56,9 @@ class FontLibrary {
   // True when some face of the chain has the character.
   bool HasGlyph(char32_t ch, FontScript script);
 
-  const std::shared_ptr<Texture>& AtlasTexture() const { return atlas_; }
+  const std::shared_ptr<Texture>& AtlasTexture() const { return _atlas; }
   // Bumped when the atlas was full and started over; cached glyph positions are then stale.
-  unsigned Generation() const { return generation_; }
+  unsigned Generation() const { return _generation; }
   // Sends new glyphs to the atlas texture (once per frame).
   void FlushAtlas();
 
@@ -71,17 +71,17 @@ class FontLibrary {
   bool Pack(int w, int h, int& x, int& y);
   void Reset();
 
-  std::vector<std::unique_ptr<Face>> faces_;
-  std::map<std::tuple<int, int, bool>, void*> fonts_;  // (face, size, bold) -> TTF_Font
-  std::map<std::tuple<char32_t, int, bool, int>, Glyph> glyphs_;
-  std::shared_ptr<Texture> atlas_;
-  std::vector<std::uint8_t> pixels_;
-  int atlasSize_ = 2048;
-  int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
-  unsigned generation_ = 0;
-  bool dirty_ = false;
-  bool initTried_ = false;
-  bool ok_ = false;
+  std::vector<std::unique_ptr<Face>> _faces;
+  std::map<std::tuple<int, int, bool>, void*> _fonts;  // (face, size, bold) -> TTF_Font
+  std::map<std::tuple<char32_t, int, bool, int>, Glyph> _glyphs;
+  std::shared_ptr<Texture> _atlas;
+  std::vector<std::uint8_t> _pixels;
+  int _atlasSize = 2048;
+  int _shelfX = 0, _shelfY = 0, _shelfH = 0;
+  unsigned _generation = 0;
+  bool _dirty = false;
+  bool _initTried = false;
+  bool _ok = false;
 };
 
 }  // namespace hc::engine

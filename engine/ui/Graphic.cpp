@@ -9,8 +9,8 @@ namespace hc::engine {
 
 RectTransform* Graphic::Rect() const {
   // A RectTransform lives as long as its object, so the first lookup stays valid.
-  if (!rect_) rect_ = GetComponent<RectTransform>();
-  return rect_;
+  if (!_rect) _rect = GetComponent<RectTransform>();
+  return _rect;
 }
 
 bool Graphic::HitTest(glm::vec2 screen) const {
@@ -19,7 +19,7 @@ bool Graphic::HitTest(glm::vec2 screen) const {
 }
 
 void Graphic::Draw(UiMesh& mesh, float alpha) {
-  glm::vec4 c = color_ * tint_;
+  glm::vec4 c = _color * _tint;
   c.a *= alpha;
   if (!(c.a > 0.0f) || !Rect()) return;
   Populate(mesh, GetTransform().LocalToWorldMatrix(), c);

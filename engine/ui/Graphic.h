@@ -15,13 +15,13 @@ class UiMesh;
 class Graphic : public Component {
  public:
   // Fades go through the colour's alpha (a canvas group fades whole subtrees).
-  glm::vec4 Color() const { return color_; }
-  void SetColor(glm::vec4 color) { color_ = color; }
-  bool RaycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+  glm::vec4 Color() const { return _color; }
+  void SetColor(glm::vec4 color) { _color = color; }
+  bool RaycastTarget() const { return _raycastTarget; }
+  void SetRaycastTarget(bool v) { _raycastTarget = v; }
   // Set by a selectable's colour transition; multiplies the colour without changing it.
-  glm::vec4 Tint() const { return tint_; }
-  void SetTint(glm::vec4 tint) { tint_ = tint; }
+  glm::vec4 Tint() const { return _tint; }
+  void SetTint(glm::vec4 tint) { _tint = tint; }
 
   RectTransform* Rect() const;
 
@@ -38,10 +38,10 @@ class Graphic : public Component {
                            glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color, class Texture* texture);
 
  private:
-  glm::vec4 color_{1.0f};
-  glm::vec4 tint_{1.0f};
-  bool raycastTarget_ = true;
-  mutable RectTransform* rect_ = nullptr;
+  glm::vec4 _color{1.0f};
+  glm::vec4 _tint{1.0f};
+  bool _raycastTarget = true;
+  mutable RectTransform* _rect = nullptr;
 };
 
 }  // namespace hc::engine

@@ -14,32 +14,32 @@ namespace hc::engine {
 
 class GridLayoutGroup : public Component, public ILayoutController {
  public:
-  glm::vec2 CellSize() const { return cellSize_; }
-  void SetCellSize(glm::vec2 s) { cellSize_ = glm::max(s, glm::vec2(0.0f)); }
-  glm::vec2 Spacing() const { return spacing_; }
-  void SetSpacing(glm::vec2 s) { spacing_ = s; }
+  glm::vec2 CellSize() const { return _cellSize; }
+  void SetCellSize(glm::vec2 s) { _cellSize = glm::max(s, glm::vec2(0.0f)); }
+  glm::vec2 Spacing() const { return _spacing; }
+  void SetSpacing(glm::vec2 s) { _spacing = s; }
   // left, right, top, bottom
-  glm::vec4 Padding() const { return padding_; }
-  void SetPadding(glm::vec4 p) { padding_ = p; }
-  int ConstraintCount() const { return columns_; }
-  void SetConstraintCount(int columns) { columns_ = columns < 0 ? 0 : columns; }
+  glm::vec4 Padding() const { return _padding; }
+  void SetPadding(glm::vec4 p) { _padding = p; }
+  int ConstraintCount() const { return _columns; }
+  void SetConstraintCount(int columns) { _columns = columns < 0 ? 0 : columns; }
   // Only the horizontal part matters: the grid block is placed left, centred or right.
-  TextAnchor ChildAlignment() const { return alignment_; }
-  void SetChildAlignment(TextAnchor a) { alignment_ = a; }
-  bool FitHeight() const { return fitHeight_; }
-  void SetFitHeight(bool v) { fitHeight_ = v; }
+  TextAnchor ChildAlignment() const { return _alignment; }
+  void SetChildAlignment(TextAnchor a) { _alignment = a; }
+  bool FitHeight() const { return _fitHeight; }
+  void SetFitHeight(bool v) { _fitHeight = v; }
 
   int ColumnCount() const;
   int RowCountFor(int children) const;
   void LayoutChildren() override;
 
  private:
-  glm::vec2 cellSize_{100.0f};
-  glm::vec2 spacing_{0.0f};
-  glm::vec4 padding_{0.0f};
-  int columns_ = 0;
-  TextAnchor alignment_ = TextAnchor::UpperLeft;
-  bool fitHeight_ = false;
+  glm::vec2 _cellSize{100.0f};
+  glm::vec2 _spacing{0.0f};
+  glm::vec4 _padding{0.0f};
+  int _columns = 0;
+  TextAnchor _alignment = TextAnchor::UpperLeft;
+  bool _fitHeight = false;
 };
 
 }  // namespace hc::engine

@@ -39,34 +39,34 @@ constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
-  sprite_ = std::move(sprite);
-  texture_.reset();
+  _sprite = std::move(sprite);
+  _texture.reset();
 }
 
 void Image::SetTexture(std::shared_ptr<Texture> texture) {
-  texture_ = std::move(texture);
-  sprite_.reset();
+  _texture = std::move(texture);
+  _sprite.reset();
 }
 
 Texture* Image::GetTexture() const {
-  return sprite_ ? sprite_->GetTexture() : texture_.get();
+  return _sprite ? _sprite->GetTexture() : _texture.get();
 }
 
 void Image::SetFillAmount(float amount) {
-  if (std::isfinite(amount)) fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+  if (std::isfinite(amount)) _fillAmount = std::clamp(amount, 0.0f, 1.0f);
 }
 
 void Image::SetBorderScale(float s) {
-  if (std::isfinite(s) && s > 0.0f) borderScale_ = s;
+  if (std::isfinite(s) && s > 0.0f) _borderScale = s;
 }
 
 void Image::SetNativeSize() {
   RectTransform* rect = Rect();
   if (!rect) return;
-  if (sprite_)
-    rect->SetSizeDelta(sprite_->Size());
-  else if (texture_)
-    rect->SetSizeDelta({static_cast<float>(texture_->Width()), static_cast<float>(texture_->Height())});
+  if (_sprite)
+    rect->SetSizeDelta(_sprite->Size());
+  else if (_texture)
+    rect->SetSizeDelta({static_cast<float>(_texture->Width()), static_cast<float>(_texture->Height())});
 }
 
 void Image::Populate(UiMesh& mesh, const glm::mat4& toScreen, const glm::vec4& color) {
@@ -74,14 +74,14 @@ void Image::Populate(UiMesh& mesh, const glm::mat4& toScreen, const glm::vec4& c
   Texture* texture = GetTexture();
   glm::vec2 uvMin(0.0f), uvMax(1.0f);
   glm::vec2 native(0.0f);
-  if (sprite_) {
-    uvMin = sprite_->UvAt({0.0f, 0.0f});
-    uvMax = sprite_->UvAt({1.0f, 1.0f});
-    native = sprite_->Size();
-  } else if (texture_) {
-    native = {static_cast<float>(texture_->Width()), static_cast<float>(texture_->Height())};
+  if (_sprite) {
+    uvMin = _sprite->UvAt({0.0f, 0.0f});
+    uvMax = _sprite->UvAt({1.0f, 1.0f});
+    native = _sprite->Size();
+  } else if (_texture) {
+    native = {static_cast<float>(_texture->Width()), static_cast<float>(_texture->Height())};
   }
-  if (preserveAspect_ && native.x > 0.0f && native.y > 0.0f && !r.Empty()) {
+  if (_preserveAspect && native.x > 0.0f && native.y > 0.0f && !r.Empty()) {
     const float scale = std::min(r.Width() / native.x, r.Height() / native.y);
     const glm::vec2 size = native * scale;
     r = UiRect::FromMinSize(r.Center() - size * 0.5f, size);
@@ -89,17 +89,17 @@ void Image::Populate(UiMesh& mesh, const glm::mat4& toScreen, const glm::vec4& c
   if (r.Empty()) return;
 
   std::vector<LocalQuad> quads;
-  const bool sliced = sprite_ && sprite_->HasBorder() &&
-                      (type_ == Type::Sliced ||
-                       (type_ == Type::Filled && fillSliced_ && fillMethod_ != FillMethod::Radial360));
+  const bool sliced = _sprite && _sprite->HasBorder() &&
+                      (_type == Type::Sliced ||
+                       (_type == Type::Filled && _fillSliced && _fillMethod != FillMethod::Radial360));
   if (sliced) {
-    glm::vec4 b = sprite_->Border() * borderScale_;  // left, bottom, right, top
+    glm::vec4 b = _sprite->Border() * _borderScale;  // left, bottom, right, top
     // A rectangle smaller than its borders shrinks them evenly instead of folding over.
     const float fx = b.x + b.z > r.Width() ? r.Width() / (b.x + b.z) : 1.0f;
     const float fy = b.y + b.w > r.Height() ? r.Height() / (b.y + b.w) : 1.0f;
     b.x *= fx, b.z *= fx, b.y *= fy, b.w *= fy;
-    const glm::vec2 px = sprite_->Size();
-    const glm::vec4 pb = sprite_->Border();
+    const glm::vec2 px = _sprite->Size();
+    const glm::vec4 pb = _sprite->Border();
     const float xs[4] = {r.min.x, r.min.x + b.x, r.max.x - b.z, r.max.x};
     const float ys[4] = {r.min.y, r.min.y + b.y, r.max.y - b.w, r.max.y};
     const float us[4] = {0.0f, pb.x / px.x, 1.0f - pb.z / px.x, 1.0f};
@@ -109,37 +109,37 @@ void Image::Populate(UiMesh& mesh, const glm::mat4& toScreen, const glm::vec4& c
         if (!(xs[x + 1] > xs[x]) || !(ys[y + 1] > ys[y])) continue;
         quads.push_back({{xs[x], ys[y]},
                          {xs[x + 1], ys[y + 1]},
-                         sprite_->UvAt({us[x], vs[y]}),
-                         sprite_->UvAt({us[x + 1], vs[y + 1]})});
+                         _sprite->UvAt({us[x], vs[y]}),
+                         _sprite->UvAt({us[x + 1], vs[y + 1]})});
       }
   } else {
     quads.push_back({r.min, r.max, uvMin, uvMax});
   }
 
-  if (type_ == Type::Filled) {
-    if (fillAmount_ <= 0.0f) return;
-    if (fillMethod_ == FillMethod::Horizontal && fillAmount_ < 1.0f) {
+  if (_type == Type::Filled) {
+    if (_fillAmount <= 0.0f) return;
+    if (_fillMethod == FillMethod::Horizontal && _fillAmount < 1.0f) {
       UiRect clip = r;
-      if (fillOrigin_ == Right)
-        clip.min.x = r.max.x - r.Width() * fillAmount_;
+      if (_fillOrigin == Right)
+        clip.min.x = r.max.x - r.Width() * _fillAmount;
       else
-        clip.max.x = r.min.x + r.Width() * fillAmount_;
+        clip.max.x = r.min.x + r.Width() * _fillAmount;
       ClipQuads(quads, clip);
-    } else if (fillMethod_ == FillMethod::Vertical && fillAmount_ < 1.0f) {
+    } else if (_fillMethod == FillMethod::Vertical && _fillAmount < 1.0f) {
       UiRect clip = r;
-      if (fillOrigin_ == Top)
-        clip.min.y = r.max.y - r.Height() * fillAmount_;
+      if (_fillOrigin == Top)
+        clip.min.y = r.max.y - r.Height() * _fillAmount;
       else
-        clip.max.y = r.min.y + r.Height() * fillAmount_;
+        clip.max.y = r.min.y + r.Height() * _fillAmount;
       ClipQuads(quads, clip);
-    } else if (fillMethod_ == FillMethod::Radial360 && fillAmount_ < 1.0f) {
+    } else if (_fillMethod == FillMethod::Radial360 && _fillAmount < 1.0f) {
       // A fan from the centre: the start and end rays plus every corner swept between them; the
       // boundary between two of those points is a straight edge, so the triangles are exact.
       const glm::vec2 c = r.Center(), h = r.Size() * 0.5f;
       const float startDeg[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
-      const float start = startDeg[std::clamp(fillOrigin_, 0, 3)] * kPi / 180.0f;
-      const float dir = fillClockwise_ ? -1.0f : 1.0f;
-      const float sweep = fillAmount_ * 2.0f * kPi;
+      const float start = startDeg[std::clamp(_fillOrigin, 0, 3)] * kPi / 180.0f;
+      const float dir = _fillClockwise ? -1.0f : 1.0f;
+      const float sweep = _fillAmount * 2.0f * kPi;
       std::vector<float> steps = {0.0f, sweep};
       for (glm::vec2 corner :
            {glm::vec2(h.x, h.y), glm::vec2(-h.x, h.y), glm::vec2(-h.x, -h.y), glm::vec2(h.x, -h.y)}) {

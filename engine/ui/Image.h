@@ -18,30 +18,30 @@ class Image : public Graphic {
   enum FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
   enum RadialOrigin { RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
 
-  const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
+  const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
   void SetSprite(std::shared_ptr<Sprite> sprite);
   // A texture without a sprite is drawn whole.
   void SetTexture(std::shared_ptr<Texture> texture);
   Texture* GetTexture() const;
 
-  Type GetType() const { return type_; }
-  void SetType(Type type) { type_ = type; }
-  FillMethod GetFillMethod() const { return fillMethod_; }
-  void SetFillMethod(FillMethod m) { fillMethod_ = m; }
-  int GetFillOrigin() const { return fillOrigin_; }
-  void SetFillOrigin(int origin) { fillOrigin_ = origin; }
-  bool FillClockwise() const { return fillClockwise_; }
-  void SetFillClockwise(bool v) { fillClockwise_ = v; }
-  float FillAmount() const { return fillAmount_; }
+  Type GetType() const { return _type; }
+  void SetType(Type type) { _type = type; }
+  FillMethod GetFillMethod() const { return _fillMethod; }
+  void SetFillMethod(FillMethod m) { _fillMethod = m; }
+  int GetFillOrigin() const { return _fillOrigin; }
+  void SetFillOrigin(int origin) { _fillOrigin = origin; }
+  bool FillClockwise() const { return _fillClockwise; }
+  void SetFillClockwise(bool v) { _fillClockwise = v; }
+  float FillAmount() const { return _fillAmount; }
   // Clamped to [0, 1]; NaN is ignored.
   void SetFillAmount(float amount);
   // Filled images keep their sprite's 9-slice borders (a rounded progress bar keeps round ends).
-  bool FillSliced() const { return fillSliced_; }
-  void SetFillSliced(bool v) { fillSliced_ = v; }
-  bool PreserveAspect() const { return preserveAspect_; }
-  void SetPreserveAspect(bool v) { preserveAspect_ = v; }
+  bool FillSliced() const { return _fillSliced; }
+  void SetFillSliced(bool v) { _fillSliced = v; }
+  bool PreserveAspect() const { return _preserveAspect; }
+  void SetPreserveAspect(bool v) { _preserveAspect = v; }
   // Canvas units per border pixel of a 9-slice sprite.
-  float BorderScale() const { return borderScale_; }
+  float BorderScale() const { return _borderScale; }
   void SetBorderScale(float s);
   // Sets the rectangle's size to the sprite's pixel size.
   void SetNativeSize();
@@ -50,16 +50,16 @@ class Image : public Graphic {
   void Populate(UiMesh& mesh, const glm::mat4& toScreen, const glm::vec4& color) override;
 
  private:
-  std::shared_ptr<Sprite> sprite_;
-  std::shared_ptr<Texture> texture_;
-  Type type_ = Type::Simple;
-  FillMethod fillMethod_ = FillMethod::Horizontal;
-  int fillOrigin_ = 0;
-  bool fillClockwise_ = true;
-  float fillAmount_ = 1.0f;
-  bool fillSliced_ = true;
-  bool preserveAspect_ = false;
-  float borderScale_ = 1.0f;
+  std::shared_ptr<Sprite> _sprite;
+  std::shared_ptr<Texture> _texture;
+  Type _type = Type::Simple;
+  FillMethod _fillMethod = FillMethod::Horizontal;
+  int _fillOrigin = 0;
+  bool _fillClockwise = true;
+  float _fillAmount = 1.0f;
+  bool _fillSliced = true;
+  bool _preserveAspect = false;
+  float _borderScale = 1.0f;
 };
 
 }  // namespace hc::engine

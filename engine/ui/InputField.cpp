@@ -30,99 +30,99 @@ std::u32string Printable(std::string_view text) {
 }  // namespace
 
 std::u32string InputField::Chars() const {
-  const auto v = Utf8::Decode(text_);
+  const auto v = Utf8::Decode(_text);
   return std::u32string(v.begin(), v.end());
 }
 
 void InputField::SetText(std::string_view text) {
   std::u32string chars = Printable(text);
-  if (limit_ > 0 && static_cast<int>(chars.size()) > limit_) chars.resize(static_cast<size_t>(limit_));
+  if (_limit > 0 && static_cast<int>(chars.size()) > _limit) chars.resize(static_cast<size_t>(_limit));
   const std::string next = Join(chars);
-  const bool changed = next != text_;
-  text_ = next;
-  caret_ = static_cast<int>(chars.size());
+  const bool changed = next != _text;
+  _text = next;
+  _caret = static_cast<int>(chars.size());
   Changed(changed);
 }
 
 void InputField::SetTextWithoutNotify(std::string_view text) {
   std::u32string chars = Printable(text);
-  if (limit_ > 0 && static_cast<int>(chars.size()) > limit_) chars.resize(static_cast<size_t>(limit_));
-  text_ = Join(chars);
-  caret_ = static_cast<int>(chars.size());
+  if (_limit > 0 && static_cast<int>(chars.size()) > _limit) chars.resize(static_cast<size_t>(_limit));
+  _text = Join(chars);
+  _caret = static_cast<int>(chars.size());
   Changed(false);
 }
 
 void InputField::SetCharacterLimit(int limit) {
-  limit_ = std::max(0, limit);
+  _limit = std::max(0, limit);
   std::u32string chars = Chars();
-  if (limit_ > 0 && static_cast<int>(chars.size()) > limit_) {
-    chars.resize(static_cast<size_t>(limit_));
-    text_ = Join(chars);
-    caret_ = std::min(caret_, limit_);
+  if (_limit > 0 && static_cast<int>(chars.size()) > _limit) {
+    chars.resize(static_cast<size_t>(_limit));
+    _text = Join(chars);
+    _caret = std::min(_caret, _limit);
     Changed(true);
   }
 }
 
 void InputField::SetCaretPosition(int position) {
-  caret_ = std::clamp(position, 0, static_cast<int>(Chars().size()));
+  _caret = std::clamp(position, 0, static_cast<int>(Chars().size()));
   RefreshShown();
 }
 
 void InputField::InsertText(std::string_view typed) {
-  composition_.clear();
+  _composition.clear();
   std::u32string chars = Chars();
   std::u32string add = Printable(typed);
-  if (limit_ > 0) {
-    const int room = std::max(0, limit_ - static_cast<int>(chars.size()));
+  if (_limit > 0) {
+    const int room = std::max(0, _limit - static_cast<int>(chars.size()));
     if (static_cast<int>(add.size()) > room) add.resize(static_cast<size_t>(room));
   }
   if (add.empty()) return RefreshShown();
-  caret_ = std::clamp(caret_, 0, static_cast<int>(chars.size()));
-  chars.insert(static_cast<size_t>(caret_), add);
-  caret_ += static_cast<int>(add.size());
-  text_ = Join(chars);
+  _caret = std::clamp(_caret, 0, static_cast<int>(chars.size()));
+  chars.insert(static_cast<size_t>(_caret), add);
+  _caret += static_cast<int>(add.size());
+  _text = Join(chars);
   Changed(true);
 }
 
 void InputField::SetComposition(std::string_view composing) {
-  composition_ = Join(Printable(composing));
+  _composition = Join(Printable(composing));
   RefreshShown();
 }
 
 void InputField::Backspace() {
   std::u32string chars = Chars();
-  caret_ = std::clamp(caret_, 0, static_cast<int>(chars.size()));
-  if (caret_ == 0) return;
-  chars.erase(static_cast<size_t>(caret_ - 1), 1);
-  --caret_;
-  text_ = Join(chars);
+  _caret = std::clamp(_caret, 0, static_cast<int>(chars.size()));
+  if (_caret == 0) return;
+  chars.erase(static_cast<size_t>(_caret - 1), 1);
+  --_caret;
+  _text = Join(chars);
   Changed(true);
 }
 
 void InputField::DeleteForward() {
   std::u32string chars = Chars();
-  caret_ = std::clamp(caret_, 0, static_cast<int>(chars.size()));
-  if (caret_ >= static_cast<int>(chars.size())) return;
-  chars.erase(static_cast<size_t>(caret_), 1);
-  text_ = Join(chars);
+  _caret = std::clamp(_caret, 0, static_cast<int>(chars.size()));
+  if (_caret >= static_cast<int>(chars.size())) return;
+  chars.erase(static_cast<size_t>(_caret), 1);
+  _text = Join(chars);
   Changed(true);
 }
 
 void InputField::Focus() {
-  if (focused_ || !IsInteractable()) return;
-  focused_ = true;
-  caret_ = static_cast<int>(Chars().size());
+  if (_focused || !IsInteractable()) return;
+  _focused = true;
+  _caret = static_cast<int>(Chars().size());
   Input::SetTextInputWanted(true);
   RefreshShown();
 }
 
 void InputField::EndEdit(bool notify) {
-  if (!focused_) return;
-  focused_ = false;
-  composition_.clear();
+  if (!_focused) return;
+  _focused = false;
+  _composition.clear();
   Input::SetTextInputWanted(false);
   RefreshShown();
-  if (notify) onEndEdit.Invoke(text_);
+  if (notify) onEndEdit.Invoke(_text);
 }
 
 void InputField::OnSelect() {
@@ -144,7 +144,7 @@ void InputField::OnDisable() {
 
 void InputField::Update() {
   Selectable::Update();
-  if (!focused_) return;
+  if (!_focused) return;
   for (const TextInput& t : Input::TextInputs()) {
     if (t.editing)
       SetComposition(t.text);
@@ -153,8 +153,8 @@ void InputField::Update() {
   }
   if (Input::GetKeyDown(Key::Backspace)) Backspace();
   if (Input::GetKeyDown(Key::Delete)) DeleteForward();
-  if (Input::GetKeyDown(Key::Left)) SetCaretPosition(caret_ - 1);
-  if (Input::GetKeyDown(Key::Right)) SetCaretPosition(caret_ + 1);
+  if (Input::GetKeyDown(Key::Left)) SetCaretPosition(_caret - 1);
+  if (Input::GetKeyDown(Key::Right)) SetCaretPosition(_caret + 1);
   if (Input::GetKeyDown(Key::Home)) SetCaretPosition(0);
   if (Input::GetKeyDown(Key::End)) SetCaretPosition(1 << 30);
   if (Input::GetKeyDown(Key::Return)) Unfocus();
@@ -163,29 +163,29 @@ void InputField::Update() {
 
 void InputField::Changed(bool notify) {
   RefreshShown();
-  if (notify) onValueChanged.Invoke(text_);
+  if (notify) onValueChanged.Invoke(_text);
 }
 
 void InputField::RefreshShown() {
-  if (Graphic* p = placeholder_.Get()) p->SetEnabled(text_.empty() && composition_.empty() && !focused_);
-  Text* label = textComponent_.Get();
+  if (Graphic* p = _placeholder.Get()) p->SetEnabled(_text.empty() && _composition.empty() && !_focused);
+  Text* label = _textComponent.Get();
   if (!label) return;
   std::u32string shown = Chars();
-  const size_t at = static_cast<size_t>(std::clamp(caret_, 0, static_cast<int>(shown.size())));
-  std::u32string comp = Printable(composition_);
+  const size_t at = static_cast<size_t>(std::clamp(_caret, 0, static_cast<int>(shown.size())));
+  std::u32string comp = Printable(_composition);
   shown.insert(at, comp);
   // A blinking caret after the composition, half a second on, half off, on real time.
-  if (focused_ && std::fmod(Time::RealtimeSinceStartup(), 1.0) < 0.5) shown.insert(at + comp.size(), U"|");
+  if (_focused && std::fmod(Time::RealtimeSinceStartup(), 1.0) < 0.5) shown.insert(at + comp.size(), U"|");
   label->SetText(Join(shown));
 }
 
 void InputField::SetTextComponent(Text* text) {
-  textComponent_.Reset(text);
+  _textComponent.Reset(text);
   RefreshShown();
 }
 
 void InputField::SetPlaceholder(Graphic* placeholder) {
-  placeholder_.Reset(placeholder);
+  _placeholder.Reset(placeholder);
   RefreshShown();
 }
 

@@ -20,17 +20,17 @@ class InputField : public Selectable {
   UiEvent<const std::string&> onValueChanged;
   UiEvent<const std::string&> onEndEdit;
 
-  const std::string& GetText() const { return text_; }
+  const std::string& GetText() const { return _text; }
   // Sanitised and cut to the limit; the caret moves to the end. Notifies on a change.
   void SetText(std::string_view text);
   void SetTextWithoutNotify(std::string_view text);
   // 0 means no limit. Lowering it cuts the current text.
-  int CharacterLimit() const { return limit_; }
+  int CharacterLimit() const { return _limit; }
   void SetCharacterLimit(int limit);
   // Caret position in characters from the start.
-  int CaretPosition() const { return caret_; }
+  int CaretPosition() const { return _caret; }
   void SetCaretPosition(int position);
-  const std::string& Composition() const { return composition_; }
+  const std::string& Composition() const { return _composition; }
 
   // Typing, as the platform delivers it; usable directly from tests and tools.
   void InsertText(std::string_view typed);
@@ -38,7 +38,7 @@ class InputField : public Selectable {
   void Backspace();
   void DeleteForward();
 
-  bool IsFocused() const { return focused_; }
+  bool IsFocused() const { return _focused; }
   void Focus();
   // Ends editing: onEndEdit with the text.
   void Unfocus() { EndEdit(true); }
@@ -57,13 +57,13 @@ class InputField : public Selectable {
   void RefreshShown();
   std::u32string Chars() const;
 
-  std::string text_;
-  std::string composition_;
-  int limit_ = 0;
-  int caret_ = 0;
-  bool focused_ = false;
-  Handle<Text> textComponent_;
-  Handle<Graphic> placeholder_;
+  std::string _text;
+  std::string _composition;
+  int _limit = 0;
+  int _caret = 0;
+  bool _focused = false;
+  Handle<Text> _textComponent;
+  Handle<Graphic> _placeholder;
 };
 
 }  // namespace hc::engine

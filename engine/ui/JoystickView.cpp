@@ -47,17 +47,17 @@ void JoystickView::Populate(UiMesh& mesh, const glm::mat4& toScreen, const glm::
   const UiRect r = Rect()->Rect();
   const float d = std::min(r.Width(), r.Height());
   const glm::vec2 c = r.Center();
-  Texture* padTex = pad_ ? pad_->GetTexture() : nullptr;
-  const glm::vec2 uv0 = pad_ ? pad_->UvAt({0, 0}) : glm::vec2(0),
-                  uv1 = pad_ ? pad_->UvAt({1, 1}) : glm::vec2(1);
+  Texture* padTex = _pad ? _pad->GetTexture() : nullptr;
+  const glm::vec2 uv0 = _pad ? _pad->UvAt({0, 0}) : glm::vec2(0),
+                  uv1 = _pad ? _pad->UvAt({1, 1}) : glm::vec2(1);
   AddLocalQuad(mesh, toScreen, c - d * 0.5f, c + d * 0.5f, uv0, uv1, color, padTex);
   const Joystick* logic = Logic();
   const glm::vec2 axes = logic ? glm::vec2(logic->Horizontal(), logic->Vertical()) : glm::vec2(0.0f);
   const glm::vec2 at = c + axes * (d * 0.5f * kRange);
-  const float k = d * knobScale_ * 0.5f;
-  Texture* knobTex = knob_ ? knob_->GetTexture() : nullptr;
-  const glm::vec2 k0 = knob_ ? knob_->UvAt({0, 0}) : glm::vec2(0),
-                  k1 = knob_ ? knob_->UvAt({1, 1}) : glm::vec2(1);
+  const float k = d * _knobScale * 0.5f;
+  Texture* knobTex = _knob ? _knob->GetTexture() : nullptr;
+  const glm::vec2 k0 = _knob ? _knob->UvAt({0, 0}) : glm::vec2(0),
+                  k1 = _knob ? _knob->UvAt({1, 1}) : glm::vec2(1);
   AddLocalQuad(mesh, toScreen, at - k, at + k, k0, k1, color, knobTex);
 }
 

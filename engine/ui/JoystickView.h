@@ -14,10 +14,10 @@ class Sprite;
 
 class JoystickView : public Graphic, public IPointerDownHandler, public IDragHandler {
  public:
-  void SetPadSprite(std::shared_ptr<Sprite> s) { pad_ = std::move(s); }
-  void SetKnobSprite(std::shared_ptr<Sprite> s) { knob_ = std::move(s); }
+  void SetPadSprite(std::shared_ptr<Sprite> s) { _pad = std::move(s); }
+  void SetKnobSprite(std::shared_ptr<Sprite> s) { _knob = std::move(s); }
   // Knob diameter as a fraction of the pad's.
-  void SetKnobScale(float f) { knobScale_ = f > 0.0f ? f : knobScale_; }
+  void SetKnobScale(float f) { _knobScale = f > 0.0f ? f : _knobScale; }
   Joystick* Logic() const;
 
   void OnPointerDown(PointerEventData& e) override;
@@ -31,9 +31,9 @@ class JoystickView : public Graphic, public IPointerDownHandler, public IDragHan
   void Populate(UiMesh& mesh, const glm::mat4& toScreen, const glm::vec4& color) override;
 
  private:
-  std::shared_ptr<Sprite> pad_;
-  std::shared_ptr<Sprite> knob_;
-  float knobScale_ = 0.45f;
+  std::shared_ptr<Sprite> _pad;
+  std::shared_ptr<Sprite> _knob;
+  float _knobScale = 0.45f;
   static constexpr float kRange = 0.6f;
 };
 

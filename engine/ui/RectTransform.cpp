@@ -11,49 +11,49 @@
 namespace hc::engine {
 
 void RectTransform::SetAnchorMin(glm::vec2 v) {
-  anchorMin_ = v;
+  _anchorMin = v;
   ApplyLayout();
 }
 void RectTransform::SetAnchorMax(glm::vec2 v) {
-  anchorMax_ = v;
+  _anchorMax = v;
   ApplyLayout();
 }
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
-  anchorMin_ = min;
-  anchorMax_ = max;
+  _anchorMin = min;
+  _anchorMax = max;
   ApplyLayout();
 }
 void RectTransform::SetPivot(glm::vec2 v) {
-  pivot_ = v;
+  _pivot = v;
   ApplyLayout();
 }
 void RectTransform::SetAnchoredPosition(glm::vec2 v) {
   // Take back any Transform move first so it does not get added on top of the new position.
   ApplyLayout();
-  anchoredPosition_ = v;
+  _anchoredPosition = v;
   ApplyLayout();
 }
 void RectTransform::SetSizeDelta(glm::vec2 v) {
-  sizeDelta_ = v;
+  _sizeDelta = v;
   ApplyLayout();
 }
 
 void RectTransform::Stretch(float inset) {
-  anchorMin_ = glm::vec2(0.0f);
-  anchorMax_ = glm::vec2(1.0f);
-  pivot_ = glm::vec2(0.5f);
-  sizeDelta_ = glm::vec2(-2.0f * inset);
+  _anchorMin = glm::vec2(0.0f);
+  _anchorMax = glm::vec2(1.0f);
+  _pivot = glm::vec2(0.5f);
+  _sizeDelta = glm::vec2(-2.0f * inset);
   ApplyLayout();
-  anchoredPosition_ = glm::vec2(0.0f);
+  _anchoredPosition = glm::vec2(0.0f);
   ApplyLayout();
 }
 
 void RectTransform::Place(glm::vec2 anchor, glm::vec2 anchoredPosition, glm::vec2 size) {
-  anchorMin_ = anchorMax_ = anchor;
-  pivot_ = anchor;
-  sizeDelta_ = size;
+  _anchorMin = _anchorMax = anchor;
+  _pivot = anchor;
+  _sizeDelta = size;
   ApplyLayout();
-  anchoredPosition_ = anchoredPosition;
+  _anchoredPosition = anchoredPosition;
   ApplyLayout();
 }
 
@@ -64,21 +64,21 @@ RectTransform* RectTransform::ParentRect() const {
 
 glm::vec2 RectTransform::Size() const {
   const RectTransform* parent = ParentRect();
-  if (!parent) return sizeDelta_;
-  return (anchorMax_ - anchorMin_) * parent->Size() + sizeDelta_;
+  if (!parent) return _sizeDelta;
+  return (_anchorMax - _anchorMin) * parent->Size() + _sizeDelta;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
   if (axis < 0 || axis > 1 || !std::isfinite(size)) return;
   const RectTransform* parent = ParentRect();
   const float parentSize = parent ? parent->Size()[axis] : 0.0f;
-  sizeDelta_[axis] = size - (anchorMax_[axis] - anchorMin_[axis]) * parentSize;
+  _sizeDelta[axis] = size - (_anchorMax[axis] - _anchorMin[axis]) * parentSize;
   ApplyLayout();
 }
 
 UiRect RectTransform::Rect() const {
   const glm::vec2 size = Size();
-  return UiRect::FromMinSize(-pivot_ * size, size);
+  return UiRect::FromMinSize(-_pivot * size, size);
 }
 
 glm::vec3 RectTransform::LocalScale() const {
@@ -105,15 +105,15 @@ void RectTransform::ApplyLayout() {
   if (!parent) return;  // a canvas root: the Canvas places it
   Transform& t = GetTransform();
   glm::vec3 local = t.LocalPosition();
-  if (hasWritten_) anchoredPosition_ += glm::vec2(local.x, local.y) - written_;
+  if (_hasWritten) _anchoredPosition += glm::vec2(local.x, local.y) - _written;
   const glm::vec2 parentSize = parent->Size();
   const glm::vec2 parentMin = -parent->Pivot() * parentSize;
-  const glm::vec2 anchorLo = parentMin + anchorMin_ * parentSize;
-  const glm::vec2 anchorHi = parentMin + anchorMax_ * parentSize;
-  const glm::vec2 pivotAt = anchorLo + (anchorHi - anchorLo) * pivot_ + anchoredPosition_;
+  const glm::vec2 anchorLo = parentMin + _anchorMin * parentSize;
+  const glm::vec2 anchorHi = parentMin + _anchorMax * parentSize;
+  const glm::vec2 pivotAt = anchorLo + (anchorHi - anchorLo) * _pivot + _anchoredPosition;
   t.SetLocalPosition({pivotAt.x, pivotAt.y, local.z});
-  written_ = pivotAt;
-  hasWritten_ = true;
+  _written = pivotAt;
+  _hasWritten = true;
 }
 
 void RectTransform::WorldCorners(glm::vec2 out[4]) const {

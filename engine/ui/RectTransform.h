@@ -18,11 +18,11 @@ namespace hc::engine {
 
 class RectTransform : public Component {
  public:
-  glm::vec2 AnchorMin() const { return anchorMin_; }
-  glm::vec2 AnchorMax() const { return anchorMax_; }
-  glm::vec2 Pivot() const { return pivot_; }
-  glm::vec2 AnchoredPosition() const { return anchoredPosition_; }
-  glm::vec2 SizeDelta() const { return sizeDelta_; }
+  glm::vec2 AnchorMin() const { return _anchorMin; }
+  glm::vec2 AnchorMax() const { return _anchorMax; }
+  glm::vec2 Pivot() const { return _pivot; }
+  glm::vec2 AnchoredPosition() const { return _anchoredPosition; }
+  glm::vec2 SizeDelta() const { return _sizeDelta; }
   void SetAnchorMin(glm::vec2 v);
   void SetAnchorMax(glm::vec2 v);
   void SetAnchors(glm::vec2 min, glm::vec2 max);
@@ -65,13 +65,13 @@ class RectTransform : public Component {
   void ApplyLayout();
 
  private:
-  glm::vec2 anchorMin_{0.5f};
-  glm::vec2 anchorMax_{0.5f};
-  glm::vec2 pivot_{0.5f};
-  glm::vec2 anchoredPosition_{0.0f};
-  glm::vec2 sizeDelta_{100.0f};
-  glm::vec2 written_{0.0f};
-  bool hasWritten_ = false;
+  glm::vec2 _anchorMin{0.5f};
+  glm::vec2 _anchorMax{0.5f};
+  glm::vec2 _pivot{0.5f};
+  glm::vec2 _anchoredPosition{0.0f};
+  glm::vec2 _sizeDelta{100.0f};
+  glm::vec2 _written{0.0f};
+  bool _hasWritten = false;
 };
 
 }  // namespace hc::engine

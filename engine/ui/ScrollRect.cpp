@@ -11,19 +11,19 @@
 namespace hc::engine {
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
-  scrollbar_.Reset(bar);
-  lastPushed_ = -1.0f;
+  _scrollbar.Reset(bar);
+  _lastPushed = -1.0f;
 }
 
 float ScrollRect::ScrollRange() const {
-  const RectTransform* c = content_.Get();
+  const RectTransform* c = _content.Get();
   const auto* view = GetComponent<RectTransform>();
   if (!c || !view) return 0.0f;
   return std::max(0.0f, c->Size().y - view->Size().y);
 }
 
 float ScrollRect::ContentOffset() const {
-  const RectTransform* c = content_.Get();
+  const RectTransform* c = _content.Get();
   const auto* view = GetComponent<RectTransform>();
   if (!c || !view) return 0.0f;
   const float contentTop = c->GetTransform().LocalPosition().y + c->Rect().max.y;
@@ -31,7 +31,7 @@ float ScrollRect::ContentOffset() const {
 }
 
 void ScrollRect::SetContentOffset(float offset) {
-  RectTransform* c = content_.Get();
+  RectTransform* c = _content.Get();
   if (!c || std::isnan(offset)) return;
   const float clamped = std::clamp(offset, 0.0f, ScrollRange());
   const float now = ContentOffset();
@@ -50,20 +50,20 @@ void ScrollRect::SetVerticalNormalizedPosition(float v) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-  if (RectTransform* c = content_.Get()) dragStart_ = c->AnchoredPosition();
+  if (RectTransform* c = _content.Get()) _dragStart = c->AnchoredPosition();
   OnDrag(e);
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
-  RectTransform* c = content_.Get();
+  RectTransform* c = _content.Get();
   if (!c) return;
   const glm::vec3 s = GetTransform().LossyScale();
   if (std::abs(s.x) < 1e-6f || std::abs(s.y) < 1e-6f) return;
   // Follow the whole way from the press, so the dead zone before a drag starts is not lost.
   const glm::vec2 moved = e.position - e.pressPosition;
-  const glm::vec2 move(horizontal_ ? moved.x / s.x : 0.0f, vertical_ ? moved.y / s.y : 0.0f);
+  const glm::vec2 move(_horizontal ? moved.x / s.x : 0.0f, _vertical ? moved.y / s.y : 0.0f);
   const float before = VerticalNormalizedPosition();
-  c->SetAnchoredPosition(dragStart_ + move);
+  c->SetAnchoredPosition(_dragStart + move);
   SetContentOffset(ContentOffset());
   const float after = VerticalNormalizedPosition();
   if (after != before) onValueChanged.Invoke(after);
@@ -72,19 +72,19 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 void ScrollRect::LayoutChildren() {
   // The content's own size may have changed in this pass (a grid fitting its rows) only after it
   // is laid out, so clamp against its current rectangle; the next frame settles any change.
-  if (RectTransform* c = content_.Get()) c->ApplyLayout();
+  if (RectTransform* c = _content.Get()) c->ApplyLayout();
   SetContentOffset(ContentOffset());
   const float pos = VerticalNormalizedPosition();
-  if (Scrollbar* bar = scrollbar_.Get()) {
+  if (Scrollbar* bar = _scrollbar.Get()) {
     const auto* view = GetComponent<RectTransform>();
-    const RectTransform* c = content_.Get();
+    const RectTransform* c = _content.Get();
     if (view && c && c->Size().y > 0.0f) bar->SetHandleSize(std::min(1.0f, view->Size().y / c->Size().y));
-    if (lastPushed_ >= 0.0f && std::abs(bar->Value() - lastPushed_) > 1e-5f) {
+    if (_lastPushed >= 0.0f && std::abs(bar->Value() - _lastPushed) > 1e-5f) {
       SetVerticalNormalizedPosition(bar->Value());  // the player dragged the bar
     } else {
       bar->SetValueWithoutNotify(pos);
     }
-    lastPushed_ = bar->Value();
+    _lastPushed = bar->Value();
   }
 }
 

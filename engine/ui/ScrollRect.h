@@ -20,12 +20,12 @@ class ScrollRect : public Component, public IDragHandler, public ILayoutControll
  public:
   UiEvent<float> onValueChanged;  // vertical normalised position
 
-  void SetContent(RectTransform* content) { content_.Reset(content); }
-  RectTransform* Content() const { return content_.Get(); }
-  bool Vertical() const { return vertical_; }
-  void SetVertical(bool v) { vertical_ = v; }
-  bool Horizontal() const { return horizontal_; }
-  void SetHorizontal(bool v) { horizontal_ = v; }
+  void SetContent(RectTransform* content) { _content.Reset(content); }
+  RectTransform* Content() const { return _content.Get(); }
+  bool Vertical() const { return _vertical; }
+  void SetVertical(bool v) { _vertical = v; }
+  bool Horizontal() const { return _horizontal; }
+  void SetHorizontal(bool v) { _horizontal = v; }
   void SetVerticalScrollbar(Scrollbar* bar);
 
   // 1 at the top of the content, 0 at its bottom.
@@ -43,12 +43,12 @@ class ScrollRect : public Component, public IDragHandler, public ILayoutControll
   float ContentOffset() const;
   void SetContentOffset(float offset);
 
-  Handle<RectTransform> content_;
-  Handle<Scrollbar> scrollbar_;
-  bool vertical_ = true;
-  bool horizontal_ = false;
-  float lastPushed_ = -1.0f;
-  glm::vec2 dragStart_{0.0f};  // content position when the drag began
+  Handle<RectTransform> _content;
+  Handle<Scrollbar> _scrollbar;
+  bool _vertical = true;
+  bool _horizontal = false;
+  float _lastPushed = -1.0f;
+  glm::vec2 _dragStart{0.0f};  // content position when the drag began
 };
 
 }  // namespace hc::engine

@@ -11,10 +11,10 @@ namespace hc::engine {
 void Scrollbar::Set(float v, bool notify) {
   if (std::isnan(v)) return;
   v = std::clamp(v, 0.0f, 1.0f);
-  const bool changed = v != value_;
-  value_ = v;
+  const bool changed = v != _value;
+  _value = v;
   LayoutChildren();
-  if (changed && notify) onValueChanged.Invoke(value_);
+  if (changed && notify) onValueChanged.Invoke(_value);
 }
 
 void Scrollbar::SetValue(float v) {
@@ -26,7 +26,7 @@ void Scrollbar::SetValueWithoutNotify(float v) {
 
 void Scrollbar::SetHandleSize(float s) {
   if (std::isnan(s)) return;
-  size_ = std::clamp(s, 0.0f, 1.0f);
+  _size = std::clamp(s, 0.0f, 1.0f);
   LayoutChildren();
 }
 
@@ -40,25 +40,25 @@ void Scrollbar::OnDrag(PointerEventData& e) {
 }
 
 void Scrollbar::SetFromPointer(glm::vec2 screen) {
-  RectTransform* area = handle_ ? handle_->ParentRect() : GetComponent<RectTransform>();
+  RectTransform* area = _handle ? _handle->ParentRect() : GetComponent<RectTransform>();
   glm::vec2 local;
   if (!area || !area->ScreenToLocal(screen, local)) return;
   const UiRect r = area->Rect();
-  const int axis = direction_ == Direction::BottomToTop ? 1 : 0;
+  const int axis = _direction == Direction::BottomToTop ? 1 : 0;
   const float length = r.Size()[axis];
-  const float travel = length * (1.0f - size_);
+  const float travel = length * (1.0f - _size);
   if (!(travel > 0.0f)) return;
   // The pointer holds the handle by its middle.
-  SetValue((local[axis] - r.min[axis] - length * size_ * 0.5f) / travel);
+  SetValue((local[axis] - r.min[axis] - length * _size * 0.5f) / travel);
 }
 
 void Scrollbar::LayoutChildren() {
-  RectTransform* handle = handle_.Get();
+  RectTransform* handle = _handle.Get();
   if (!handle) return;
-  const int axis = direction_ == Direction::BottomToTop ? 1 : 0;
+  const int axis = _direction == Direction::BottomToTop ? 1 : 0;
   glm::vec2 lo = handle->AnchorMin(), hi = handle->AnchorMax();
-  lo[axis] = value_ * (1.0f - size_);
-  hi[axis] = lo[axis] + size_;
+  lo[axis] = _value * (1.0f - _size);
+  hi[axis] = lo[axis] + _size;
   if (lo != handle->AnchorMin() || hi != handle->AnchorMax()) handle->SetAnchors(lo, hi);
 }
 

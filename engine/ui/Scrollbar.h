@@ -15,15 +15,15 @@ class Scrollbar : public Selectable, public IDragHandler, public ILayoutControll
   enum class Direction { LeftToRight, BottomToTop };
   UiEvent<float> onValueChanged;
 
-  float Value() const { return value_; }
+  float Value() const { return _value; }
   void SetValue(float v);
   void SetValueWithoutNotify(float v);
-  float HandleSize() const { return size_; }
+  float HandleSize() const { return _size; }
   void SetHandleSize(float s);
-  Direction GetDirection() const { return direction_; }
-  void SetDirection(Direction d) { direction_ = d; }
-  void SetHandleRect(RectTransform* r) { handle_.Reset(r); }
-  RectTransform* HandleRect() const { return handle_.Get(); }
+  Direction GetDirection() const { return _direction; }
+  void SetDirection(Direction d) { _direction = d; }
+  void SetHandleRect(RectTransform* r) { _handle.Reset(r); }
+  RectTransform* HandleRect() const { return _handle.Get(); }
 
   void OnPointerDown(PointerEventData& e) override;
   void OnBeginDrag(PointerEventData& e) override { OnDrag(e); }
@@ -34,10 +34,10 @@ class Scrollbar : public Selectable, public IDragHandler, public ILayoutControll
  private:
   void Set(float v, bool notify);
   void SetFromPointer(glm::vec2 screen);
-  Handle<RectTransform> handle_;
-  float value_ = 0.0f;
-  float size_ = 0.2f;
-  Direction direction_ = Direction::BottomToTop;
+  Handle<RectTransform> _handle;
+  float _value = 0.0f;
+  float _size = 0.2f;
+  Direction _direction = Direction::BottomToTop;
 };
 
 }  // namespace hc::engine

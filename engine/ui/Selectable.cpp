@@ -7,52 +7,52 @@
 namespace hc::engine {
 
 void Selectable::SetInteractable(bool v) {
-  interactable_ = v;
-  if (!v) pressed_ = false;
+  _interactable = v;
+  if (!v) _pressed = false;
   RefreshTint();
 }
 
 bool Selectable::IsInteractable() const {
-  return interactable_ && CanvasGroup::EffectOn(GetGameObject()).interactable;
+  return _interactable && CanvasGroup::EffectOn(GetGameObject()).interactable;
 }
 
 void Selectable::SetTargetGraphic(Graphic* g) {
-  if (Graphic* old = target_.Get()) old->SetTint(glm::vec4(1.0f));
-  target_.Reset(g);
+  if (Graphic* old = _target.Get()) old->SetTint(glm::vec4(1.0f));
+  _target.Reset(g);
   RefreshTint();
 }
 
 Selectable::State Selectable::CurrentState() const {
   if (!IsInteractable()) return State::Disabled;
-  if (pressed_) return State::Pressed;
-  if (selected_) return State::Selected;
-  if (hovered_) return State::Highlighted;
+  if (_pressed) return State::Pressed;
+  if (_selected) return State::Selected;
+  if (_hovered) return State::Highlighted;
   return State::Normal;
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
   if (!IsInteractable()) return;
-  pressed_ = true;
+  _pressed = true;
   RefreshTint();
 }
 
 void Selectable::OnPointerUp(PointerEventData&) {
-  pressed_ = false;
+  _pressed = false;
   RefreshTint();
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {
-  hovered_ = true;
+  _hovered = true;
   RefreshTint();
 }
 
 void Selectable::OnPointerExit(PointerEventData&) {
-  hovered_ = false;
+  _hovered = false;
   RefreshTint();
 }
 
 void Selectable::Awake() {
-  if (!target_) target_.Reset(GetComponent<Graphic>());
+  if (!_target) _target.Reset(GetComponent<Graphic>());
   RefreshTint();
 }
 
@@ -61,32 +61,32 @@ void Selectable::Update() {
 }
 
 void Selectable::OnDisable() {
-  pressed_ = hovered_ = false;
+  _pressed = _hovered = false;
   RefreshTint();
 }
 
 void Selectable::RefreshTint() {
-  Graphic* g = target_.Get();
+  Graphic* g = _target.Get();
   if (!g) return;
-  glm::vec4 c = colors_.normal;
+  glm::vec4 c = _colors.normal;
   switch (CurrentState()) {
     case State::Normal:
-      c = colors_.normal;
+      c = _colors.normal;
       break;
     case State::Highlighted:
-      c = colors_.highlighted;
+      c = _colors.highlighted;
       break;
     case State::Pressed:
-      c = colors_.pressed;
+      c = _colors.pressed;
       break;
     case State::Selected:
-      c = colors_.selected;
+      c = _colors.selected;
       break;
     case State::Disabled:
-      c = colors_.disabled;
+      c = _colors.disabled;
       break;
   }
-  g->SetTint(c * colors_.colorMultiplier);
+  g->SetTint(c * _colors.colorMultiplier);
 }
 
 }  // namespace hc::engine

@@ -24,24 +24,24 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
  public:
   enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
-  bool Interactable() const { return interactable_; }
+  bool Interactable() const { return _interactable; }
   void SetInteractable(bool v);
   // Own switch and every canvas group above it.
   bool IsInteractable() const;
-  Graphic* TargetGraphic() const { return target_.Get(); }
+  Graphic* TargetGraphic() const { return _target.Get(); }
   void SetTargetGraphic(Graphic* g);
-  const ColorBlock& Colors() const { return colors_; }
-  void SetColors(const ColorBlock& c) { colors_ = c; }
+  const ColorBlock& Colors() const { return _colors; }
+  void SetColors(const ColorBlock& c) { _colors = c; }
   State CurrentState() const;
-  bool IsPressed() const { return pressed_; }
+  bool IsPressed() const { return _pressed; }
 
   void OnPointerDown(PointerEventData& e) override;
   void OnPointerUp(PointerEventData& e) override;
   void OnPointerEnter(PointerEventData& e) override;
   void OnPointerExit(PointerEventData& e) override;
   // The event system calls these when selection moves.
-  virtual void OnSelect() { selected_ = true; }
-  virtual void OnDeselect() { selected_ = false; }
+  virtual void OnSelect() { _selected = true; }
+  virtual void OnDeselect() { _selected = false; }
 
   void Awake() override;
   void Update() override;
@@ -51,12 +51,12 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   void RefreshTint();
 
  private:
-  Handle<Graphic> target_;
-  ColorBlock colors_;
-  bool interactable_ = true;
-  bool pressed_ = false;
-  bool hovered_ = false;
-  bool selected_ = false;
+  Handle<Graphic> _target;
+  ColorBlock _colors;
+  bool _interactable = true;
+  bool _pressed = false;
+  bool _hovered = false;
+  bool _selected = false;
 };
 
 }  // namespace hc::engine

@@ -15,24 +15,24 @@ class Slider : public Selectable, public IDragHandler, public ILayoutController 
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
   UiEvent<float> onValueChanged;
 
-  float MinValue() const { return min_; }
-  float MaxValue() const { return max_; }
+  float MinValue() const { return _min; }
+  float MaxValue() const { return _max; }
   // A range given backwards is swapped; the value is clamped into the new range.
   void SetRange(float min, float max);
-  bool WholeNumbers() const { return wholeNumbers_; }
+  bool WholeNumbers() const { return _wholeNumbers; }
   void SetWholeNumbers(bool v);
-  float Value() const { return value_; }
+  float Value() const { return _value; }
   // Clamped (and rounded with whole numbers); NaN is ignored. Notifies only on a change.
   void SetValue(float v);
   void SetValueWithoutNotify(float v);
   float NormalizedValue() const;
   void SetNormalizedValue(float t);
-  Direction GetDirection() const { return direction_; }
-  void SetDirection(Direction d) { direction_ = d; }
-  void SetFillRect(RectTransform* r) { fill_.Reset(r); }
-  void SetHandleRect(RectTransform* r) { handle_.Reset(r); }
-  RectTransform* FillRect() const { return fill_.Get(); }
-  RectTransform* HandleRect() const { return handle_.Get(); }
+  Direction GetDirection() const { return _direction; }
+  void SetDirection(Direction d) { _direction = d; }
+  void SetFillRect(RectTransform* r) { _fill.Reset(r); }
+  void SetHandleRect(RectTransform* r) { _handle.Reset(r); }
+  RectTransform* FillRect() const { return _fill.Get(); }
+  RectTransform* HandleRect() const { return _handle.Get(); }
 
   void OnPointerDown(PointerEventData& e) override;
   void OnBeginDrag(PointerEventData& e) override;
@@ -45,13 +45,13 @@ class Slider : public Selectable, public IDragHandler, public ILayoutController 
   void Set(float v, bool notify);
   void SetFromPointer(glm::vec2 screen);
 
-  Handle<RectTransform> fill_;
-  Handle<RectTransform> handle_;
-  float min_ = 0.0f;
-  float max_ = 1.0f;
-  float value_ = 0.0f;
-  bool wholeNumbers_ = false;
-  Direction direction_ = Direction::LeftToRight;
+  Handle<RectTransform> _fill;
+  Handle<RectTransform> _handle;
+  float _min = 0.0f;
+  float _max = 1.0f;
+  float _value = 0.0f;
+  bool _wholeNumbers = false;
+  Direction _direction = Direction::LeftToRight;
 };
 
 }  // namespace hc::engine

@@ -17,18 +17,18 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, UiRect 
   if (!texture) return nullptr;
   auto sprite = std::make_shared<Sprite>();
   const glm::vec2 size(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
-  sprite->pixels_ = pixels.Intersect({{0.0f, 0.0f}, size});
-  const glm::vec2 s = sprite->pixels_.Size();
-  sprite->border_ = glm::clamp(border, glm::vec4(0.0f), glm::vec4(s.x, s.y, s.x, s.y));
-  sprite->texture_ = std::move(texture);
-  sprite->name_ = std::move(name);
+  sprite->_pixels = pixels.Intersect({{0.0f, 0.0f}, size});
+  const glm::vec2 s = sprite->_pixels.Size();
+  sprite->_border = glm::clamp(border, glm::vec4(0.0f), glm::vec4(s.x, s.y, s.x, s.y));
+  sprite->_texture = std::move(texture);
+  sprite->_name = std::move(name);
   return sprite;
 }
 
 glm::vec2 Sprite::UvAt(glm::vec2 fraction) const {
-  if (!texture_ || texture_->Width() <= 0 || texture_->Height() <= 0) return fraction;
-  const glm::vec2 size(static_cast<float>(texture_->Width()), static_cast<float>(texture_->Height()));
-  return (pixels_.min + pixels_.Size() * fraction) / size;
+  if (!_texture || _texture->Width() <= 0 || _texture->Height() <= 0) return fraction;
+  const glm::vec2 size(static_cast<float>(_texture->Width()), static_cast<float>(_texture->Height()));
+  return (_pixels.min + _pixels.Size() * fraction) / size;
 }
 
 }  // namespace hc::engine

@@ -21,21 +21,21 @@ class Sprite {
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, UiRect pixels, glm::vec4 border,
                                         std::string name = "");
 
-  const std::string& Name() const { return name_; }
-  Texture* GetTexture() const { return texture_.get(); }
-  const std::shared_ptr<Texture>& SharedTexture() const { return texture_; }
-  UiRect PixelRect() const { return pixels_; }
-  glm::vec2 Size() const { return pixels_.Size(); }
-  glm::vec4 Border() const { return border_; }
-  bool HasBorder() const { return border_ != glm::vec4(0.0f); }
+  const std::string& Name() const { return _name; }
+  Texture* GetTexture() const { return _texture.get(); }
+  const std::shared_ptr<Texture>& SharedTexture() const { return _texture; }
+  UiRect PixelRect() const { return _pixels; }
+  glm::vec2 Size() const { return _pixels.Size(); }
+  glm::vec4 Border() const { return _border; }
+  bool HasBorder() const { return _border != glm::vec4(0.0f); }
   // Texture coordinates of a point given as a fraction of the sprite rectangle.
   glm::vec2 UvAt(glm::vec2 fraction) const;
 
  private:
-  std::shared_ptr<Texture> texture_;
-  UiRect pixels_;
-  glm::vec4 border_{0.0f};
-  std::string name_;
+  std::shared_ptr<Texture> _texture;
+  UiRect _pixels;
+  glm::vec4 _border{0.0f};
+  std::string _name;
 };
 
 }  // namespace hc::engine

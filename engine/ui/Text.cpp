@@ -15,20 +15,20 @@
 namespace hc::engine {
 
 void Text::SetText(std::string_view text) {
-  text_ = Utf8::Sanitize(text);
+  _text = Utf8::Sanitize(text);
 }
 
 void Text::SetFontSize(int size) {
-  fontSize_ = std::clamp(size, 1, 400);
+  _fontSize = std::clamp(size, 1, 400);
 }
 
 void Text::SetLineSpacing(float s) {
-  if (std::isfinite(s) && s > 0.0f) lineSpacing_ = s;
+  if (std::isfinite(s) && s > 0.0f) _lineSpacing = s;
 }
 
 void Text::SetBestFit(bool on, int minSize) {
-  bestFit_ = on;
-  bestFitMin_ = std::clamp(minSize, 1, 400);
+  _bestFit = on;
+  _bestFitMin = std::clamp(minSize, 1, 400);
 }
 
 float Text::ScreenScale() const {
@@ -42,39 +42,39 @@ const TextLayoutResult& Text::LayoutFor(float scale, const glm::vec4& color) {
   FontLibrary& fonts = FontLibrary::Shared();
   const RectTransform* rect = Rect();
   const UiRect r = rect ? rect->Rect() : UiRect{};
-  Key key{text_,
-          fontSize_,
+  Key key{_text,
+          _fontSize,
           scale,
           r.min,
           r.max,
           color,
-          static_cast<int>(alignment_) | static_cast<int>(hOverflow_) << 4 |
-              static_cast<int>(vOverflow_) << 5 | static_cast<int>(rich_) << 6 |
-              static_cast<int>(bestFit_) << 7 | bestFitMin_ << 8 | static_cast<int>(script_) << 20,
-          lineSpacing_,
+          static_cast<int>(_alignment) | static_cast<int>(_hOverflow) << 4 |
+              static_cast<int>(_vOverflow) << 5 | static_cast<int>(_rich) << 6 |
+              static_cast<int>(_bestFit) << 7 | _bestFitMin << 8 | static_cast<int>(_script) << 20,
+          _lineSpacing,
           fonts.Generation()};
-  if (cached_ && key == key_) return layout_;
-  const std::vector<StyledChar> chars = RichText::Parse(text_, color, rich_);
+  if (_cached && key == _key) return _layout;
+  const std::vector<StyledChar> chars = RichText::Parse(_text, color, _rich);
   TextLayoutSettings s;
   s.unitsPerPixel = 1.0f / scale;
   s.rect = r;
-  s.alignment = alignment_;
-  s.wrap = hOverflow_ == HorizontalOverflow::Wrap;
-  s.truncate = vOverflow_ == VerticalOverflow::Truncate;
-  s.lineSpacing = lineSpacing_;
-  s.script = script_;
-  int size = fontSize_;
+  s.alignment = _alignment;
+  s.wrap = _hOverflow == HorizontalOverflow::Wrap;
+  s.truncate = _vOverflow == VerticalOverflow::Truncate;
+  s.lineSpacing = _lineSpacing;
+  s.script = _script;
+  int size = _fontSize;
   for (;;) {
     s.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
-    layout_ = TextLayout::Layout(chars, s, fonts);
-    if (!bestFit_ || layout_.fits || size <= bestFitMin_) break;
-    size = std::max(bestFitMin_, size - std::max(1, size / 12));
+    _layout = TextLayout::Layout(chars, s, fonts);
+    if (!_bestFit || _layout.fits || size <= _bestFitMin) break;
+    size = std::max(_bestFitMin, size - std::max(1, size / 12));
   }
-  shownSize_ = size;
+  _shownSize = size;
   key.generation = fonts.Generation();  // the layout may have restarted a full atlas
-  key_ = key;
-  cached_ = true;
-  return layout_;
+  _key = key;
+  _cached = true;
+  return _layout;
 }
 
 const TextLayoutResult& Text::Layout() {
@@ -83,25 +83,25 @@ const TextLayoutResult& Text::Layout() {
 
 int Text::ShownFontSize() {
   Layout();
-  return shownSize_;
+  return _shownSize;
 }
 
 glm::vec2 Text::PreferredSize() {
   FontLibrary& fonts = FontLibrary::Shared();
   const float scale = ScreenScale();
   TextLayoutSettings s;
-  s.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale)));
+  s.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(_fontSize) * scale)));
   s.unitsPerPixel = 1.0f / scale;
   s.rect = {{0.0f, -1e6f}, {1e6f, 0.0f}};
   s.wrap = false;
   s.truncate = false;
-  s.lineSpacing = lineSpacing_;
-  s.script = script_;
-  return TextLayout::Layout(RichText::Parse(text_, Color(), rich_), s, fonts).size;
+  s.lineSpacing = _lineSpacing;
+  s.script = _script;
+  return TextLayout::Layout(RichText::Parse(_text, Color(), _rich), s, fonts).size;
 }
 
 void Text::Populate(UiMesh& mesh, const glm::mat4& toScreen, const glm::vec4& color) {
-  if (text_.empty()) return;
+  if (_text.empty()) return;
   // Colour from the tint and canvas groups multiplies the styled colours; lay out with the plain
   // colour so a fading label doesn't re-layout every frame.
   const glm::vec4 base = Color();

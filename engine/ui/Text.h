@@ -17,28 +17,28 @@ class Text : public Graphic {
   enum class HorizontalOverflow { Wrap, Overflow };
   enum class VerticalOverflow { Truncate, Overflow };
 
-  const std::string& GetText() const { return text_; }
+  const std::string& GetText() const { return _text; }
   // Malformed UTF-8 is dropped.
   void SetText(std::string_view text);
-  int FontSize() const { return fontSize_; }
+  int FontSize() const { return _fontSize; }
   void SetFontSize(int size);
-  TextAnchor Alignment() const { return alignment_; }
-  void SetAlignment(TextAnchor a) { alignment_ = a; }
-  HorizontalOverflow GetHorizontalOverflow() const { return hOverflow_; }
-  void SetHorizontalOverflow(HorizontalOverflow o) { hOverflow_ = o; }
-  VerticalOverflow GetVerticalOverflow() const { return vOverflow_; }
-  void SetVerticalOverflow(VerticalOverflow o) { vOverflow_ = o; }
-  float LineSpacing() const { return lineSpacing_; }
+  TextAnchor Alignment() const { return _alignment; }
+  void SetAlignment(TextAnchor a) { _alignment = a; }
+  HorizontalOverflow GetHorizontalOverflow() const { return _hOverflow; }
+  void SetHorizontalOverflow(HorizontalOverflow o) { _hOverflow = o; }
+  VerticalOverflow GetVerticalOverflow() const { return _vOverflow; }
+  void SetVerticalOverflow(VerticalOverflow o) { _vOverflow = o; }
+  float LineSpacing() const { return _lineSpacing; }
   void SetLineSpacing(float s);
-  bool RichText() const { return rich_; }
-  void SetRichText(bool v) { rich_ = v; }
+  bool RichText() const { return _rich; }
+  void SetRichText(bool v) { _rich = v; }
   // Shrinks the font (down to `minSize`) until the text fits its rectangle.
   void SetBestFit(bool on, int minSize = 10);
-  bool BestFit() const { return bestFit_; }
-  FontScript Script() const { return script_; }
-  void SetScript(FontScript s) { script_ = s; }
+  bool BestFit() const { return _bestFit; }
+  FontScript Script() const { return _script; }
+  void SetScript(FontScript s) { _script = s; }
   // The face order for a language code ("EN", "RU", "CN", "JP", ...).
-  void SetLanguage(std::string_view code) { script_ = FontLibrary::ScriptForLanguage(code); }
+  void SetLanguage(std::string_view code) { _script = FontLibrary::ScriptForLanguage(code); }
 
   // The laid-out text as drawn last (or now, for the current screen scale).
   const TextLayoutResult& Layout();
@@ -54,16 +54,16 @@ class Text : public Graphic {
   float ScreenScale() const;
   const TextLayoutResult& LayoutFor(float screenScale, const glm::vec4& color);
 
-  std::string text_;
-  int fontSize_ = 32;
-  TextAnchor alignment_ = TextAnchor::UpperLeft;
-  HorizontalOverflow hOverflow_ = HorizontalOverflow::Wrap;
-  VerticalOverflow vOverflow_ = VerticalOverflow::Truncate;
-  float lineSpacing_ = 1.0f;
-  bool rich_ = true;
-  bool bestFit_ = false;
-  int bestFitMin_ = 10;
-  FontScript script_ = FontScript::Default;
+  std::string _text;
+  int _fontSize = 32;
+  TextAnchor _alignment = TextAnchor::UpperLeft;
+  HorizontalOverflow _hOverflow = HorizontalOverflow::Wrap;
+  VerticalOverflow _vOverflow = VerticalOverflow::Truncate;
+  float _lineSpacing = 1.0f;
+  bool _rich = true;
+  bool _bestFit = false;
+  int _bestFitMin = 10;
+  FontScript _script = FontScript::Default;
 
   struct Key {
     std::string text;
@@ -76,10 +76,10 @@ class Text : public Graphic {
     unsigned generation = 0;
     bool operator==(const Key&) const = default;
   };
-  Key key_;
-  bool cached_ = false;
-  TextLayoutResult layout_;
-  int shownSize_ = 0;
+  Key _key;
+  bool _cached = false;
+  TextLayoutResult _layout;
+  int _shownSize = 0;
 };
 
 }  // namespace hc::engine

@@ -6,27 +6,27 @@
 namespace hc::engine {
 
 void Toggle::SetIsOn(bool on) {
-  if (on == isOn_) return;
+  if (on == _isOn) return;
   SetIsOnWithoutNotify(on);
-  onValueChanged.Invoke(isOn_);
+  onValueChanged.Invoke(_isOn);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {
-  isOn_ = on;
+  _isOn = on;
   RefreshCheck();
 }
 
 void Toggle::SetCheckGraphic(Graphic* g) {
-  check_.Reset(g);
+  _check.Reset(g);
   RefreshCheck();
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-  if (IsActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
+  if (IsActiveAndEnabled() && IsInteractable()) SetIsOn(!_isOn);
 }
 
 void Toggle::RefreshCheck() {
-  if (Graphic* g = check_.Get()) g->SetEnabled(isOn_);
+  if (Graphic* g = _check.Get()) g->SetEnabled(_isOn);
 }
 
 }  // namespace hc::engine

@@ -9,20 +9,20 @@ class Toggle : public Selectable, public IPointerClickHandler {
  public:
   UiEvent<bool> onValueChanged;
 
-  bool IsOn() const { return isOn_; }
+  bool IsOn() const { return _isOn; }
   // Notifies only on a change.
   void SetIsOn(bool on);
   // For screens that show stored settings without re-saving them.
   void SetIsOnWithoutNotify(bool on);
-  Graphic* CheckGraphic() const { return check_.Get(); }
+  Graphic* CheckGraphic() const { return _check.Get(); }
   void SetCheckGraphic(Graphic* g);
 
   void OnPointerClick(PointerEventData& e) override;
 
  private:
   void RefreshCheck();
-  Handle<Graphic> check_;
-  bool isOn_ = true;
+  Handle<Graphic> _check;
+  bool _isOn = true;
 };
 
 }  // namespace hc::engine

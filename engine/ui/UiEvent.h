@@ -12,14 +12,14 @@ template <class... Args>
 class UiEvent {
  public:
   using Listener = std::function<void(Args...)>;
-  int AddListener(Listener listener) { return signal_.Connect(std::move(listener)); }
-  void RemoveListener(int id) { signal_.Disconnect(id); }
-  void RemoveAllListeners() { signal_.DisconnectAll(); }
-  void Invoke(Args... args) { signal_.Emit(args...); }
-  int ListenerCount() const { return static_cast<int>(signal_.Size()); }
+  int AddListener(Listener listener) { return _signal.Connect(std::move(listener)); }
+  void RemoveListener(int id) { _signal.Disconnect(id); }
+  void RemoveAllListeners() { _signal.DisconnectAll(); }
+  void Invoke(Args... args) { _signal.Emit(args...); }
+  int ListenerCount() const { return static_cast<int>(_signal.Size()); }
 
  private:
-  Signal<Args...> signal_;
+  Signal<Args...> _signal;
 };
 
 }  // namespace hc::engine

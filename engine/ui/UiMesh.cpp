@@ -19,15 +19,15 @@ bool AxisAligned(const glm::vec2 p[4]) {
 }  // namespace
 
 void UiMesh::Clear() {
-  vertices_.clear();
-  batches_.clear();
-  clip_.reset();
+  _vertices.clear();
+  _batches.clear();
+  _clip.reset();
 }
 
 float UiMesh::SlotFor(Texture* texture) {
-  if (batches_.empty()) batches_.push_back({QuadCount(), 0, {}});
+  if (_batches.empty()) _batches.push_back({QuadCount(), 0, {}});
   if (!texture) return kNoTexture;
-  Batch* batch = &batches_.back();
+  Batch* batch = &_batches.back();
   for (int i = 0; i < kTextureSlots; ++i) {
     if (batch->textures[i] == texture) return static_cast<float>(i);
     if (!batch->textures[i]) {
@@ -35,23 +35,23 @@ float UiMesh::SlotFor(Texture* texture) {
       return static_cast<float>(i);
     }
   }
-  batches_.push_back({QuadCount(), 0, {}});
-  batches_.back().textures[0] = texture;
+  _batches.push_back({QuadCount(), 0, {}});
+  _batches.back().textures[0] = texture;
   return 0.0f;
 }
 
 void UiMesh::Emit(const glm::vec2 pos[4], const glm::vec2 uv[4], const glm::vec4& color, Texture* texture) {
   const float slot = SlotFor(texture);
   const std::uint8_t c[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-  for (int i = 0; i < 4; ++i) vertices_.push_back({pos[i], uv[i], {c[0], c[1], c[2], c[3]}, slot});
-  ++batches_.back().quadCount;
+  for (int i = 0; i < 4; ++i) _vertices.push_back({pos[i], uv[i], {c[0], c[1], c[2], c[3]}, slot});
+  ++_batches.back().quadCount;
 }
 
 void UiMesh::AddQuad(const glm::vec2 pos[4], const glm::vec2 uv[4], const glm::vec4& color,
                      Texture* texture) {
   if (!(color.a > 0.0f)) return;
-  if (!clip_) return Emit(pos, uv, color, texture);
-  const UiRect& clip = *clip_;
+  if (!_clip) return Emit(pos, uv, color, texture);
+  const UiRect& clip = *_clip;
   if (!AxisAligned(pos)) {
     // Rotated quads are rare in a mask (a spinning icon); keep them whole unless fully outside.
     UiRect box{pos[0], pos[0]};

@@ -37,24 +37,24 @@ class UiMesh {
 
   void Clear();
   // Later quads are clipped to this screen rectangle (nullopt: no clipping).
-  void SetClip(const std::optional<UiRect>& clip) { clip_ = clip; }
+  void SetClip(const std::optional<UiRect>& clip) { _clip = clip; }
   // Corners in order bottom-left, top-left, top-right, bottom-right (a triangle repeats its last
   // corner). `texture` null draws plain colour.
   void AddQuad(const glm::vec2 pos[4], const glm::vec2 uv[4], const glm::vec4& color, Texture* texture);
   void AddRect(const UiRect& rect, const UiRect& uv, const glm::vec4& color, Texture* texture);
 
-  const std::vector<UiVertex>& Vertices() const { return vertices_; }
-  const std::vector<Batch>& Batches() const { return batches_; }
-  int QuadCount() const { return static_cast<int>(vertices_.size() / 4); }
-  int DrawCalls() const { return static_cast<int>(batches_.size()); }
+  const std::vector<UiVertex>& Vertices() const { return _vertices; }
+  const std::vector<Batch>& Batches() const { return _batches; }
+  int QuadCount() const { return static_cast<int>(_vertices.size() / 4); }
+  int DrawCalls() const { return static_cast<int>(_batches.size()); }
 
  private:
   float SlotFor(Texture* texture);
   void Emit(const glm::vec2 pos[4], const glm::vec2 uv[4], const glm::vec4& color, Texture* texture);
 
-  std::vector<UiVertex> vertices_;
-  std::vector<Batch> batches_;
-  std::optional<UiRect> clip_;
+  std::vector<UiVertex> _vertices;
+  std::vector<Batch> _batches;
+  std::optional<UiRect> _clip;
 };
 
 }  // namespace hc::engine

@@ -55,27 +55,27 @@ void main() {
 }  // namespace
 
 UiRenderer::~UiRenderer() {
-  if (!GlContext::Available() || GlContext::Generation() != generation_) return;
-  if (program_) glDeleteProgram(program_);
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (ebo_) glDeleteBuffers(1, &ebo_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (!GlContext::Available() || GlContext::Generation() != _generation) return;
+  if (_program) glDeleteProgram(_program);
+  if (_vbo) glDeleteBuffers(1, &_vbo);
+  if (_ebo) glDeleteBuffers(1, &_ebo);
+  if (_vao) glDeleteVertexArrays(1, &_vao);
 }
 
 bool UiRenderer::Init() {
-  generation_ = GlContext::Generation();
-  program_ = LinkGlProgram("", kVertex, kFragment, "UI shader");
-  if (!program_) return false;
-  glUseProgram(program_);
-  screenLoc_ = glGetUniformLocation(program_, "uScreen");
+  _generation = GlContext::Generation();
+  _program = LinkGlProgram("", kVertex, kFragment, "UI shader");
+  if (!_program) return false;
+  glUseProgram(_program);
+  _screenLoc = glGetUniformLocation(_program, "uScreen");
   for (int i = 0; i < UiMesh::kTextureSlots; ++i)
-    glUniform1i(glGetUniformLocation(program_, ("uTex" + std::to_string(i)).c_str()), i);
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ebo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    glUniform1i(glGetUniformLocation(_program, ("uTex" + std::to_string(i)).c_str()), i);
+  glGenVertexArrays(1, &_vao);
+  glGenBuffers(1, &_vbo);
+  glGenBuffers(1, &_ebo);
+  glBindVertexArray(_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
   const GLsizei stride = sizeof(UiVertex);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
@@ -99,22 +99,22 @@ void UiRenderer::Draw(const UiMesh& mesh, int screenWidth, int screenHeight) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
-  glUniform2f(screenLoc_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glUseProgram(_program);
+  glUniform2f(_screenLoc, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+  glBindVertexArray(_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, _vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(UiVertex)),
                mesh.Vertices().data(), GL_STREAM_DRAW);
   const int quads = mesh.QuadCount();
-  if (quads > indexQuads_) {
+  if (quads > _indexQuads) {
     std::vector<GLuint> idx;
     idx.reserve(static_cast<size_t>(quads) * 6);
     for (GLuint q = 0; q < static_cast<GLuint>(quads); ++q)
       for (GLuint k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(q * 4 + k);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLuint)), idx.data(),
                  GL_STATIC_DRAW);
-    indexQuads_ = quads;
+    _indexQuads = quads;
   }
   for (const UiMesh::Batch& b : mesh.Batches()) {
     if (b.quadCount == 0) continue;

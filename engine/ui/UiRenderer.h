@@ -19,10 +19,10 @@ class UiRenderer {
   void Draw(const UiMesh& mesh, int screenWidth, int screenHeight);
 
  private:
-  unsigned program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
-  int screenLoc_ = -1;
-  int indexQuads_ = 0;
-  unsigned generation_ = 0;
+  unsigned _program = 0, _vao = 0, _vbo = 0, _ebo = 0;
+  int _screenLoc = -1;
+  int _indexQuads = 0;
+  unsigned _generation = 0;
 };
 
 }  // namespace hc::engine

@@ -62,12 +62,12 @@ void UiSystem::OnFrameBegin() {
     sample.up = input->GetPointerUp();
     sample.position = input->PointerPosition();
   } else {
-    sample.position = events_.Pointer().position;
+    sample.position = _events.Pointer().position;
   }
-  events_.Process(sample, Application::ScreenWidth(), Application::ScreenHeight());
+  _events.Process(sample, Application::ScreenWidth(), Application::ScreenHeight());
   if (InputSystem* input = InputSystem::Current()) {
     std::optional<UiRect> field;
-    if (GameObject* selected = events_.CurrentSelectedGameObject())
+    if (GameObject* selected = _events.CurrentSelectedGameObject())
       if (auto* f = selected->GetComponent<InputField>(); f && f->IsFocused())
         if (auto* rect = selected->GetComponent<RectTransform>()) field = rect->ScreenRect();
     SdlTextInput::Sync(input->TextInputWanted(), field);
@@ -75,31 +75,31 @@ void UiSystem::OnFrameBegin() {
 }
 
 void UiSystem::BuildMesh(int screenWidth, int screenHeight) {
-  UiTree::Collect(drawItems_, screenWidth, screenHeight);
-  mesh_.Clear();
-  for (const UiTree::Item& item : drawItems_) {
-    mesh_.SetClip(item.clip);
-    Engine::Guard(*item.graphic, "Draw", [&] { item.graphic->Draw(mesh_, item.alpha); });
+  UiTree::Collect(_drawItems, screenWidth, screenHeight);
+  _mesh.Clear();
+  for (const UiTree::Item& item : _drawItems) {
+    _mesh.SetClip(item.clip);
+    Engine::Guard(*item.graphic, "Draw", [&] { item.graphic->Draw(_mesh, item.alpha); });
   }
-  mesh_.SetClip(std::nullopt);
+  _mesh.SetClip(std::nullopt);
 }
 
 void UiSystem::OnDraw() {
-  if (!GlContext::Available() || rendererFailed_) {
+  if (!GlContext::Available() || _rendererFailed) {
     UiTree::Layout(Application::ScreenWidth(), Application::ScreenHeight());
     return;
   }
   BuildMesh(Application::ScreenWidth(), Application::ScreenHeight());
   FontLibrary::Shared().FlushAtlas();
-  if (!renderer_) {
-    renderer_ = std::make_unique<UiRenderer>();
-    if (!renderer_->Init()) {
-      rendererFailed_ = true;
+  if (!_renderer) {
+    _renderer = std::make_unique<UiRenderer>();
+    if (!_renderer->Init()) {
+      _rendererFailed = true;
       Log::Error("UI: the user-interface renderer could not start; canvases are not drawn");
       return;
     }
   }
-  renderer_->Draw(mesh_, Application::ScreenWidth(), Application::ScreenHeight());
+  _renderer->Draw(_mesh, Application::ScreenWidth(), Application::ScreenHeight());
 }
 
 bool UiSystem::Click(std::string_view name) {
@@ -108,7 +108,7 @@ bool UiSystem::Click(std::string_view name) {
     Log::Warning("click: no UI system is running");
     return false;
   }
-  return ui->events_.ClickObject(name, Application::ScreenWidth(), Application::ScreenHeight());
+  return ui->_events.ClickObject(name, Application::ScreenWidth(), Application::ScreenHeight());
 }
 
 }  // namespace hc::engine

@@ -31,10 +31,10 @@ class UiSystem : public EngineSystem {
   void OnFrameBegin() override;
   void OnDraw() override;
 
-  EventSystem& Events() { return events_; }
+  EventSystem& Events() { return _events; }
   // The last built frame's quads and batches.
-  const UiMesh& LastMesh() const { return mesh_; }
-  int LastDrawCalls() const { return mesh_.DrawCalls(); }
+  const UiMesh& LastMesh() const { return _mesh; }
+  int LastDrawCalls() const { return _mesh.DrawCalls(); }
 
   // Headless helper for tests: click the object by name right now (see EventSystem::ClickObject).
   static bool Click(std::string_view name);
@@ -42,11 +42,11 @@ class UiSystem : public EngineSystem {
   void BuildMesh(int screenWidth, int screenHeight);
 
  private:
-  EventSystem events_;
-  UiMesh mesh_;
-  std::vector<UiTree::Item> drawItems_;
-  std::unique_ptr<UiRenderer> renderer_;
-  bool rendererFailed_ = false;
+  EventSystem _events;
+  UiMesh _mesh;
+  std::vector<UiTree::Item> _drawItems;
+  std::unique_ptr<UiRenderer> _renderer;
+  bool _rendererFailed = false;
 };
 
 }  // namespace hc::engine

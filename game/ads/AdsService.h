@@ -9,25 +9,25 @@ namespace hc::ads {
 class AdsService : public core::Singleton<AdsService> {
  public:
   void Awake() override { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
-  void ManualInitialization() { initialized_ = true; }
-  bool IsInitialized() const { return initialized_; }
-  void DisableAds() { adsDisabled_ = true; }
-  bool IsAdsDisabled() const { return adsDisabled_; }
+  void ManualInitialization() { _initialized = true; }
+  bool IsInitialized() const { return _initialized; }
+  void DisableAds() { _adsDisabled = true; }
+  bool IsAdsDisabled() const { return _adsDisabled; }
   // Screen pixels the banner takes at the bottom, 0 while none is shown. Listeners hear each change.
-  float BannerHeight() const { return bannerHeight_; }
+  float BannerHeight() const { return _bannerHeight; }
   void SetBannerHeight(float height) {
     if (!(height > 0.0f)) height = 0.0f;
-    if (height == bannerHeight_) return;
-    bannerHeight_ = height;
-    bannerHeightChanged_.Emit(height);
+    if (height == _bannerHeight) return;
+    _bannerHeight = height;
+    _bannerHeightChanged.Emit(height);
   }
-  engine::Signal<float>& BannerHeightChanged() { return bannerHeightChanged_; }
+  engine::Signal<float>& BannerHeightChanged() { return _bannerHeightChanged; }
 
  private:
-  bool initialized_ = false;
-  bool adsDisabled_ = false;
-  float bannerHeight_ = 0.0f;
-  engine::Signal<float> bannerHeightChanged_;
+  bool _initialized = false;
+  bool _adsDisabled = false;
+  float _bannerHeight = 0.0f;
+  engine::Signal<float> _bannerHeightChanged;
 };
 
 }  // namespace hc::ads

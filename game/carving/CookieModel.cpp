@@ -46,8 +46,8 @@ void CookieModel::Init(std::function<void(bool)> onEndGameAction,
     part->OnBrokenAction = onGenerateMoneyAction;
     (part->IsEnterPart() ? _strengthEnter : _strength) += 1;
   }
-  remainInner_ = static_cast<int>(_strengthEnter);
-  remainOuter_ = static_cast<int>(_strength);
+  _remainInner = static_cast<int>(_strengthEnter);
+  _remainOuter = static_cast<int>(_strength);
   BuildLookup();
   _indexSound = -1;
   _isPlayingSound = true;
@@ -60,10 +60,10 @@ void CookieModel::Init(std::function<void(bool)> onEndGameAction,
 }
 
 void CookieModel::BuildLookup() {
-  partByTransform_.clear();
-  partByTransform_.reserve(_partsObject.size());
+  _partByTransform.clear();
+  _partByTransform.reserve(_partsObject.size());
   for (CookiePart* part : _partsObject)
-    partByTransform_.emplace(&part->GetTransform(), part);  // first one wins
+    _partByTransform.emplace(&part->GetTransform(), part);  // first one wins
 }
 
 void CookieModel::InitEffects() {
@@ -88,7 +88,7 @@ void CookieModel::GetDamage(engine::Transform& transformPart, const glm::vec3& c
     CookiePart& part = *found;
     const bool wasBroken = part.IsBroken();
     part.Damage();
-    if (!wasBroken) --(part.IsEnterPart() ? remainInner_ : remainOuter_);
+    if (!wasBroken) --(part.IsEnterPart() ? _remainInner : _remainOuter);
     hitInner = part.IsEnterPart();
   }
   if (OnSpawnPoolFunc) {
@@ -104,13 +104,13 @@ void CookieModel::GetDamage(engine::Transform& transformPart, const glm::vec3& c
 }
 
 CookiePart* CookieModel::FindPart(const engine::Transform& transformPart) const {
-  auto it = partByTransform_.find(&transformPart);
-  return it == partByTransform_.end() ? nullptr : it->second;
+  auto it = _partByTransform.find(&transformPart);
+  return it == _partByTransform.end() ? nullptr : it->second;
 }
 
 void CookieModel::CountRemaining(int& inner, int& outer) const {
-  inner = remainInner_;
-  outer = remainOuter_;
+  inner = _remainInner;
+  outer = _remainOuter;
 }
 
 void CookieModel::CalculateProgressDestroy() {

@@ -91,9 +91,9 @@ class CookieModel : public engine::Component {
   float _winPercent = 0.0f;
   float _lossPercent = 0.0f;
 
-  std::unordered_map<const engine::Transform*, CookiePart*> partByTransform_;
-  int remainInner_ = 0;
-  int remainOuter_ = 0;
+  std::unordered_map<const engine::Transform*, CookiePart*> _partByTransform;
+  int _remainInner = 0;
+  int _remainOuter = 0;
 };
 
 }  // namespace hc::carving

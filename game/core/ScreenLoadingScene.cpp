@@ -17,16 +17,16 @@ void ScreenLoadingScene::Start() {
 }
 
 void ScreenLoadingScene::Update() {
-  if (operation_) SetIndicator(scaleFactor_ * operation_->progress);
+  if (_operation) SetIndicator(_scaleFactor * _operation->progress);
 }
 
 void ScreenLoadingScene::SetIndicator(float value) {
-  value_ = value;
+  _value = value;
   const int n = static_cast<int>(_bubbles.size());
   for (int i = 1; i <= n; ++i)
     if (engine::GameObject* bubble = _bubbles[i - 1].Get())
       bubble->SetActive(value >= static_cast<float>(i) / static_cast<float>(n + 1));
-  if (_hasPercentText) percentText_ = fmt::format("{:.7g}%", value * 100.0f);
+  if (_hasPercentText) _percentText = fmt::format("{:.7g}%", value * 100.0f);
 }
 
 engine::Routine ScreenLoadingScene::Loading() {
@@ -58,16 +58,16 @@ engine::Routine ScreenLoadingScene::Loading() {
       scene = "game_universal";
       break;
   }
-  chosenScene_ = scene;
-  scaleFactor_ = _helperGameValue;
+  _chosenScene = scene;
+  _scaleFactor = _helperGameValue;
   if (scene.empty()) {
     engine::Log::Error("Loading scene is empty! Stopped.");
     co_return;
   }
-  operation_ = engine::Engine::Current().Scenes().LoadSceneAsync(scene);
+  _operation = engine::Engine::Current().Scenes().LoadSceneAsync(scene);
   co_await engine::NextFrame{};
-  SetIndicator(scaleFactor_);
-  operation_.reset();
+  SetIndicator(_scaleFactor);
+  _operation.reset();
 }
 
 }  // namespace hc::core

@@ -22,9 +22,9 @@ class ScreenLoadingScene : public engine::Component {
 
   // Bubble i (from 1) of N shows once the value reaches i / (N + 1).
   void SetIndicator(float value);
-  float IndicatorValue() const { return value_; }
-  const std::string& PercentText() const { return percentText_; }
-  const std::string& ChosenScene() const { return chosenScene_; }
+  float IndicatorValue() const { return _value; }
+  const std::string& PercentText() const { return _percentText; }
+  const std::string& ChosenScene() const { return _chosenScene; }
 
   std::vector<engine::Handle<engine::GameObject>> _bubbles;
   bool _hasPercentText = false;
@@ -33,11 +33,11 @@ class ScreenLoadingScene : public engine::Component {
  private:
   engine::Routine Loading();
 
-  std::shared_ptr<engine::AsyncOperation> operation_;
-  float scaleFactor_ = 0.0f;
-  float value_ = 0.0f;
-  std::string percentText_;
-  std::string chosenScene_;
+  std::shared_ptr<engine::AsyncOperation> _operation;
+  float _scaleFactor = 0.0f;
+  float _value = 0.0f;
+  std::string _percentText;
+  std::string _chosenScene;
 };
 
 }  // namespace hc::core

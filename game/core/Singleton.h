@@ -23,13 +23,13 @@ template <class T>
 class Singleton : public engine::Component {
  public:
   static T& Instance() {
-    if (T* live = slot_.Get()) return *live;
+    if (T* live = _slot.Get()) return *live;
     const std::string name = engine::TypeNameOf<T>();
     if (T* found = engine::FindObjectOfType<T>()) {
       const int count = engine::CountObjectsOfType<T>();
       if (count >= 2)
         throw std::logic_error("Too many (" + std::to_string(count) + ") prefab singletons of type: " + name);
-      slot_.Reset(found);
+      _slot.Reset(found);
       return *found;
     }
     engine::GameObject* object = engine::GameObject::Find(name);
@@ -44,11 +44,11 @@ class Singleton : public engine::Component {
     if (!object) object = &engine::GameObject::Create(name);
     T* component = object->GetComponent<T>();
     if (!component) component = &object->AddComponent<T>();
-    slot_.Reset(component);
+    _slot.Reset(component);
     return *component;
   }
 
-  static bool IsAwake() { return static_cast<bool>(slot_); }
+  static bool IsAwake() { return static_cast<bool>(_slot); }
 
   static T& Activate(engine::Transform* parent = nullptr) {
     T& instance = Instance();
@@ -65,7 +65,7 @@ class Singleton : public engine::Component {
   }
 
   static void CloseWindowAndDestroy() {
-    if (T* live = slot_.Get()) engine::GameObject::Destroy(&live->GetGameObject());
+    if (T* live = _slot.Get()) engine::GameObject::Destroy(&live->GetGameObject());
   }
 
  private:
@@ -76,7 +76,7 @@ class Singleton : public engine::Component {
       return {};
   }
 
-  static inline engine::Handle<T> slot_;
+  static inline engine::Handle<T> _slot;
 };
 
 }  // namespace hc::core

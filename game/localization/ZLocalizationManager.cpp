@@ -6,9 +6,9 @@
 namespace hc::localization {
 
 ZLocalizationManager& ZLocalizationManager::Instance() {
-  if (ZLocalizationManager* known = instance_.Get()) return *known;
+  if (ZLocalizationManager* known = _instance.Get()) return *known;
   if (ZLocalizationManager* found = engine::FindObjectOfType<ZLocalizationManager>()) {
-    instance_.Reset(found);
+    _instance.Reset(found);
     return *found;
   }
   engine::GameObject& object = engine::GameObject::Create(kAutoObjectName);
@@ -18,7 +18,7 @@ ZLocalizationManager& ZLocalizationManager::Instance() {
   auto& manager = object.AddComponent<ZLocalizationManager>();
   manager.runtimeLanguageDefinition = true;
   manager.resource = kAutoResource;
-  instance_.Reset(&manager);
+  _instance.Reset(&manager);
   manager.Init(false);
   return manager;
 }

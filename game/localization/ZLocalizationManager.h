@@ -15,13 +15,13 @@ class ZLocalizationManager : public ZTextSource {
   // The known manager; else the first one found in the loaded scenes; else the automatic one,
   // loaded at once.
   static ZLocalizationManager& Instance();
-  static bool IsAwake() { return static_cast<bool>(instance_); }
+  static bool IsAwake() { return static_cast<bool>(_instance); }
 
   // Code of the language the texts are shown in ("EN", "RU", ...), after loading when needed.
   const std::string& CurrentLanguage();
 
  private:
-  static inline engine::Handle<ZLocalizationManager> instance_;
+  static inline engine::Handle<ZLocalizationManager> _instance;
 };
 
 }  // namespace hc::localization

@@ -50,7 +50,7 @@ bool ZTextSource::IsLanguageCode(const std::string& name) const {
 void ZTextSource::Init(bool forced) {
   if (inited && !forced) return;
   if (runtimeLanguageDefinition) language = CodeForDevice(engine::Application::SystemLanguage());
-  entries_.clear();
+  _entries.clear();
   dictionary.clear();
   languageCodes.clear();
   extraKeys.clear();
@@ -86,8 +86,8 @@ void ZTextSource::Init(bool forced) {
                         ") Они будут пропущены.");
       continue;
     }
-    dictionary.emplace(std::move(key), entries_.size());
-    entries_.push_back(std::move(value));
+    dictionary.emplace(std::move(key), _entries.size());
+    _entries.push_back(std::move(value));
   }
 }
 
@@ -106,13 +106,13 @@ std::string ZTextSource::GetLocalText(const Key& key) {
     engine::Log::Error("Не найден ключ локализации: " + key.ToString());
     return {};
   }
-  return entries_[it->second];
+  return _entries[it->second];
 }
 
 std::string ZTextSource::GetLocalText(int index) {
   Init(false);
   if (index < 0 || index >= KeysTotal()) return {};
-  return entries_[static_cast<size_t>(index)];
+  return _entries[static_cast<size_t>(index)];
 }
 
 void ZTextSource::ChangeLanguage(const std::string& other) {

@@ -49,7 +49,7 @@ class ZTextSource : public engine::Component {
   // language instead of following the device's.
   void ChangeLanguage(const std::string& other);
 
-  int KeysTotal() const { return static_cast<int>(entries_.size()); }
+  int KeysTotal() const { return static_cast<int>(_entries.size()); }
   bool Inited() const { return inited; }
   const std::string& Language() const { return language; }
   const std::vector<std::string>& LanguageCodes() const { return languageCodes; }
@@ -71,7 +71,7 @@ class ZTextSource : public engine::Component {
  private:
   bool IsLanguageCode(const std::string& name) const;
   // Texts in table order (lookup by index) and the key index (lookup by key).
-  std::vector<std::string> entries_;
+  std::vector<std::string> _entries;
   std::unordered_map<Key, std::size_t, KeyHash> dictionary;
 };
 

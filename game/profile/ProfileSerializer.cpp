@@ -186,7 +186,7 @@ OJ Out(const GameData& d) {
 // Walks the parsed tree; every refusal names the field's path so the log says what was dropped.
 class Reader {
  public:
-  explicit Reader(std::vector<std::string>& problems) : problems_(problems) {}
+  explicit Reader(std::vector<std::string>& problems) : _problems(problems) {}
 
   template <class T>
   void Field(const J& obj, const char* key, T& out) {
@@ -198,16 +198,16 @@ class Reader {
 
  private:
   struct Scope {
-    Scope(Reader& r, const std::string& key) : r(r), size(r.path_.size()) {
-      if (!r.path_.empty()) r.path_ += '.';
-      r.path_ += key;
+    Scope(Reader& r, const std::string& key) : r(r), size(r._path.size()) {
+      if (!r._path.empty()) r._path += '.';
+      r._path += key;
     }
-    ~Scope() { r.path_.resize(size); }
+    ~Scope() { r._path.resize(size); }
     Reader& r;
     size_t size;
   };
 
-  void Problem(const char* what) { problems_.push_back(path_ + ": " + what + "; default kept"); }
+  void Problem(const char* what) { _problems.push_back(_path + ": " + what + "; default kept"); }
 
   void Value(const J& j, bool& out) {
     if (!j.is_boolean()) return Problem("not a boolean");
@@ -241,9 +241,9 @@ class Reader {
   requires std::is_enum_v<E>
   void Value(const J& j, E& out) {
     int v = 0;
-    const size_t before = problems_.size();
+    const size_t before = _problems.size();
     Value(j, v);
-    if (problems_.size() == before) out = static_cast<E>(v);
+    if (_problems.size() == before) out = static_cast<E>(v);
   }
   template <class T>
   void Value(const J& j, std::vector<T>& out) {
@@ -251,14 +251,14 @@ class Reader {
     if (j.size() > ProfileSerializer::kMaxListItems) return Problem("list too long");
     std::vector<T> items;
     items.reserve(j.size());
-    const size_t before = problems_.size();
+    const size_t before = _problems.size();
     for (const J& e : j) {
       T item{};
       Value(e, item);
       items.push_back(std::move(item));
     }
     // One bad entry spoils the list: half a list of unlocks would be a worse lie than the default.
-    if (problems_.size() == before) out = std::move(items);
+    if (_problems.size() == before) out = std::move(items);
   }
   template <class T>
   void Value(const J& j, std::optional<T>& out) {
@@ -267,9 +267,9 @@ class Reader {
       return;
     }
     T item{};
-    const size_t before = problems_.size();
+    const size_t before = _problems.size();
     Value(j, item);
-    if (problems_.size() == before) out = std::move(item);
+    if (_problems.size() == before) out = std::move(item);
   }
 
   bool Object(const J& j) {
@@ -410,8 +410,8 @@ class Reader {
     return false;
   }
 
-  std::vector<std::string>& problems_;
-  std::string path_;
+  std::vector<std::string>& _problems;
+  std::string _path;
 };
 
 // The parser keeps its own stack, but a tree nested thousands deep is no profile; refuse it

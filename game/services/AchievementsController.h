@@ -10,11 +10,11 @@ namespace hc::services {
 class AchievementsController : public core::Singleton<AchievementsController> {
  public:
   void Awake() override { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
-  void Init(const AchievementConfig& config) { config_ = config; }
-  bool IsInitialized() const { return config_.has_value(); }
+  void Init(const AchievementConfig& config) { _config = config; }
+  bool IsInitialized() const { return _config.has_value(); }
 
  private:
-  std::optional<AchievementConfig> config_;
+  std::optional<AchievementConfig> _config;
 };
 
 }  // namespace hc::services

@@ -10,17 +10,17 @@ namespace hc::services {
 
 class AnalyticsDependencyCheck {
  public:
-  bool IsCompleted() const { return completed_.load(std::memory_order_acquire); }
+  bool IsCompleted() const { return _completed.load(std::memory_order_acquire); }
   // Meaningful once IsCompleted().
-  AnalyticsDependencyStatus Result() const { return status_.load(std::memory_order_relaxed); }
+  AnalyticsDependencyStatus Result() const { return _status.load(std::memory_order_relaxed); }
   void Complete(AnalyticsDependencyStatus status) {
-    status_.store(status, std::memory_order_relaxed);
-    completed_.store(true, std::memory_order_release);
+    _status.store(status, std::memory_order_relaxed);
+    _completed.store(true, std::memory_order_release);
   }
 
  private:
-  std::atomic<AnalyticsDependencyStatus> status_{AnalyticsDependencyStatus::UnavailableOther};
-  std::atomic<bool> completed_{false};
+  std::atomic<AnalyticsDependencyStatus> _status{AnalyticsDependencyStatus::UnavailableOther};
+  std::atomic<bool> _completed{false};
 };
 
 }  // namespace hc::services

@@ -15,29 +15,29 @@ class GameServiceManager : public core::Singleton<GameServiceManager> {
   void Awake() override { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
 
   void Authenticate(bool silent, const std::function<void(bool)>& done) {
-    lastSilent_ = silent;
-    ++authenticateCalls_;
-    if (done) done(signInSucceeds_);
+    _lastSilent = silent;
+    ++_authenticateCalls;
+    if (done) done(_signInSucceeds);
   }
   void SetControllers(AchievementsController* achievements, LeaderboardController* leaderboard) {
-    achievements_ = achievements;
-    leaderboard_ = leaderboard;
+    _achievements = achievements;
+    _leaderboard = leaderboard;
   }
-  void ShowAchievementsUI() { ++viewsShown_; }
-  void ShowLeaderboardUI() { ++viewsShown_; }
+  void ShowAchievementsUI() { ++_viewsShown; }
+  void ShowLeaderboardUI() { ++_viewsShown; }
 
-  void SetSignInResultForTests(bool succeeds) { signInSucceeds_ = succeeds; }
-  int AuthenticateCalls() const { return authenticateCalls_; }
-  bool LastSilent() const { return lastSilent_; }
-  bool HasControllers() const { return achievements_ && leaderboard_; }
+  void SetSignInResultForTests(bool succeeds) { _signInSucceeds = succeeds; }
+  int AuthenticateCalls() const { return _authenticateCalls; }
+  bool LastSilent() const { return _lastSilent; }
+  bool HasControllers() const { return _achievements && _leaderboard; }
 
  private:
-  bool signInSucceeds_ = true;
-  bool lastSilent_ = false;
-  int authenticateCalls_ = 0;
-  int viewsShown_ = 0;
-  AchievementsController* achievements_ = nullptr;
-  LeaderboardController* leaderboard_ = nullptr;
+  bool _signInSucceeds = true;
+  bool _lastSilent = false;
+  int _authenticateCalls = 0;
+  int _viewsShown = 0;
+  AchievementsController* _achievements = nullptr;
+  LeaderboardController* _leaderboard = nullptr;
 };
 
 }  // namespace hc::services

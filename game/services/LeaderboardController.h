@@ -15,21 +15,21 @@ namespace hc::services {
 class LeaderboardController : public core::Singleton<LeaderboardController> {
  public:
   void Awake() override { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
-  void SetConfig(const AchievementConfig& config) { config_ = config; }
-  bool HasConfig() const { return config_.has_value(); }
+  void SetConfig(const AchievementConfig& config) { _config = config; }
+  bool HasConfig() const { return _config.has_value(); }
 
   void ReportScore(LeaderboardNames board, std::int64_t score, const std::function<void(bool)>& done) {
-    scores_[board] = score;
+    _scores[board] = score;
     if (done) done(true);
   }
   void LoadScore(LeaderboardNames board, const std::function<void(std::int64_t)>& done) const {
-    const auto it = scores_.find(board);
-    if (done) done(it == scores_.end() ? 0 : it->second);
+    const auto it = _scores.find(board);
+    if (done) done(it == _scores.end() ? 0 : it->second);
   }
 
  private:
-  std::optional<AchievementConfig> config_;
-  std::map<LeaderboardNames, std::int64_t> scores_;
+  std::optional<AchievementConfig> _config;
+  std::map<LeaderboardNames, std::int64_t> _scores;
 };
 
 }  // namespace hc::services

@@ -33,7 +33,7 @@ AnalyticsDependencyStatus ProbeFolder(const std::filesystem::path& dir) {
 }  // namespace
 
 LocalAnalyticsBackend::LocalAnalyticsBackend(UnixClock clock)
-    : clock_(clock ? std::move(clock) : UnixClock(WallClockSeconds)) {}
+    : _clock(clock ? std::move(clock) : UnixClock(WallClockSeconds)) {}
 
 LocalAnalyticsBackend::~LocalAnalyticsBackend() {
   WaitForCheck();
@@ -48,7 +48,7 @@ std::shared_ptr<const AnalyticsDependencyCheck> LocalAnalyticsBackend::CheckAndF
   auto check = std::make_shared<AnalyticsDependencyCheck>();
   // The folder is read here: the worker must not touch the engine's state.
   std::filesystem::path dir = engine::FileSystem::DataDir();
-  worker_ = std::thread([check, dir = std::move(dir)] { check->Complete(ProbeFolder(dir)); });
+  _worker = std::thread([check, dir = std::move(dir)] { check->Complete(ProbeFolder(dir)); });
   return check;
 }
 
@@ -59,7 +59,7 @@ std::string LocalAnalyticsBackend::DefaultAppDescription() const {
 void LocalAnalyticsBackend::LogEvent(std::string_view name) {
   nlohmann::ordered_json line;
   line["name"] = std::string(name);
-  line["time"] = clock_();
+  line["time"] = _clock();
   const std::string text = line.dump() + "\n";
 
   const std::filesystem::path path = SinkPath();
@@ -74,7 +74,7 @@ void LocalAnalyticsBackend::LogEvent(std::string_view name) {
 }
 
 void LocalAnalyticsBackend::WaitForCheck() {
-  if (worker_.joinable()) worker_.join();
+  if (_worker.joinable()) _worker.join();
 }
 
 }  // namespace hc::services

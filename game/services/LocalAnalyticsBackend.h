@@ -36,8 +36,8 @@ class LocalAnalyticsBackend : public IAnalyticsBackend {
   static std::filesystem::path SinkPath();
 
  private:
-  UnixClock clock_;
-  std::thread worker_;
+  UnixClock _clock;
+  std::thread _worker;
 };
 
 }  // namespace hc::services

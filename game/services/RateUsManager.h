@@ -8,15 +8,15 @@ class RateUsManager : public core::Singleton<RateUsManager> {
  public:
   void Awake() override { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
   void Init(bool isFirst) {
-    isFirst_ = isFirst;
-    ++initCalls_;
+    _isFirst = isFirst;
+    ++_initCalls;
   }
-  bool IsFirst() const { return isFirst_; }
-  int InitCalls() const { return initCalls_; }
+  bool IsFirst() const { return _isFirst; }
+  int InitCalls() const { return _initCalls; }
 
  private:
-  bool isFirst_ = true;
-  int initCalls_ = 0;
+  bool _isFirst = true;
+  int _initCalls = 0;
 };
 
 }  // namespace hc::services

@@ -35,7 +35,7 @@ void Invoker::Awake() {
 void Invoker::Update() {
   const double now = engine::Time::RealtimeSinceStartup();
   const long long frame = engine::Time::FrameCount();
-  fRealDeltaTime_ = static_cast<float>(now - fRealTimeLastFrame);
+  _fRealDeltaTime = static_cast<float>(now - fRealTimeLastFrame);
   fRealTimeLastFrame = now;
 
   // Calls added this frame (before or during this pass) wait for the next one.

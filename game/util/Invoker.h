@@ -18,7 +18,7 @@ class Invoker : public engine::Component {
   void Awake() override;
   void Update() override;
 
-  float fRealDeltaTime() const { return fRealDeltaTime_; }
+  float fRealDeltaTime() const { return _fRealDeltaTime; }
   int PendingCount() const { return static_cast<int>(invokeList.size() + invokeListPendingAddition.size()); }
 
  private:
@@ -29,7 +29,7 @@ class Invoker : public engine::Component {
   };
 
   double fRealTimeLastFrame = 0.0;
-  float fRealDeltaTime_ = 0.0f;
+  float _fRealDeltaTime = 0.0f;
   std::vector<Scheduled> invokeList;
   std::vector<Scheduled> invokeListPendingAddition;
 };

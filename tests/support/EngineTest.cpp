@@ -20,26 +20,26 @@ std::filesystem::path MakeTempDir(const char* prefix) {
   return dir;
 }
 
-EngineTest::EngineTest() : dataDir_(MakeTempDir("hc-test")) {
+EngineTest::EngineTest() : _dataDir(MakeTempDir("hc-test")) {
   hc::engine::Log::SetEnabled(true);
   hc::engine::Log::SetEcho(false);
-  hc::engine::FileSystem::SetDataDir(dataDir_);
+  hc::engine::FileSystem::SetDataDir(_dataDir);
   hc::engine::Prefs::Reload();
   hc::engine::Random::Seed(12345);
-  engine_ = std::make_unique<hc::engine::Engine>();
+  _engine = std::make_unique<hc::engine::Engine>();
 }
 
 EngineTest::~EngineTest() {
-  engine_.reset();
+  _engine.reset();
   hc::engine::Prefs::Reload();
   std::error_code ec;
-  std::filesystem::remove_all(dataDir_, ec);
+  std::filesystem::remove_all(_dataDir, ec);
 }
 
 void EngineTest::Restart() {
-  engine_.reset();
+  _engine.reset();
   hc::engine::Prefs::Reload();
-  engine_ = std::make_unique<hc::engine::Engine>();
+  _engine = std::make_unique<hc::engine::Engine>();
 }
 
 }  // namespace hc::testing

@@ -15,19 +15,19 @@ class EngineTest : public ::testing::Test {
   EngineTest();
   ~EngineTest() override;
 
-  hc::engine::Engine& engine() { return *engine_; }
-  const std::filesystem::path& dataDir() const { return dataDir_; }
+  hc::engine::Engine& engine() { return *_engine; }
+  const std::filesystem::path& dataDir() const { return _dataDir; }
   // Frames of 1/60 s.
-  void Frames(int n) { engine_->RunFrames(n); }
-  void Seconds(double s) { engine_->RunFor(s); }
+  void Frames(int n) { _engine->RunFrames(n); }
+  void Seconds(double s) { _engine->RunFor(s); }
   // Tears the engine down and builds a new one on the same data directory (an app restart).
   void Restart();
 
   hc::engine::LogCapture logs;
 
  private:
-  std::filesystem::path dataDir_;
-  std::unique_ptr<hc::engine::Engine> engine_;
+  std::filesystem::path _dataDir;
+  std::unique_ptr<hc::engine::Engine> _engine;
 };
 
 // A unique empty folder under the system's temporary directory.

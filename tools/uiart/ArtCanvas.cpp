@@ -12,10 +12,10 @@
 namespace hc::tools {
 
 ArtCanvas::ArtCanvas(int width, int height)
-    : w_(width), h_(height), px_(static_cast<size_t>(width) * height, glm::vec4(0.0f)) {}
+    : _w(width), _h(height), _px(static_cast<size_t>(width) * height, glm::vec4(0.0f)) {}
 
 void ArtCanvas::Blend(int x, int y, glm::vec4 c) {
-  glm::vec4& d = px_[static_cast<size_t>(y) * w_ + x];
+  glm::vec4& d = _px[static_cast<size_t>(y) * _w + x];
   const float a = c.a + d.a * (1.0f - c.a);
   if (a <= 0.0f) return;
   const glm::vec3 rgb = (glm::vec3(c) * c.a + glm::vec3(d) * d.a * (1.0f - c.a)) / a;
@@ -24,8 +24,8 @@ void ArtCanvas::Blend(int x, int y, glm::vec4 c) {
 
 void ArtCanvas::Fill(const std::function<float(glm::vec2)>& distance,
                      const std::function<glm::vec4(glm::vec2)>& colorAt) {
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x) {
+  for (int y = 0; y < _h; ++y)
+    for (int x = 0; x < _w; ++x) {
       const glm::vec2 p(x + 0.5f, y + 0.5f);
       const float cover = std::clamp(0.5f - distance(p), 0.0f, 1.0f);
       if (cover <= 0.0f) continue;
@@ -40,8 +40,8 @@ void ArtCanvas::Fill(const std::function<float(glm::vec2)>& distance, glm::vec4 
 }
 
 void ArtCanvas::Shadow(const std::function<float(glm::vec2)>& distance, glm::vec4 color, float softness) {
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x) {
+  for (int y = 0; y < _h; ++y)
+    for (int x = 0; x < _w; ++x) {
       const float d = distance({x + 0.5f, y + 0.5f});
       const float t = std::clamp(1.0f - d / softness, 0.0f, 1.0f);
       if (t <= 0.0f) continue;
@@ -52,15 +52,15 @@ void ArtCanvas::Shadow(const std::function<float(glm::vec2)>& distance, glm::vec
 }
 
 bool ArtCanvas::SavePng(const std::filesystem::path& path) const {
-  std::vector<std::uint8_t> rgba(static_cast<size_t>(w_) * h_ * 4);
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x) {
-      const glm::vec4 c = glm::clamp(px_[static_cast<size_t>(y) * w_ + x], 0.0f, 1.0f);
+  std::vector<std::uint8_t> rgba(static_cast<size_t>(_w) * _h * 4);
+  for (int y = 0; y < _h; ++y)
+    for (int x = 0; x < _w; ++x) {
+      const glm::vec4 c = glm::clamp(_px[static_cast<size_t>(y) * _w + x], 0.0f, 1.0f);
       // PNG rows run top to bottom.
-      std::uint8_t* o = &rgba[(static_cast<size_t>(h_ - 1 - y) * w_ + x) * 4];
+      std::uint8_t* o = &rgba[(static_cast<size_t>(_h - 1 - y) * _w + x) * 4];
       for (int k = 0; k < 4; ++k) o[k] = static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
     }
-  return hc::engine::Texture::SavePng(path, w_, h_, rgba);
+  return hc::engine::Texture::SavePng(path, _w, _h, rgba);
 }
 
 float ArtCanvas::RoundedBox(glm::vec2 p, glm::vec2 center, glm::vec2 half, float radius) {

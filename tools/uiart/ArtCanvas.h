@@ -14,8 +14,8 @@ namespace hc::tools {
 class ArtCanvas {
  public:
   ArtCanvas(int width, int height);
-  int Width() const { return w_; }
-  int Height() const { return h_; }
+  int Width() const { return _w; }
+  int Height() const { return _h; }
 
   // Paints `colorAt(p)` wherever `distance(p)` (pixels, negative inside) is below zero, with one
   // pixel of smooth edge, over what is there. `p` is the pixel centre.
@@ -34,8 +34,8 @@ class ArtCanvas {
 
  private:
   void Blend(int x, int y, glm::vec4 c);
-  int w_, h_;
-  std::vector<glm::vec4> px_;
+  int _w, _h;
+  std::vector<glm::vec4> _px;
 };
 
 }  // namespace hc::tools

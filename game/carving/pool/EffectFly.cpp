@@ -8,7 +8,7 @@
 namespace hc::carving {
 
 void EffectFly::Activate(const std::string& /*templateName*/) {
-  routine_ = StartRoutine(Life());
+  _routine = StartRoutine(Life());
 }
 
 engine::Routine EffectFly::Life() {
@@ -17,12 +17,12 @@ engine::Routine EffectFly::Life() {
   if (_animator) _animator->SetTrigger("DestroyMoney");
   if (!_openScreenAudioClip.empty()) engine::Sound::PlayEffect(_openScreenAudioClip);
   co_await engine::WaitForSeconds{1.0f};
-  routine_ = {};
+  _routine = {};
   DestroyPool();
 }
 
 void EffectFly::DestroyPool() {
-  ReturnToPool(*this, routine_, OnDestroyAction);
+  ReturnToPool(*this, _routine, OnDestroyAction);
 }
 
 }  // namespace hc::carving

@@ -22,8 +22,8 @@ class EffectFly : public engine::Component, public IPoolObject {
   }
   void DestroyPool();
 
-  bool IsPooledObject() const override { return pooled_; }
-  void SetPooledObject(bool pooled) override { pooled_ = pooled; }
+  bool IsPooledObject() const override { return _pooled; }
+  void SetPooledObject(bool pooled) override { _pooled = pooled; }
   void Deactivate() override {}
   void Activate(const std::string& templateName) override;
 
@@ -33,8 +33,8 @@ class EffectFly : public engine::Component, public IPoolObject {
 
  private:
   engine::Routine Life();
-  engine::RoutineHandle routine_;
-  bool pooled_ = false;
+  engine::RoutineHandle _routine;
+  bool _pooled = false;
 };
 
 }  // namespace hc::carving

@@ -43,7 +43,7 @@ void EffectObject::Activate(const std::string& /*templateName*/) {
     _mainParticleSystem->Clear();
     _mainParticleSystem->Emit(burstCount);
   }
-  routine_ = StartRoutine(Life());
+  _routine = StartRoutine(Life());
 }
 
 void EffectObject::Deactivate() {
@@ -52,12 +52,12 @@ void EffectObject::Deactivate() {
 
 engine::Routine EffectObject::Life() {
   co_await engine::WaitForSeconds{kLifetime};
-  routine_ = {};
+  _routine = {};
   DestroyPool();
 }
 
 void EffectObject::DestroyPool() {
-  ReturnToPool(*this, routine_, OnDestroyAction);
+  ReturnToPool(*this, _routine, OnDestroyAction);
 }
 
 }  // namespace hc::carving

@@ -37,8 +37,8 @@ class EffectObject : public engine::Component, public IPoolObject {
   static void InitTemplateMaterial(const std::string& templateName, std::shared_ptr<engine::Texture> texture,
                                    const glm::vec4& colour);
 
-  bool IsPooledObject() const override { return pooled_; }
-  void SetPooledObject(bool pooled) override { pooled_ = pooled; }
+  bool IsPooledObject() const override { return _pooled; }
+  void SetPooledObject(bool pooled) override { _pooled = pooled; }
   void Deactivate() override;
   void Activate(const std::string& templateName) override;
 
@@ -48,8 +48,8 @@ class EffectObject : public engine::Component, public IPoolObject {
 
  private:
   engine::Routine Life();
-  engine::RoutineHandle routine_;
-  bool pooled_ = false;
+  engine::RoutineHandle _routine;
+  bool _pooled = false;
 };
 
 }  // namespace hc::carving

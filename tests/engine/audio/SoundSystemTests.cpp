@@ -12,23 +12,23 @@ using namespace hc::engine;
 class SoundTest : public hc::testing::EngineTest {
  protected:
   SoundTest()
-      : contentDir_(hc::testing::MakeTempDir("hc-sound")), previousContent_(FileSystem::ContentDir()) {
-    FileSystem::SetContentDir(contentDir_);
-    hc::testing::WriteWav(contentDir_ / "sounds" / "break1.wav", 0.5);
-    hc::testing::WriteWav(contentDir_ / "sounds" / "roulette.wav", 0.25);
-    hc::testing::WriteWav(contentDir_ / "sounds" / "music" / "menu.wav", 2.0, 8000, 2);
+      : _contentDir(hc::testing::MakeTempDir("hc-sound")), _previousContent(FileSystem::ContentDir()) {
+    FileSystem::SetContentDir(_contentDir);
+    hc::testing::WriteWav(_contentDir / "sounds" / "break1.wav", 0.5);
+    hc::testing::WriteWav(_contentDir / "sounds" / "roulette.wav", 0.25);
+    hc::testing::WriteWav(_contentDir / "sounds" / "music" / "menu.wav", 2.0, 8000, 2);
     auto backend = std::make_unique<NullSoundBackend>();
     null = backend.get();
     sound = &engine().AddSystem<SoundSystem>(std::move(backend));
   }
   ~SoundTest() override {
-    FileSystem::SetContentDir(previousContent_);
+    FileSystem::SetContentDir(_previousContent);
     std::error_code ec;
-    std::filesystem::remove_all(contentDir_, ec);
+    std::filesystem::remove_all(_contentDir, ec);
   }
 
-  std::filesystem::path contentDir_;
-  std::filesystem::path previousContent_;
+  std::filesystem::path _contentDir;
+  std::filesystem::path _previousContent;
   NullSoundBackend* null = nullptr;
   SoundSystem* sound = nullptr;
 };
@@ -135,7 +135,7 @@ TEST_F(SoundTest, MissingClipIsLoggedOnceAndGivesMinusOne) {
 }
 
 TEST_F(SoundTest, NamesThatLeaveTheSoundsFolderAreRefused) {
-  hc::testing::WriteWav(contentDir_ / "secret.wav", 0.1);
+  hc::testing::WriteWav(_contentDir / "secret.wav", 0.1);
   EXPECT_EQ(Sound::PlayEffect("../secret"), -1);
   EXPECT_TRUE(logs.Contains(
       LogLevel::Error, "Sound: cannot load the clip '../secret' from sounds/../secret.wav: bad clip name"));

@@ -30,11 +30,11 @@ class Recorder : public Component {
 class Spawner : public Component {
  public:
   void Update() override {
-    if (spawned_) return;
-    spawned_ = true;
+    if (_spawned) return;
+    _spawned = true;
     GameObject::Create("late").AddComponent<Recorder>();
   }
-  bool spawned_ = false;
+  bool _spawned = false;
 };
 
 class Lifecycle : public hc::testing::EngineTest {

@@ -18,16 +18,16 @@ namespace hc::testing {
 
 class TriggerRecorder : public hc::engine::Component {
  public:
-  explicit TriggerRecorder(std::vector<std::string>& log) : log_(log) {}
+  explicit TriggerRecorder(std::vector<std::string>& log) : _log(log) {}
   void OnTriggerEnter(hc::engine::Collider& other) override { Write("enter", other); }
   void OnTriggerStay(hc::engine::Collider& other) override { Write("stay", other); }
   void OnTriggerExit(hc::engine::Collider& other) override { Write("exit", other); }
 
  private:
   void Write(const char* kind, hc::engine::Collider& other) {
-    log_.push_back(GetGameObject().Name() + " " + kind + " " + other.GetGameObject().Name());
+    _log.push_back(GetGameObject().Name() + " " + kind + " " + other.GetGameObject().Name());
   }
-  std::vector<std::string>& log_;
+  std::vector<std::string>& _log;
 };
 
 class PhysicsTest : public EngineTest {

@@ -103,27 +103,27 @@ TEST_F(TweenTest, AxisMovesTouchOnlyTheirAxis) {
 // Stand-ins for UI widgets with the accessors the UI builders rely on.
 class Group : public Component {
  public:
-  float Alpha() const { return alpha_; }
-  void SetAlpha(float a) { alpha_ = a; }
-  float alpha_ = 0.0f;
+  float Alpha() const { return _alpha; }
+  void SetAlpha(float a) { _alpha = a; }
+  float _alpha = 0.0f;
 };
 class Picture : public Component {
  public:
-  glm::vec4 Color() const { return color_; }
-  void SetColor(const glm::vec4& c) { color_ = c; }
-  float FillAmount() const { return fill_; }
-  void SetFillAmount(float f) { fill_ = f; }
-  glm::vec2 AnchoredPosition() const { return anchored_; }
-  void SetAnchoredPosition(const glm::vec2& p) { anchored_ = p; }
-  glm::vec4 color_{0.2f, 0.4f, 0.6f, 1.0f};
-  float fill_ = 0.0f;
-  glm::vec2 anchored_{0.0f};
+  glm::vec4 Color() const { return _color; }
+  void SetColor(const glm::vec4& c) { _color = c; }
+  float FillAmount() const { return _fill; }
+  void SetFillAmount(float f) { _fill = f; }
+  glm::vec2 AnchoredPosition() const { return _anchored; }
+  void SetAnchoredPosition(const glm::vec2& p) { _anchored = p; }
+  glm::vec4 _color{0.2f, 0.4f, 0.6f, 1.0f};
+  float _fill = 0.0f;
+  glm::vec2 _anchored{0.0f};
 };
 class Slider : public Component {
  public:
-  float Value() const { return value_; }
-  void SetValue(float v) { value_ = v; }
-  float value_ = 0.0f;
+  float Value() const { return _value; }
+  void SetValue(float v) { _value = v; }
+  float _value = 0.0f;
 };
 
 TEST_F(TweenTest, WidgetBuildersReachTheirEnds) {
@@ -137,11 +137,11 @@ TEST_F(TweenTest, WidgetBuildersReachTheirEnds) {
   Tweens::Value(slider, 1.0f, 0.2f);
   Tweens::AnchorPos(picture, {0, -960}, 0.2f);
   Frames(12);
-  EXPECT_FLOAT_EQ(group.alpha_, 1.0f);
-  EXPECT_EQ(picture.color_, glm::vec4(0.2f, 0.4f, 0.6f, 0.0f)) << "only the opacity changes";
-  EXPECT_FLOAT_EQ(picture.fill_, 0.75f);
-  EXPECT_FLOAT_EQ(slider.value_, 1.0f);
-  EXPECT_EQ(picture.anchored_, glm::vec2(0, -960));
+  EXPECT_FLOAT_EQ(group._alpha, 1.0f);
+  EXPECT_EQ(picture._color, glm::vec4(0.2f, 0.4f, 0.6f, 0.0f)) << "only the opacity changes";
+  EXPECT_FLOAT_EQ(picture._fill, 0.75f);
+  EXPECT_FLOAT_EQ(slider._value, 1.0f);
+  EXPECT_EQ(picture._anchored, glm::vec2(0, -960));
   EXPECT_EQ(Tweens::KillTarget(&slider), 0);
 }
 

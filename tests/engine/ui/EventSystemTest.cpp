@@ -271,8 +271,8 @@ TEST_F(EventSystemTest, ClickThroughTheInputSystemOverFrames) {
   auto& canvas = Canvas();
   int clicks = 0;
   MakeButton("Play", T(canvas), {300, 300}, &clicks);
-  input_->Inject(InputEvent::Down({300, 300}));
-  input_->Inject(InputEvent::Up({300, 300}));
+  _input->Inject(InputEvent::Down({300, 300}));
+  _input->Inject(InputEvent::Up({300, 300}));
   Frames(1);
   EXPECT_EQ(clicks, 0);  // the release arrives on the next frame
   Frames(1);

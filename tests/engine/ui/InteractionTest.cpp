@@ -44,8 +44,8 @@ TEST_F(InteractionTest, ScriptClickCommandPressesTheNamedWidget) {
   // The script system runs before input so that what it injects is latched in the same frame.
   EngineTest::Restart();
   auto& script = engine().AddSystem<InputScript>();
-  input_ = &engine().AddSystem<InputSystem>();
-  ui_ = &engine().AddSystem<UiSystem>();
+  _input = &engine().AddSystem<InputSystem>();
+  _ui = &engine().AddSystem<UiSystem>();
   SetScreen(720, 1280);
   auto& canvas = Canvas();
   int clicks = 0;

@@ -20,8 +20,8 @@ namespace hc::testing {
 class UiTest : public EngineTest {
  protected:
   UiTest() {
-    input_ = &engine().AddSystem<hc::engine::InputSystem>();
-    ui_ = &engine().AddSystem<hc::engine::UiSystem>();
+    _input = &engine().AddSystem<hc::engine::InputSystem>();
+    _ui = &engine().AddSystem<hc::engine::UiSystem>();
     SetScreen(720, 1280);
   }
 
@@ -32,7 +32,7 @@ class UiTest : public EngineTest {
   int W() const { return hc::engine::Application::ScreenWidth(); }
   int H() const { return hc::engine::Application::ScreenHeight(); }
 
-  hc::engine::EventSystem& events() { return ui_->Events(); }
+  hc::engine::EventSystem& events() { return _ui->Events(); }
   // One pointer sample straight into the event system (no frame runs).
   void Pointer(bool down, bool held, bool up, glm::vec2 at) {
     events().Process({down, held, up, at}, W(), H());
@@ -54,8 +54,8 @@ class UiTest : public EngineTest {
     return *go.GetComponent<hc::engine::RectTransform>();
   }
 
-  hc::engine::InputSystem* input_ = nullptr;
-  hc::engine::UiSystem* ui_ = nullptr;
+  hc::engine::InputSystem* _input = nullptr;
+  hc::engine::UiSystem* _ui = nullptr;
 };
 
 }  // namespace hc::testing

@@ -24,8 +24,8 @@ class WidgetTest : public UiTest {
  protected:
   // Area covered by this frame's quads, in screen pixels (each quad may be a triangle).
   double DrawnArea() {
-    ui_->BuildMesh(W(), H());
-    const auto& v = ui_->LastMesh().Vertices();
+    _ui->BuildMesh(W(), H());
+    const auto& v = _ui->LastMesh().Vertices();
     double area = 0.0;
     for (size_t q = 0; q + 3 < v.size(); q += 4) {
       double a = 0.0;
@@ -77,8 +77,8 @@ TEST_F(WidgetTest, FillAmountsCoverTheirShareOfTheRectangle) {
   image.SetFillMethod(Image::FillMethod::Horizontal);
   image.SetFillOrigin(Image::Left);
   image.SetFillAmount(0.25f);
-  ui_->BuildMesh(W(), H());
-  for (const UiVertex& v : ui_->LastMesh().Vertices()) EXPECT_LE(v.position.x, 310.0f + 0.01f);
+  _ui->BuildMesh(W(), H());
+  for (const UiVertex& v : _ui->LastMesh().Vertices()) EXPECT_LE(v.position.x, 310.0f + 0.01f);
 }
 
 TEST_F(WidgetTest, FillAmountRejectsBadValues) {
@@ -102,8 +102,8 @@ TEST_F(WidgetTest, NineSliceKeepsCornersAtBorderSize) {
   Image& image = UiFactory::CreateImage("Panel", T(canvas), sprite);
   EXPECT_EQ(image.GetType(), Image::Type::Sliced);
   image.Rect()->SetSizeDelta({300, 200});
-  ui_->BuildMesh(W(), H());
-  const auto& v = ui_->LastMesh().Vertices();
+  _ui->BuildMesh(W(), H());
+  const auto& v = _ui->LastMesh().Vertices();
   ASSERT_EQ(v.size(), 9u * 4u);
   // The bottom-left corner piece: 16 x 16 pixels showing the sprite's first quarter of texture.
   const glm::vec2 size = v[2].position - v[0].position;
@@ -209,26 +209,26 @@ TEST_F(WidgetTest, InputFieldTakesTypedTextOnlyWhileFocused) {
   std::string ended;
   field.onEndEdit.AddListener([&](const std::string& s) { ended = s; });
 
-  input_->Inject(InputEvent::TextCommit("lost"));
+  _input->Inject(InputEvent::TextCommit("lost"));
   Frames(1);
   EXPECT_EQ(field.GetText(), "");
 
   ASSERT_TRUE(UiSystem::Click("Name"));
   EXPECT_TRUE(field.IsFocused());
-  EXPECT_TRUE(input_->TextInputWanted());
-  input_->Inject(InputEvent::TextCompose("ねこ"));
+  EXPECT_TRUE(_input->TextInputWanted());
+  _input->Inject(InputEvent::TextCompose("ねこ"));
   Frames(1);
   EXPECT_EQ(field.GetText(), "");
   EXPECT_EQ(field.Composition(), "ねこ");
   EXPECT_NE(label.GetText().find("ねこ"), std::string::npos);  // the composition shows in place
-  input_->Inject(InputEvent::TextCommit("猫"));
+  _input->Inject(InputEvent::TextCommit("猫"));
   Frames(1);
   EXPECT_EQ(field.GetText(), "猫");
   EXPECT_EQ(field.Composition(), "");
-  input_->Inject(InputEvent::KeyPress(Key::Return));
+  _input->Inject(InputEvent::KeyPress(Key::Return));
   Frames(1);
   EXPECT_FALSE(field.IsFocused());
-  EXPECT_FALSE(input_->TextInputWanted());
+  EXPECT_FALSE(_input->TextInputWanted());
   EXPECT_EQ(ended, "猫");
 
   // Switching the field off while editing ends the edit without telling anyone.
@@ -236,7 +236,7 @@ TEST_F(WidgetTest, InputFieldTakesTypedTextOnlyWhileFocused) {
   ended.clear();
   go.SetActive(false);
   EXPECT_FALSE(field.IsFocused());
-  EXPECT_FALSE(input_->TextInputWanted());
+  EXPECT_FALSE(_input->TextInputWanted());
   EXPECT_EQ(ended, "");
 }
 
@@ -287,13 +287,13 @@ TEST_F(WidgetTest, DifferentTexturesShareBatchesUpToTheSlotCount) {
     UiFactory::CreateImage("I" + std::to_string(i), T(canvas), Sprite::Create(textures[i % 2]));
     UiFactory::CreateImage("C" + std::to_string(i), T(canvas), nullptr);
   }
-  ui_->BuildMesh(W(), H());
-  EXPECT_EQ(ui_->LastDrawCalls(), 1);
-  EXPECT_EQ(ui_->LastMesh().QuadCount(), 8);
+  _ui->BuildMesh(W(), H());
+  EXPECT_EQ(_ui->LastDrawCalls(), 1);
+  EXPECT_EQ(_ui->LastMesh().QuadCount(), 8);
   for (int i = 2; i < 6; ++i)
     UiFactory::CreateImage("T" + std::to_string(i), T(canvas), Sprite::Create(textures[i]));
-  ui_->BuildMesh(W(), H());
-  EXPECT_EQ(ui_->LastDrawCalls(), 2);  // six textures over four slots
+  _ui->BuildMesh(W(), H());
+  EXPECT_EQ(_ui->LastDrawCalls(), 2);  // six textures over four slots
 }
 
 TEST_F(WidgetTest, MaskClipsDrawnQuadsAndTheirTextureCoordinates) {
@@ -303,8 +303,8 @@ TEST_F(WidgetTest, MaskClipsDrawnQuadsAndTheirTextureCoordinates) {
   auto tex = Texture::FromPixels(4, 4, std::vector<std::uint8_t>(64, 255));
   Image& image = UiFactory::CreateImage("Row", T(mask), Sprite::Create(tex));
   image.Rect()->Place({0, 0}, {50, -20}, {100, 60});  // x 150..250, y 80..140: right and bottom stick out
-  ui_->BuildMesh(W(), H());
-  const auto& v = ui_->LastMesh().Vertices();
+  _ui->BuildMesh(W(), H());
+  const auto& v = _ui->LastMesh().Vertices();
   ASSERT_EQ(v.size(), 4u);
   for (const UiVertex& p : v) {
     EXPECT_GE(p.position.x, 150.0f);
@@ -316,18 +316,18 @@ TEST_F(WidgetTest, MaskClipsDrawnQuadsAndTheirTextureCoordinates) {
   EXPECT_NEAR(v[2].uv.x - v[0].uv.x, 0.5f, 1e-5f);
   EXPECT_NEAR(v[2].uv.y - v[0].uv.y, 2.0f / 3.0f, 1e-5f);
   image.Rect()->SetAnchoredPosition({300, 300});  // wholly outside: nothing drawn
-  ui_->BuildMesh(W(), H());
-  EXPECT_EQ(ui_->LastMesh().QuadCount(), 0);
+  _ui->BuildMesh(W(), H());
+  EXPECT_EQ(_ui->LastMesh().QuadCount(), 0);
 }
 
 TEST_F(WidgetTest, TextDrawsOneGlyphQuadPerVisibleCharacterInItsColours) {
   auto& canvas = Canvas();
   Text& text = UiFactory::CreateText("Label", T(canvas), "ab <color=#FF0000>c</color>", 30, {0, 0, 1, 1});
   text.Rect()->Place({0.5f, 0.5f}, {0, 0}, {400, 60});
-  ui_->BuildMesh(W(), H());
-  const auto& v = ui_->LastMesh().Vertices();
+  _ui->BuildMesh(W(), H());
+  const auto& v = _ui->LastMesh().Vertices();
   ASSERT_EQ(v.size(), 3u * 4u);  // the space has no quad
-  EXPECT_EQ(ui_->LastMesh().Batches().at(0).textures[0], FontLibrary::Shared().AtlasTexture().get());
+  EXPECT_EQ(_ui->LastMesh().Batches().at(0).textures[0], FontLibrary::Shared().AtlasTexture().get());
   EXPECT_EQ(v[0].color[2], 255);
   EXPECT_EQ(v[8].color[0], 255);
   EXPECT_EQ(v[8].color[2], 0);

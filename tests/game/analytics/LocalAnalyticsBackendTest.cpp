@@ -21,14 +21,14 @@ class LocalAnalyticsBackendTest : public EngineTest {
  protected:
   // Stamps 1700000000, 1700000001, ... so the file's content is known to the byte.
   std::shared_ptr<LocalAnalyticsBackend> Backend() {
-    return std::make_shared<LocalAnalyticsBackend>([this] { return std::int64_t{1700000000} + ticks_++; });
+    return std::make_shared<LocalAnalyticsBackend>([this] { return std::int64_t{1700000000} + _ticks++; });
   }
   std::string Sink() const {
     return engine::FileSystem::ReadFile(dataDir() / "analytics.jsonl").value_or("<no file>");
   }
 
  private:
-  int ticks_ = 0;
+  int _ticks = 0;
 };
 
 TEST_F(LocalAnalyticsBackendTest, EventsAreAppendedAsJsonLines) {

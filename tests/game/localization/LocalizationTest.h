@@ -13,18 +13,18 @@ namespace hc::testing {
 
 class LocalizationTest : public EngineTest {
  protected:
-  LocalizationTest() : savedContent_(engine::FileSystem::ContentDir()), content_(MakeTempDir("hc-loc")) {
-    engine::FileSystem::SetContentDir(content_);
+  LocalizationTest() : _savedContent(engine::FileSystem::ContentDir()), _content(MakeTempDir("hc-loc")) {
+    engine::FileSystem::SetContentDir(_content);
     SetDevice("en");
   }
   ~LocalizationTest() override {
-    engine::FileSystem::SetContentDir(savedContent_);
+    engine::FileSystem::SetContentDir(_savedContent);
     std::error_code ec;
-    std::filesystem::remove_all(content_, ec);
+    std::filesystem::remove_all(_content, ec);
   }
 
   void WriteTable(const std::string& name, const std::string& xml) {
-    ASSERT_TRUE(engine::FileSystem::WriteFileAtomic(content_ / (name + ".xml"), xml));
+    ASSERT_TRUE(engine::FileSystem::WriteFileAtomic(_content / (name + ".xml"), xml));
   }
   static void SetDevice(const std::string& language) {
     engine::Application::Info().systemLanguage = language;
@@ -38,8 +38,8 @@ class LocalizationTest : public EngineTest {
   }
 
  private:
-  std::filesystem::path savedContent_;
-  std::filesystem::path content_;
+  std::filesystem::path _savedContent;
+  std::filesystem::path _content;
 };
 
 }  // namespace hc::testing
