@@ -61,7 +61,7 @@ void MainModeDriver::StartGame() {
       [](profile::TypeUpgradeEnum) { return 0.0f; });
 
   if (hud) hud->Bind(*level);
-  core::GameManager::Instance().SetStateGame(core::StateGameEnum::Game);
+  core::GameManager::Instance().SetStateGame(base::StateGameEnum::Game);
   if (services::FirebaseAnalytics::IsAwake())
     services::FirebaseAnalytics::Instance().SendLogStartLevel(profile::DataManager::Instance().LastLevel() +
                                                               1);

@@ -2,11 +2,11 @@
 // Stand-in for the advertising facade: it initialises at once and remembers whether ads were
 // switched off for the run. The facade's own issue replaces it.
 #include "engine/core/Signal.h"
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace hc::ads {
 
-class AdsService : public core::Singleton<AdsService> {
+class AdsService : public base::Singleton<AdsService> {
  public:
   void Awake() override { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
   void ManualInitialization() { _initialized = true; }

@@ -9,9 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "game/base/SoundBridge.h"
 #include "game/core/IChangeState.h"
 #include "game/core/IGame.h"
-#include "game/core/SoundBridge.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/profile/DataManager.h"
 #include "game/services/AchievementsController.h"
@@ -47,14 +47,14 @@ void GameManager::OnDestroy() {
   _sceneLoadedSubscription = 0;
 }
 
-void GameManager::Init(StateGameEnum debugGameState, const std::string& musicAudioClip, float musicValue,
-                       std::optional<RuntimeConsoleConfig> config) {
+void GameManager::Init(base::StateGameEnum debugGameState, const std::string& musicAudioClip,
+                       float musicValue, std::optional<RuntimeConsoleConfig> config) {
   _runtimeConsoleConfig = config;
   SetStateGame(debugGameState);
   _countCompleteLevel = 0;
   _idMusic = -1;
-  if (!engine::Application::IsDebugBuild()) SetStateGame(StateGameEnum::Menu);
-  if (!musicAudioClip.empty()) _idMusic = SoundBridge::PlayMusic(musicAudioClip, musicValue);
+  if (!engine::Application::IsDebugBuild()) SetStateGame(base::StateGameEnum::Menu);
+  if (!musicAudioClip.empty()) _idMusic = base::SoundBridge::PlayMusic(musicAudioClip, musicValue);
   _isNeedCheckPush = true;
 }
 
@@ -76,7 +76,7 @@ void GameManager::Update() {
   }
 }
 
-void GameManager::SetStateGame(StateGameEnum state) {
+void GameManager::SetStateGame(base::StateGameEnum state) {
   _currentStateGame = state;
   const auto listeners = _changeStatesListeners;  // a listener may unregister while being told
   for (IChangeState* l : listeners) l->OnChangeState(state);
@@ -93,26 +93,26 @@ void GameManager::RemoveStateListener(IChangeState* listener) {
   if (it != _changeStatesListeners.end()) _changeStatesListeners.erase(it);
 }
 
-void GameManager::SetTypeGame(TypeGameEnum type) {
+void GameManager::SetTypeGame(base::TypeGameEnum type) {
   _currentTypeGame = type;
   profile::DataManager::Instance().SetGameMode(type);
 }
 
 void GameManager::LoadMenu() {
-  SetTypeGame(TypeGameEnum::Default);
-  SetStateGame(StateGameEnum::Menu);
+  SetTypeGame(base::TypeGameEnum::Default);
+  SetStateGame(base::StateGameEnum::Menu);
   engine::Engine::Current().Scenes().LoadScene(kLoadingScene);
 }
 
-void GameManager::LoadMode(TypeGameEnum type) {
-  SetTypeGame(TypeGameEnum::Default);
-  SetStateGame(StateGameEnum::Menu);
+void GameManager::LoadMode(base::TypeGameEnum type) {
+  SetTypeGame(base::TypeGameEnum::Default);
+  SetStateGame(base::StateGameEnum::Menu);
   SetTypeGame(type);
   engine::Engine::Current().Scenes().LoadScene(kLoadingScene);
 }
 
 void GameManager::RestoreMenu() {
-  SetStateGame(StateGameEnum::Menu);
+  SetStateGame(base::StateGameEnum::Menu);
   // One subscription at a time: a second RestoreMenu before the load must not start the next
   // scene's game twice.
   if (_sceneLoadedSubscription != 0) return;

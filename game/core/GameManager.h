@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "game/base/Singleton.h"
+#include "game/base/StateGameEnum.h"
+#include "game/base/TypeGameEnum.h"
 #include "game/core/RuntimeConsoleConfig.h"
-#include "game/core/Singleton.h"
-#include "game/core/StateGameEnum.h"
-#include "game/core/TypeGameEnum.h"
 
 namespace hc::engine {
 class Scene;
@@ -22,7 +22,7 @@ namespace hc::core {
 
 class IChangeState;
 
-class GameManager : public Singleton<GameManager> {
+class GameManager : public base::Singleton<GameManager> {
  public:
   static constexpr const char* kLoadingScene = "loading";
 
@@ -31,11 +31,11 @@ class GameManager : public Singleton<GameManager> {
   void Update() override;
   void OnDestroy() override;
 
-  void Init(StateGameEnum debugGameState, const std::string& musicAudioClip, float musicValue,
+  void Init(base::StateGameEnum debugGameState, const std::string& musicAudioClip, float musicValue,
             std::optional<RuntimeConsoleConfig> config);
 
-  StateGameEnum CurrentStateGame() const { return _currentStateGame; }
-  TypeGameEnum CurrentTypeGame() const { return _currentTypeGame; }
+  base::StateGameEnum CurrentStateGame() const { return _currentStateGame; }
+  base::TypeGameEnum CurrentTypeGame() const { return _currentTypeGame; }
   bool NeedSkipMenu() const { return _needSkipMenu; }
   void SetNeedSkipMenu(bool value) { _needSkipMenu = value; }
   bool IsFailedLastLevel() const { return _isFailedLastLevel; }
@@ -48,17 +48,17 @@ class GameManager : public Singleton<GameManager> {
   // the asset is missing.
   const std::optional<RuntimeConsoleConfig>& RuntimeConfig();
 
-  void SetStateGame(StateGameEnum state);
+  void SetStateGame(base::StateGameEnum state);
   void AddStateListener(IChangeState* listener);
   void RemoveStateListener(IChangeState* listener);
-  void SetTypeGame(TypeGameEnum type);
+  void SetTypeGame(base::TypeGameEnum type);
 
   void LoadMenu();
-  void LoadHalloweenMode() { LoadMode(TypeGameEnum::HalloweenMode); }
-  void LoadChristmasMode() { LoadMode(TypeGameEnum::ChristmasMode); }
-  void LoadCreatorCookieMode() { LoadMode(TypeGameEnum::CreatorCookieMode); }
-  void LoadBattleMode() { LoadMode(TypeGameEnum::BattleMode); }
-  void LoadStickerMode() { LoadMode(TypeGameEnum::StickerMode); }
+  void LoadHalloweenMode() { LoadMode(base::TypeGameEnum::HalloweenMode); }
+  void LoadChristmasMode() { LoadMode(base::TypeGameEnum::ChristmasMode); }
+  void LoadCreatorCookieMode() { LoadMode(base::TypeGameEnum::CreatorCookieMode); }
+  void LoadBattleMode() { LoadMode(base::TypeGameEnum::BattleMode); }
+  void LoadStickerMode() { LoadMode(base::TypeGameEnum::StickerMode); }
   void RestoreMenu();
   void OnSceneLoadedMenu(engine::Scene& scene, engine::LoadSceneMode mode);
 
@@ -71,12 +71,12 @@ class GameManager : public Singleton<GameManager> {
   void SetLocalClockForTests(std::function<std::tm()> clock) { _localClock = std::move(clock); }
 
  private:
-  void LoadMode(TypeGameEnum type);
+  void LoadMode(base::TypeGameEnum type);
   engine::Routine StartSceneGame(bool firstFrame);
 
   bool _isNeedCheckPush = false;
-  StateGameEnum _currentStateGame = StateGameEnum::Menu;
-  TypeGameEnum _currentTypeGame = TypeGameEnum::Default;
+  base::StateGameEnum _currentStateGame = base::StateGameEnum::Menu;
+  base::TypeGameEnum _currentTypeGame = base::TypeGameEnum::Default;
   bool _needSkipMenu = false;
   std::vector<IChangeState*> _changeStatesListeners;
   std::optional<RuntimeConsoleConfig> _runtimeConsoleConfig;

@@ -1,13 +1,13 @@
 #pragma once
 // Told about every application state change, even when the state stays the same.
-#include "game/core/StateGameEnum.h"
+#include "game/base/StateGameEnum.h"
 
 namespace hc::core {
 
 class IChangeState {
  public:
   virtual ~IChangeState() = default;
-  virtual void OnChangeState(StateGameEnum newState) = 0;
+  virtual void OnChangeState(base::StateGameEnum newState) = 0;
 };
 
 }  // namespace hc::core

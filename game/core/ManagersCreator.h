@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/core/StateGameEnum.h"
+#include "game/base/StateGameEnum.h"
 #include "game/services/AchievementConfig.h"
 
 namespace hc::profile {
@@ -23,7 +23,7 @@ class ManagersCreator : public engine::Component {
   // Whether the input system was last told to report more than one touch.
   static bool MultiTouchApplied();
 
-  StateGameEnum curStateGame = StateGameEnum::Menu;
+  base::StateGameEnum curStateGame = base::StateGameEnum::Menu;
   std::string musicAudioClip;  // empty: no music
   float musicValue = 1.0f;
   std::string profileName = "MainProfile";

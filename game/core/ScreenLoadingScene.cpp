@@ -35,23 +35,23 @@ engine::Routine ScreenLoadingScene::Loading() {
   SetIndicator(0.0f);
 
   auto& data = profile::DataManager::Instance();
-  const TypeGameEnum mode = data.CurrentModeGame();
+  const base::TypeGameEnum mode = data.CurrentModeGame();
   // The holiday modes play in the main scene; their type stays in the game manager.
-  if (mode == TypeGameEnum::ChristmasMode || mode == TypeGameEnum::HalloweenMode)
-    data.SetGameMode(TypeGameEnum::Default);
+  if (mode == base::TypeGameEnum::ChristmasMode || mode == base::TypeGameEnum::HalloweenMode)
+    data.SetGameMode(base::TypeGameEnum::Default);
 
   std::string scene;
   switch (data.CurrentModeGame()) {
-    case TypeGameEnum::CreatorCookieMode:
-      data.SetGameMode(TypeGameEnum::Default);
+    case base::TypeGameEnum::CreatorCookieMode:
+      data.SetGameMode(base::TypeGameEnum::Default);
       scene = "game_creator_cookie_mode";
       break;
-    case TypeGameEnum::BattleMode:
-      data.SetGameMode(TypeGameEnum::Default);
+    case base::TypeGameEnum::BattleMode:
+      data.SetGameMode(base::TypeGameEnum::Default);
       scene = "game_battle_mode";
       break;
-    case TypeGameEnum::StickerMode:
-      data.SetGameMode(TypeGameEnum::Default);
+    case base::TypeGameEnum::StickerMode:
+      data.SetGameMode(base::TypeGameEnum::Default);
       scene = "game_sticker_mode";
       break;
     default:

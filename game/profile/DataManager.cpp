@@ -13,7 +13,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "game/ads/AdsService.h"
-#include "game/core/SoundBridge.h"
+#include "game/base/SoundBridge.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/profile/ILanguageListener.h"
 #include "game/profile/IMoneyListener.h"
@@ -178,8 +178,8 @@ void DataManager::Clear() {
   // stays in memory: it is complete, which a bare record would be too, but it is what the authors
   // meant a new player to start with.
   if (FileSystem::Exists(FilePath())) Load();
-  core::SoundBridge::SetSoundVolume(_data.SoundValue);
-  core::SoundBridge::SetMusicVolume(_data.MusicValue);
+  base::SoundBridge::SetSoundVolume(_data.SoundValue);
+  base::SoundBridge::SetMusicVolume(_data.MusicValue);
 }
 
 bool DataManager::Save() {
@@ -223,8 +223,8 @@ void DataManager::CheckFirstSession() {
 }
 
 void DataManager::UpdateRuntimeByLoadedData() {
-  core::SoundBridge::SetSoundVolume(_data.SoundValue);
-  core::SoundBridge::SetMusicVolume(_data.MusicValue);
+  base::SoundBridge::SetSoundVolume(_data.SoundValue);
+  base::SoundBridge::SetMusicVolume(_data.MusicValue);
   if (_data.PlayerData.adsDisabled) ads::AdsService::Instance().DisableAds();
 }
 
@@ -482,7 +482,7 @@ void DataManager::CompleteFirstChristmasMode() {
   _data.PlayerData.ChristmasModeData.IsCompleteFirstMode = true;
   SetDataDirty();
 }
-void DataManager::SetGameMode(core::TypeGameEnum typeGame) {
+void DataManager::SetGameMode(base::TypeGameEnum typeGame) {
   _data.PlayerData.ModeGameData.CurrentModeGame = typeGame;
   SetDataDirty();
 }
@@ -591,12 +591,12 @@ void DataManager::SetVibrationValue(bool value, bool autoSave) {
 }
 void DataManager::SetSoundValue(float value, bool autoSave) {
   _data.SoundValue = value;
-  core::SoundBridge::SetSoundVolume(value);
+  base::SoundBridge::SetSoundVolume(value);
   if (autoSave) Save();
 }
 void DataManager::SetMusicValue(float value, bool autoSave) {
   _data.MusicValue = value;
-  core::SoundBridge::SetMusicVolume(value);
+  base::SoundBridge::SetMusicVolume(value);
   if (autoSave) Save();
 }
 void DataManager::SetLanguage(TypeLanguageEnum language, bool autoSave) {

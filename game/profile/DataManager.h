@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Singleton.h"
-#include "game/core/TypeGameEnum.h"
+#include "game/base/Singleton.h"
+#include "game/base/TypeGameEnum.h"
 #include "game/profile/AchievementNames.h"
 #include "game/profile/DefaultProfile.h"
 #include "game/profile/GameData.h"
@@ -30,7 +30,7 @@ class ITicketsListener;
 class IRatingListener;
 class ILanguageListener;
 
-class DataManager : public core::Singleton<DataManager> {
+class DataManager : public base::Singleton<DataManager> {
  public:
   static constexpr int kMaxUnlockToolAds = 5;
   static constexpr int kMaxCardCounter = 100;
@@ -129,8 +129,8 @@ class DataManager : public core::Singleton<DataManager> {
   void ChristmasModeLevelUp();
   bool IsCompleteFirstChristmasMode() const { return _data.PlayerData.ChristmasModeData.IsCompleteFirstMode; }
   void CompleteFirstChristmasMode();
-  core::TypeGameEnum CurrentModeGame() const { return _data.PlayerData.ModeGameData.CurrentModeGame; }
-  void SetGameMode(core::TypeGameEnum typeGame);
+  base::TypeGameEnum CurrentModeGame() const { return _data.PlayerData.ModeGameData.CurrentModeGame; }
+  void SetGameMode(base::TypeGameEnum typeGame);
   void UnlockLocation(TypeVisualEnum visual);
   void SetCurrentLocation(TypeVisualEnum visual);
   bool CheckLockLocation(TypeVisualEnum visual) const;

@@ -1,11 +1,11 @@
 #pragma once
 // The mode the next game scene is chosen by.
-#include "game/core/TypeGameEnum.h"
+#include "game/base/TypeGameEnum.h"
 
 namespace hc::profile {
 
 struct SaveModeGameData {
-  core::TypeGameEnum CurrentModeGame = core::TypeGameEnum::Default;
+  base::TypeGameEnum CurrentModeGame = base::TypeGameEnum::Default;
 
   bool operator==(const SaveModeGameData&) const = default;
 };

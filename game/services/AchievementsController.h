@@ -2,12 +2,12 @@
 // Stand-in for the achievements controller: keeps the configuration it was given.
 #include <optional>
 
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/services/AchievementConfig.h"
 
 namespace hc::services {
 
-class AchievementsController : public core::Singleton<AchievementsController> {
+class AchievementsController : public base::Singleton<AchievementsController> {
  public:
   void Awake() override { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
   void Init(const AchievementConfig& config) { _config = config; }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/profile/TypeBaseCookieEnum.h"
 #include "game/profile/TypeMiniGameEnum.h"
 
@@ -17,7 +17,7 @@ namespace hc::services {
 class AnalyticsDependencyCheck;
 class IAnalyticsBackend;
 
-class FirebaseAnalytics : public core::Singleton<FirebaseAnalytics> {
+class FirebaseAnalytics : public base::Singleton<FirebaseAnalytics> {
  public:
   FirebaseAnalytics();
   ~FirebaseAnalytics() override;

@@ -3,14 +3,14 @@
 // and the platform views are only counted.
 #include <functional>
 
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace hc::services {
 
 class AchievementsController;
 class LeaderboardController;
 
-class GameServiceManager : public core::Singleton<GameServiceManager> {
+class GameServiceManager : public base::Singleton<GameServiceManager> {
  public:
   void Awake() override { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
 

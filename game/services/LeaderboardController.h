@@ -6,13 +6,13 @@
 #include <map>
 #include <optional>
 
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/services/AchievementConfig.h"
 #include "game/services/LeaderboardNames.h"
 
 namespace hc::services {
 
-class LeaderboardController : public core::Singleton<LeaderboardController> {
+class LeaderboardController : public base::Singleton<LeaderboardController> {
  public:
   void Awake() override { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
   void SetConfig(const AchievementConfig& config) { _config = config; }

@@ -1,10 +1,10 @@
 #pragma once
 // Stand-in for the rate-us manager: remembers how it was initialised.
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace hc::services {
 
-class RateUsManager : public core::Singleton<RateUsManager> {
+class RateUsManager : public base::Singleton<RateUsManager> {
  public:
   void Awake() override { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
   void Init(bool isFirst) {

@@ -8,12 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/base/SoundBridge.h"
 #include "game/core/GameManager.h"
 #include "game/core/IChangeState.h"
 #include "game/core/IGame.h"
 #include "game/core/ManagersCreator.h"
 #include "game/core/ScreenLoadingScene.h"
-#include "game/core/SoundBridge.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/profile/DataManager.h"
 #include "game/services/NotificationManager.h"
@@ -24,8 +24,8 @@ namespace hc::core {
 namespace {
 
 struct StateSpy : IChangeState {
-  std::vector<StateGameEnum> calls;
-  void OnChangeState(StateGameEnum s) override { calls.push_back(s); }
+  std::vector<base::StateGameEnum> calls;
+  void OnChangeState(base::StateGameEnum s) override { calls.push_back(s); }
 };
 
 // Stands in for a scene's orchestrator: counts how often the manager started it.
@@ -40,7 +40,7 @@ class GameManagerTest : public hc::testing::EngineTest {
   GameManagerTest() {
     CountingGame::started = 0;
     services::NotificationManager::Requests().clear();
-    SoundBridge::ResetForTests();
+    base::SoundBridge::ResetForTests();
     auto& scenes = engine().Scenes();
     scenes.Register("first", [](engine::Scene&) {
       auto& creator = engine::GameObject::Create("ManagersCreator").AddComponent<ManagersCreator>();
@@ -75,12 +75,13 @@ TEST_F(GameManagerTest, StateListenersAreUniqueAndToldEvenWithoutAChange) {
   gm.AddStateListener(&spy);
   StateSpy stranger;
   gm.RemoveStateListener(&stranger);
-  gm.SetStateGame(StateGameEnum::Menu);
-  gm.SetStateGame(StateGameEnum::Game);
-  EXPECT_EQ(spy.calls, (std::vector<StateGameEnum>{StateGameEnum::Menu, StateGameEnum::Game}));
-  EXPECT_EQ(gm.CurrentStateGame(), StateGameEnum::Game);
+  gm.SetStateGame(base::StateGameEnum::Menu);
+  gm.SetStateGame(base::StateGameEnum::Game);
+  EXPECT_EQ(spy.calls,
+            (std::vector<base::StateGameEnum>{base::StateGameEnum::Menu, base::StateGameEnum::Game}));
+  EXPECT_EQ(gm.CurrentStateGame(), base::StateGameEnum::Game);
   gm.RemoveStateListener(&spy);
-  gm.SetStateGame(StateGameEnum::Pause);
+  gm.SetStateGame(base::StateGameEnum::Pause);
   EXPECT_EQ(spy.calls.size(), 2u);
 }
 
@@ -93,7 +94,7 @@ TEST_F(GameManagerTest, FirstSceneWithoutAGameLogsAndStaysIdle) {
 struct ModeCase {
   const char* name;
   void (GameManager::*load)();
-  TypeGameEnum type;
+  base::TypeGameEnum type;
   const char* scene;
 };
 
@@ -102,9 +103,9 @@ class GameManagerModeTest : public GameManagerTest, public ::testing::WithParamI
 TEST_P(GameManagerModeTest, LoadGoesThroughLoadingToTheModeScene) {
   Boot();
   auto& gm = GameManager::Instance();
-  gm.SetStateGame(StateGameEnum::Game);
+  gm.SetStateGame(base::StateGameEnum::Game);
   (gm.*GetParam().load)();
-  EXPECT_EQ(gm.CurrentStateGame(), StateGameEnum::Menu);
+  EXPECT_EQ(gm.CurrentStateGame(), base::StateGameEnum::Menu);
   EXPECT_EQ(profile::DataManager::Instance().CurrentModeGame(), GetParam().type);
   Frames(1);
   EXPECT_EQ(ActiveScene(), "loading");
@@ -112,24 +113,27 @@ TEST_P(GameManagerModeTest, LoadGoesThroughLoadingToTheModeScene) {
   EXPECT_EQ(ActiveScene(), GetParam().scene);
   EXPECT_EQ(CountingGame::started, 1);
   // The profile's mode is spent once the scene is chosen; the manager keeps the type.
-  EXPECT_EQ(profile::DataManager::Instance().CurrentModeGame(), TypeGameEnum::Default);
+  EXPECT_EQ(profile::DataManager::Instance().CurrentModeGame(), base::TypeGameEnum::Default);
   EXPECT_EQ(gm.CurrentTypeGame(), GetParam().type);
   // The game scene's own creator found the managers running.
-  EXPECT_EQ(SoundBridge::MusicStarts(), 1);
+  EXPECT_EQ(base::SoundBridge::MusicStarts(), 1);
   EXPECT_EQ(profile::DataManager::Instance().ProfileName(), "MainProfile");
   EXPECT_EQ(services::RateUsManager::Instance().InitCalls(), 2);  // the first start's Load, Clear and Load
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, GameManagerModeTest,
-    ::testing::Values(
-        ModeCase{"Menu", &GameManager::LoadMenu, TypeGameEnum::Default, "game_universal"},
-        ModeCase{"Halloween", &GameManager::LoadHalloweenMode, TypeGameEnum::HalloweenMode, "game_universal"},
-        ModeCase{"Christmas", &GameManager::LoadChristmasMode, TypeGameEnum::ChristmasMode, "game_universal"},
-        ModeCase{"Creator", &GameManager::LoadCreatorCookieMode, TypeGameEnum::CreatorCookieMode,
-                 "game_creator_cookie_mode"},
-        ModeCase{"Battle", &GameManager::LoadBattleMode, TypeGameEnum::BattleMode, "game_battle_mode"},
-        ModeCase{"Sticker", &GameManager::LoadStickerMode, TypeGameEnum::StickerMode, "game_sticker_mode"}),
+    ::testing::Values(ModeCase{"Menu", &GameManager::LoadMenu, base::TypeGameEnum::Default, "game_universal"},
+                      ModeCase{"Halloween", &GameManager::LoadHalloweenMode,
+                               base::TypeGameEnum::HalloweenMode, "game_universal"},
+                      ModeCase{"Christmas", &GameManager::LoadChristmasMode,
+                               base::TypeGameEnum::ChristmasMode, "game_universal"},
+                      ModeCase{"Creator", &GameManager::LoadCreatorCookieMode,
+                               base::TypeGameEnum::CreatorCookieMode, "game_creator_cookie_mode"},
+                      ModeCase{"Battle", &GameManager::LoadBattleMode, base::TypeGameEnum::BattleMode,
+                               "game_battle_mode"},
+                      ModeCase{"Sticker", &GameManager::LoadStickerMode, base::TypeGameEnum::StickerMode,
+                               "game_sticker_mode"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, RestoreMenuTwiceStillStartsTheNextGameOnce) {

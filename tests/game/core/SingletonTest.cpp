@@ -5,14 +5,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 #include "tests/support/EngineTest.h"
 
 namespace hc::core {
 namespace {
 
-class Solo : public Singleton<Solo> {};
-class Built : public Singleton<Built> {
+class Solo : public base::Singleton<Solo> {};
+class Built : public base::Singleton<Built> {
  public:
   static constexpr const char* kPrefabName = "BuiltPrefab";
 };

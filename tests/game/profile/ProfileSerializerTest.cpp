@@ -43,7 +43,7 @@ GameData FullProfile() {
   p.LocationData.UnlockTypeVisual = {TypeVisualEnum::Visual1, TypeVisualEnum::Visual10,
                                      TypeVisualEnum::Visual10};
   p.LocationData.CountToUnlock = -7;
-  p.ModeGameData.CurrentModeGame = core::TypeGameEnum::StickerMode;
+  p.ModeGameData.CurrentModeGame = base::TypeGameEnum::StickerMode;
   p.BattleModeData = {"Пчёлка \"quoted\" \\ 蜂", 0, 17, 4, 9223372036854775807LL};
   p.StickerModeData = {"2026-01-02T03:04:05", {0, 24, 7}, 24, true};
   p.DailyRewardData = SaveDailyRewardData(6, 2, true, true);

@@ -44,7 +44,7 @@ class ToolControllerTest : public testing::EngineTest {
   void SetUnlockAll(bool on) {
     core::RuntimeConsoleConfig runtime;
     runtime.UnlockAll = on;
-    core::GameManager::Instance().Init(core::StateGameEnum::Menu, "", 1.0f, runtime);
+    core::GameManager::Instance().Init(base::StateGameEnum::Menu, "", 1.0f, runtime);
   }
   profile::PlayerData& Player() { return DataManager::Instance().PlayerData(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The kind of game a game scene runs; stored in the profile as an integer.
-namespace hc::core {
+namespace hc::base {
 
 enum class TypeGameEnum : int {
   Default = 0,
@@ -11,4 +11,4 @@ enum class TypeGameEnum : int {
   StickerMode = 5,
 };
 
-}  // namespace hc::core
+}  // namespace hc::base

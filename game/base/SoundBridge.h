@@ -4,7 +4,7 @@
 // tests without audio can check it.
 #include <string>
 
-namespace hc::core {
+namespace hc::base {
 
 class SoundBridge {
  public:
@@ -19,4 +19,4 @@ class SoundBridge {
   static void ResetForTests();
 };
 
-}  // namespace hc::core
+}  // namespace hc::base

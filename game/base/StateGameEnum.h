@@ -1,6 +1,6 @@
 #pragma once
 // What the application is doing: in a menu (or loading), paused by the settings, or playing.
-namespace hc::core {
+namespace hc::base {
 
 enum class StateGameEnum : int {
   Menu = 0,
@@ -8,4 +8,4 @@ enum class StateGameEnum : int {
   Game = 2,
 };
 
-}  // namespace hc::core
+}  // namespace hc::base

@@ -17,7 +17,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/TypeName.h"
 
-namespace hc::core {
+namespace hc::base {
 
 template <class T>
 class Singleton : public engine::Component {
@@ -79,4 +79,4 @@ class Singleton : public engine::Component {
   static inline engine::Handle<T> _slot;
 };
 
-}  // namespace hc::core
+}  // namespace hc::base

@@ -1,8 +1,8 @@
-#include "game/core/SoundBridge.h"
+#include "game/base/SoundBridge.h"
 
 #include "engine/audio/SoundSystem.h"
 
-namespace hc::core {
+namespace hc::base {
 namespace {
 
 struct State {
@@ -46,4 +46,4 @@ void SoundBridge::ResetForTests() {
   S() = State{};
 }
 
-}  // namespace hc::core
+}  // namespace hc::base
