@@ -24,7 +24,7 @@ SoundSystem::~SoundSystem() {
 }
 
 SoundSystem* SoundSystem::Current() {
-  return Engine::Exists() ? Engine::Current().GetSystem<SoundSystem>() : nullptr;
+  return Engine::TryGetSystem<SoundSystem>();
 }
 
 const SoundSystem::Clip& SoundSystem::Load(std::string_view name) {

@@ -74,6 +74,11 @@ class Engine {
       if (auto* t = dynamic_cast<T*>(s.get())) return t;
     return nullptr;
   }
+  // The running engine's system of that type, or null when there is no engine or no such system.
+  template <class T>
+  static T* TryGetSystem() {
+    return Exists() ? Current().GetSystem<T>() : nullptr;
+  }
 
   SceneManager& Scenes() { return _scenes; }
   RoutineScheduler& Routines() { return _routines; }

@@ -7,7 +7,7 @@
 namespace hc::engine {
 
 InputSystem* InputSystem::Current() {
-  return Engine::Exists() ? Engine::Current().GetSystem<InputSystem>() : nullptr;
+  return Engine::TryGetSystem<InputSystem>();
 }
 
 void InputSystem::Inject(const InputEvent& event) {

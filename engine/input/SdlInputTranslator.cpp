@@ -152,7 +152,7 @@ void TranslateSdlEvent(const SDL_Event& event, InputSystem& input, int viewportX
       return;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED: {
-      Vibration* vibration = Engine::Exists() ? Engine::Current().GetSystem<Vibration>() : nullptr;
+      Vibration* vibration = Engine::TryGetSystem<Vibration>();
       if (!vibration) return;
       if (event.type == SDL_CONTROLLERDEVICEADDED)
         vibration->OpenController(event.cdevice.which);

@@ -22,7 +22,7 @@ Vibration::~Vibration() {
 }
 
 Vibration* Vibration::Current() {
-  return Engine::Exists() ? Engine::Current().GetSystem<Vibration>() : nullptr;
+  return Engine::TryGetSystem<Vibration>();
 }
 
 void Vibration::Medium() {

@@ -21,7 +21,7 @@ PhysicsSystem::PhysicsSystem() : _world(std::make_unique<PhysicsWorld>()) {
 PhysicsSystem::~PhysicsSystem() = default;
 
 PhysicsSystem* PhysicsSystem::Current() {
-  return Engine::Exists() ? Engine::Current().GetSystem<PhysicsSystem>() : nullptr;
+  return Engine::TryGetSystem<PhysicsSystem>();
 }
 
 void PhysicsSystem::OnFixedStep(float step) {

@@ -30,7 +30,7 @@ RenderSystem::RenderSystem(bool headless) {
 RenderSystem::~RenderSystem() = default;
 
 RenderSystem* RenderSystem::Get() {
-  return Engine::Exists() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
+  return Engine::TryGetSystem<RenderSystem>();
 }
 
 void RenderSystem::AddCamera(Camera* c) {

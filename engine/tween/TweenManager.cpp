@@ -23,7 +23,7 @@ void LogTweenException(const std::string& id, const char* what) {
 }  // namespace
 
 TweenManager* TweenManager::Current() {
-  return Engine::Exists() ? Engine::Current().GetSystem<TweenManager>() : nullptr;
+  return Engine::TryGetSystem<TweenManager>();
 }
 
 void TweenManager::OnTweens(const TimeState& time) {

@@ -51,7 +51,7 @@ UiSystem::~UiSystem() {
 }
 
 UiSystem* UiSystem::Current() {
-  return Engine::Exists() ? Engine::Current().GetSystem<UiSystem>() : nullptr;
+  return Engine::TryGetSystem<UiSystem>();
 }
 
 void UiSystem::OnFrameBegin() {

@@ -34,7 +34,7 @@ std::tm LocalNow() {
 void GameManager::Awake() {
   engine::GameObject::DontDestroyOnLoad(GetGameObject());
   _idMusic = -1;
-  _changeStatesListeners.clear();
+  _changeStatesListeners.Clear();
 }
 
 void GameManager::Start() {
@@ -78,19 +78,15 @@ void GameManager::Update() {
 
 void GameManager::SetStateGame(base::StateGameEnum state) {
   _currentStateGame = state;
-  const auto listeners = _changeStatesListeners;  // a listener may unregister while being told
-  for (IChangeState* l : listeners) l->OnChangeState(state);
+  _changeStatesListeners.Notify([state](IChangeState& l) { l.OnChangeState(state); });
 }
 
 void GameManager::AddStateListener(IChangeState* listener) {
-  if (listener && std::find(_changeStatesListeners.begin(), _changeStatesListeners.end(), listener) ==
-                      _changeStatesListeners.end())
-    _changeStatesListeners.push_back(listener);
+  _changeStatesListeners.Add(listener);
 }
 
 void GameManager::RemoveStateListener(IChangeState* listener) {
-  const auto it = std::find(_changeStatesListeners.begin(), _changeStatesListeners.end(), listener);
-  if (it != _changeStatesListeners.end()) _changeStatesListeners.erase(it);
+  _changeStatesListeners.Remove(listener);
 }
 
 void GameManager::SetTypeGame(base::TypeGameEnum type) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ListenerList.h"
 #include "engine/core/Routine.h"
 #include "game/base/Singleton.h"
 #include "game/base/StateGameEnum.h"
@@ -78,7 +79,7 @@ class GameManager : public base::Singleton<GameManager> {
   base::StateGameEnum _currentStateGame = base::StateGameEnum::Menu;
   base::TypeGameEnum _currentTypeGame = base::TypeGameEnum::Default;
   bool _needSkipMenu = false;
-  std::vector<IChangeState*> _changeStatesListeners;
+  engine::ListenerList<IChangeState> _changeStatesListeners;
   std::optional<RuntimeConsoleConfig> _runtimeConsoleConfig;
   bool _isFailedLastLevel = false;
   bool _isStartingSingIn = false;

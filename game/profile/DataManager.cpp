@@ -34,15 +34,6 @@ constexpr std::int64_t kInt32Max = 2147483647;
 // A save is a few kilobytes plus the creator's icons; anything far beyond is not ours.
 constexpr size_t kMaxFileBytes = 64u << 20;
 
-template <class L>
-void AddUnique(std::vector<L*>& list, L* listener) {
-  if (listener && std::find(list.begin(), list.end(), listener) == list.end()) list.push_back(listener);
-}
-template <class L>
-void RemoveIfPresent(std::vector<L*>& list, L* listener) {
-  const auto it = std::find(list.begin(), list.end(), listener);
-  if (it != list.end()) list.erase(it);
-}
 template <class E>
 bool Contains(const std::vector<E>& list, E value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -231,43 +222,38 @@ void DataManager::UpdateRuntimeByLoadedData() {
 // ---- listeners ------------------------------------------------------------------------------
 
 void DataManager::AddMoneyListener(IMoneyListener* l) {
-  AddUnique(_moneyListeners, l);
+  _moneyListeners.Add(l);
 }
 void DataManager::RemoveMoneyListener(IMoneyListener* l) {
-  RemoveIfPresent(_moneyListeners, l);
+  _moneyListeners.Remove(l);
 }
 void DataManager::AddTicketsListener(ITicketsListener* l) {
-  AddUnique(_ticketsListeners, l);
+  _ticketsListeners.Add(l);
 }
 void DataManager::RemoveTicketsListener(ITicketsListener* l) {
-  RemoveIfPresent(_ticketsListeners, l);
+  _ticketsListeners.Remove(l);
 }
 void DataManager::AddRatingListener(IRatingListener* l) {
-  AddUnique(_ratingListeners, l);
+  _ratingListeners.Add(l);
 }
 void DataManager::RemoveRatingListener(IRatingListener* l) {
-  RemoveIfPresent(_ratingListeners, l);
+  _ratingListeners.Remove(l);
 }
 void DataManager::AddLanguageListener(ILanguageListener* l) {
-  AddUnique(_languageListeners, l);
+  _languageListeners.Add(l);
 }
 void DataManager::RemoveLanguageListener(ILanguageListener* l) {
-  RemoveIfPresent(_languageListeners, l);
+  _languageListeners.Remove(l);
 }
 
-// Notifications walk a copy, so a listener that unregisters while being told cannot skip or
-// repeat another.
 void DataManager::NotifyMoney(std::int64_t now, std::int64_t before) {
-  const auto listeners = _moneyListeners;
-  for (auto* l : listeners) l->OnMoneyChange(now, before);
+  _moneyListeners.Notify([&](IMoneyListener& l) { l.OnMoneyChange(now, before); });
 }
 void DataManager::NotifyTickets() {
-  const auto listeners = _ticketsListeners;
-  for (auto* l : listeners) l->OnTicketsChange(Tickets());
+  _ticketsListeners.Notify([&](ITicketsListener& l) { l.OnTicketsChange(Tickets()); });
 }
 void DataManager::NotifyRating() {
-  const auto listeners = _ratingListeners;
-  for (auto* l : listeners) l->OnRatingChange(RatingPlayer());
+  _ratingListeners.Notify([&](IRatingListener& l) { l.OnRatingChange(RatingPlayer()); });
 }
 
 // ---- currencies -----------------------------------------------------------------------------
@@ -603,8 +589,7 @@ void DataManager::SetLanguage(TypeLanguageEnum language, bool autoSave) {
   _data.TypeLanguage = language;
   localization::ZLocalizationManager::Instance().ChangeLanguage(language == TypeLanguageEnum::Russian ? "RU"
                                                                                                       : "EN");
-  const auto listeners = _languageListeners;
-  for (auto* l : listeners) l->OnLanguageChange(_data.TypeLanguage);
+  _languageListeners.Notify([&](ILanguageListener& l) { l.OnLanguageChange(_data.TypeLanguage); });
   if (autoSave) SetDataDirty();
 }
 void DataManager::DisableAds() {

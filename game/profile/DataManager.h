@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ListenerList.h"
 #include "game/base/Singleton.h"
 #include "game/base/TypeGameEnum.h"
 #include "game/profile/AchievementNames.h"
@@ -195,10 +196,10 @@ class DataManager : public base::Singleton<DataManager> {
   GameData _data;
   bool _dataDirty = false;
   std::shared_ptr<DefaultProfile> _defaultProfile;
-  std::vector<IMoneyListener*> _moneyListeners;
-  std::vector<ITicketsListener*> _ticketsListeners;
-  std::vector<IRatingListener*> _ratingListeners;
-  std::vector<ILanguageListener*> _languageListeners;
+  engine::ListenerList<IMoneyListener> _moneyListeners;
+  engine::ListenerList<ITicketsListener> _ticketsListeners;
+  engine::ListenerList<IRatingListener> _ratingListeners;
+  engine::ListenerList<ILanguageListener> _languageListeners;
 
   long long _deferredCall = 0;
   int _loadDepth = 0;

@@ -111,8 +111,7 @@ void LevelController::RegenerateLevel() {
   _isRegenerate = true;
   if (OnShowFailTutorAction) OnShowFailTutorAction();
   if (OnDisableInputAction) OnDisableInputAction();
-  for (IProgressListener* listener : std::vector<IProgressListener*>(_progressListeners))
-    listener->OnProgressChange(0);
+  _progressListeners.Notify([](IProgressListener& l) { l.OnProgressChange(0); });
   engine::Handle<LevelController> self(this);
   util::Invoker::InvokeDelayed(
       [self] {
@@ -131,8 +130,7 @@ void LevelController::DisplayProgress(float currentStrength, float strength) {
   if (_isRegenerate) return;
   const float progress = 1.0f - std::clamp(currentStrength / strength, 0.0f, 1.0f);
   const float shown = progress / (_levelData._winPercent / 100.0f);
-  for (IProgressListener* listener : std::vector<IProgressListener*>(_progressListeners))
-    listener->OnProgressChange(shown);
+  _progressListeners.Notify([shown](IProgressListener& l) { l.OnProgressChange(shown); });
 }
 
 void LevelController::WinLevel() {
@@ -142,16 +140,15 @@ void LevelController::WinLevel() {
 }
 
 void LevelController::AddProgressListener(IProgressListener* listener) {
-  if (std::find(_progressListeners.begin(), _progressListeners.end(), listener) == _progressListeners.end())
-    _progressListeners.push_back(listener);
+  _progressListeners.Add(listener);
 }
 
 void LevelController::RemoveProgressListener(IProgressListener* listener) {
-  std::erase(_progressListeners, listener);
+  _progressListeners.Remove(listener);
 }
 
 void LevelController::OnChangeProgressListener(IProgressListener* listener, bool isAdd) {
-  isAdd ? AddProgressListener(listener) : RemoveProgressListener(listener);
+  _progressListeners.Change(listener, isAdd);
 }
 
 void LevelController::CalculateChangeError() {

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Object.h"
 #include "game/carving/CookieModel.h"
 #include "game/carving/level/LevelConfig.h"
@@ -90,7 +91,7 @@ class LevelController : public engine::Component {
   float _helperChanceError = 0.0f;
   bool _isTutor = false;
   bool _isRegenerate = false;
-  std::vector<IProgressListener*> _progressListeners;
+  engine::ListenerList<IProgressListener> _progressListeners;
 };
 
 }  // namespace hc::carving
