@@ -13,22 +13,47 @@ function(hc_add_module name dir)
   endif()
 endfunction()
 
-# A test executable per subsystem, labelled with its subsystem and its layer.
+# Labels: the layer ("unit", "flow", "app" or "e2e") and the area ("render", "carving", ...), so
+# that `ctest -L render` finds every test of an area and `ctest -L unit` only the unit tests.
+# gtest discovery flattens a list of labels into separate properties, so they travel as one
+# label joined by ':'; `ctest -L` matches by regex, so `-L unit` and `-L physics` both find
+# "physics:unit".
+function(hc_join_labels out)
+  string(REPLACE ";" ":" _label "${ARGN}")
+  set(${out} "${_label}" PARENT_SCOPE)
+endfunction()
+
+# A test executable per folder (its own .cpp files; a sub-folder with a CMakeLists.txt of its own is
+# a separate executable), labelled with its area and its layer.
 function(hc_add_tests name)
   cmake_parse_arguments(ARG "" "" "LABELS;LIBS" ${ARGN})
-  file(GLOB_RECURSE _src CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB _src CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT _src)
     message(STATUS "${name}: no test sources yet")
     return()
   endif()
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} hc_test_support GTest::gtest GTest::gmock GTest::gtest_main hc_warnings)
-  # The discovery script flattens a list of labels into separate properties, so the labels travel
-  # as one label joined by ':'; `ctest -L` matches by regex, so `-L unit` and `-L physics` both
-  # find "physics:unit".
-  string(REPLACE ";" ":" _label "${ARG_LABELS}")
+  hc_join_labels(_label ${ARG_LABELS})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     PROPERTIES LABELS "${_label}" ENVIRONMENT "HONEYCOMB_CONTENT_DIR=${HC_CONTENT_DIR}")
+endfunction()
+
+# An end-to-end test: runs the real executable (under Xvfb where it opens a window), so it needs the
+# whole game built. Its sources are .cc files, kept out of the unit globs.
+function(hc_add_e2e_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LABELS;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} hc_engine_render hc_engine_core hc_test_support GTest::gtest
+                                        GTest::gtest_main hc_warnings)
+  target_compile_definitions(${name} PRIVATE HONEYCOMB_EXE="$<TARGET_FILE:honeycomb>")
+  add_dependencies(${name} honeycomb)
+  hc_join_labels(_label e2e ${ARG_LABELS})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    PROPERTIES LABELS "${_label}" ENVIRONMENT "HONEYCOMB_CONTENT_DIR=${HC_CONTENT_DIR}"
+               SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the unit tests under AddressSanitizer + UndefinedBehaviorSanitizer,
+# Builds and runs every test: the unit, flow and app tests under AddressSanitizer + UndefinedBehaviorSanitizer,
 # then the whole suite (unit, flow and end-to-end under Xvfb) on the release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,7 +8,7 @@ jobs=$(nproc)
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -L unit -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -L 'unit|flow|app' -j "$jobs"
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/services/FirebaseAnalytics.h"
-#include "tests/game/analytics/FakeAnalyticsBackend.h"
+#include "tests/game/services/FakeAnalyticsBackend.h"
 #include "tests/support/EngineTest.h"
 
 namespace hc::testing {
