@@ -35,10 +35,13 @@ void MainModeDriver::StartGame() {
   auto despawn = [this](engine::GameObject& object) { pool->DestroyFromPool(object); };
 
   if (auto toolConfig =
-          engine::Resources::Load<carving::ToolInformationConfig>("tools/ToolInformationConfig"))
-    tools->Init(*toolConfig, [this](const std::string& needle) { inputs->SetNewTool(needle); });
-  else
+          engine::Resources::Load<carving::ToolInformationConfig>("tools/ToolInformationConfig")) {
+    const auto& runtime = core::GameManager::Instance().RuntimeConfig();
+    tools->Init(*toolConfig, [this](const std::string& needle) { inputs->SetNewTool(needle); },
+                {.unlockAll = runtime && runtime->UnlockAll});
+  } else {
     engine::Log::Error("Tool catalogue missing: tools/ToolInformationConfig");
+  }
 
   auto config = engine::Resources::Load<carving::LevelConfig>("levels/LevelConfig");
   if (!config) {
@@ -56,9 +59,12 @@ void MainModeDriver::StartGame() {
     engine::Sound::PlayEffect("lose");
     if (hud) hud->ShowHint("tutorial_fail");
   });
-  level->Init(
-      *config, [this](bool win) { OnEnd(win); }, nullptr, nullptr, despawn, spawn,
-      [](profile::TypeUpgradeEnum) { return 0.0f; });
+  // The skins and upgrades are not in the main mode yet: no skin material, and no upgrade adds to
+  // the chance of error or to the money.
+  level->Init(*config, {.onEndGameAction = [this](bool win) { OnEnd(win); },
+                        .onDestroyPoolAction = despawn,
+                        .onSpawnPoolFunc = spawn,
+                        .onGetValueUpgradeFunc = [](profile::TypeUpgradeEnum) { return 0.0f; }});
 
   if (hud) hud->Bind(*level);
   core::GameManager::Instance().SetStateGame(base::StateGameEnum::Game);

@@ -36,8 +36,4 @@ void BuildLoadingScene(hc::engine::Scene&) {
   screen._hasPercentText = true;
 }
 
-void BuildPlaceholderGameScene(hc::engine::Scene&) {
-  AddManagersCreator();
-}
-
 }  // namespace hc::app

@@ -1,5 +1,5 @@
 #pragma once
-// Builders of the start-up, loading and (for now, empty) game scenes.
+// Builders of the start-up and loading scenes.
 namespace hc::engine {
 class Scene;
 }
@@ -11,7 +11,5 @@ namespace hc::app {
 void AddManagersCreator();
 void BuildBootScene(hc::engine::Scene& scene);
 void BuildLoadingScene(hc::engine::Scene& scene);
-// A game scene whose orchestrator is not written yet: only the managers' creator.
-void BuildPlaceholderGameScene(hc::engine::Scene& scene);
 
 }  // namespace hc::app

@@ -90,12 +90,17 @@ struct CarveScene {
 
   void Reset() {
     for (carving::CookiePart* part : cookie->PartsObject()) part->GetGameObject().SetActive(true);
-    cookie->Init([](bool) {}, [](const glm::vec3&) {},
-                 [this](engine::GameObject& o) { pool->DestroyFromPool(o); },
-                 [this](const std::string& t, const glm::vec3& p, const glm::quat& r, int type) {
-                   return pool->InstantiateFromPool(t, p, r, static_cast<carving::PoolType>(type));
-                 },
-                 [this](float, float) { ++hits; }, [](float, float) {}, 101.0f, 100.0f, [] { return 0.0f; });
+    cookie->Init({.onEndGameAction = [](bool) {},
+                  .onGenerateMoneyAction = [](const glm::vec3&) {},
+                  .onDestroyPoolAction = [this](engine::GameObject& o) { pool->DestroyFromPool(o); },
+                  .onSpawnPoolFunc =
+                      [this](const std::string& t, const glm::vec3& p, const glm::quat& r, int type) {
+                        return pool->InstantiateFromPool(t, p, r, static_cast<carving::PoolType>(type));
+                      },
+                  .onProgressAction = [this](float, float) { ++hits; },
+                  .onLoseProgressAction = [](float, float) {},
+                  .onGetUpgradeHelperChanceErrorFunc = [] { return 0.0f; }},
+                 101.0f, 100.0f);
   }
 
   // A looping figure-of-eight over the plate at finger speed (about 6 units a second).

@@ -33,9 +33,14 @@ struct Cookie {
   }
   void Reset() {
     for (auto* part : model->PartsObject()) part->GetGameObject().SetActive(true);
-    model->Init([](bool) {}, [](const glm::vec3&) {}, nullptr,
-                [](const std::string&, const glm::vec3&, const glm::quat&, int) { return nullptr; },
-                [](float, float) {}, [](float, float) {}, 101.0f, 100.0f, [] { return 0.0f; });
+    model->Init({.onEndGameAction = [](bool) {},
+                 .onGenerateMoneyAction = [](const glm::vec3&) {},
+                 .onSpawnPoolFunc = [](const std::string&, const glm::vec3&, const glm::quat&,
+                                       int) { return nullptr; },
+                 .onProgressAction = [](float, float) {},
+                 .onLoseProgressAction = [](float, float) {},
+                 .onGetUpgradeHelperChanceErrorFunc = [] { return 0.0f; }},
+                101.0f, 100.0f);
   }
 };
 

@@ -24,18 +24,13 @@ std::string Number(float v) {
 }
 }  // namespace
 
-void CookieModel::Init(std::function<void(bool)> onEndGameAction,
-                       std::function<void(const glm::vec3&)> onGenerateMoneyAction,
-                       std::function<void(engine::GameObject&)> onDestroyPoolAction,
-                       SpawnPoolFunc onSpawnPoolFunc, std::function<void(float, float)> onProgressAction,
-                       std::function<void(float, float)> onLoseProgressAction, float winPercent,
-                       float lossPercent, std::function<float()> onGetUpgradeHelperChanceErrorFunc) {
-  OnEndGameAction = std::move(onEndGameAction);
-  OnDestroyPoolAction = std::move(onDestroyPoolAction);
-  OnSpawnPoolFunc = std::move(onSpawnPoolFunc);
-  OnProgressAction = std::move(onProgressAction);
-  OnLoseProgressAction = std::move(onLoseProgressAction);
-  OnGetUpgradeHelperChanceErrorFunc = std::move(onGetUpgradeHelperChanceErrorFunc);
+void CookieModel::Init(Callbacks callbacks, float winPercent, float lossPercent) {
+  OnEndGameAction = std::move(callbacks.onEndGameAction);
+  OnDestroyPoolAction = std::move(callbacks.onDestroyPoolAction);
+  OnSpawnPoolFunc = std::move(callbacks.onSpawnPoolFunc);
+  OnProgressAction = std::move(callbacks.onProgressAction);
+  OnLoseProgressAction = std::move(callbacks.onLoseProgressAction);
+  OnGetUpgradeHelperChanceErrorFunc = std::move(callbacks.onGetUpgradeHelperChanceErrorFunc);
   _winPercent = winPercent;
   _lossPercent = lossPercent;
   _strength = 0;
@@ -43,7 +38,7 @@ void CookieModel::Init(std::function<void(bool)> onEndGameAction,
   for (CookiePart* part : _partsObject) {
     part->_cookieModel = this;
     part->_isBroken = false;
-    part->OnBrokenAction = onGenerateMoneyAction;
+    part->OnBrokenAction = callbacks.onGenerateMoneyAction;
     (part->IsEnterPart() ? _strengthEnter : _strength) += 1;
   }
   _remainInner = static_cast<int>(_strengthEnter);

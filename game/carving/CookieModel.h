@@ -36,12 +36,20 @@ class CookieModel : public engine::Component {
   std::function<void(engine::GameObject&)> OnDestroyPoolAction;
   SpawnPoolFunc OnSpawnPoolFunc;
 
-  void Init(std::function<void(bool)> onEndGameAction,
-            std::function<void(const glm::vec3&)> onGenerateMoneyAction,
-            std::function<void(engine::GameObject&)> onDestroyPoolAction, SpawnPoolFunc onSpawnPoolFunc,
-            std::function<void(float, float)> onProgressAction,
-            std::function<void(float, float)> onLoseProgressAction, float winPercent, float lossPercent,
-            std::function<float()> onGetUpgradeHelperChanceErrorFunc);
+  // What the cookie calls back; a callback left empty is skipped. Every field has an initialiser so
+  // a call site names only the callbacks it gives.
+  struct Callbacks {
+    std::function<void(bool win)> onEndGameAction = nullptr;
+    // Handed to every piece: called with the piece's position when it breaks.
+    std::function<void(const glm::vec3&)> onGenerateMoneyAction = nullptr;
+    std::function<void(engine::GameObject&)> onDestroyPoolAction = nullptr;
+    SpawnPoolFunc onSpawnPoolFunc = nullptr;
+    std::function<void(float remaining, float total)> onProgressAction = nullptr;
+    std::function<void(float remaining, float total)> onLoseProgressAction = nullptr;
+    std::function<float()> onGetUpgradeHelperChanceErrorFunc = nullptr;
+  };
+
+  void Init(Callbacks callbacks, float winPercent, float lossPercent);
   // Gives the crumb templates the texture of the cookie's current skin.
   void InitEffects();
   void GetDamage(engine::Transform& transformPart, const glm::vec3& contactPoint);

@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "game/base/SoundBridge.h"
+#include "game/core/GameModes.h"
 #include "game/core/IChangeState.h"
 #include "game/core/IGame.h"
 #include "game/localization/ZLocalizationManager.h"
@@ -103,7 +104,8 @@ void GameManager::LoadMenu() {
 void GameManager::LoadMode(base::TypeGameEnum type) {
   SetTypeGame(base::TypeGameEnum::Default);
   SetStateGame(base::StateGameEnum::Menu);
-  SetTypeGame(type);
+  // A mode not built yet has no scene to go to; its button leads to the main mode.
+  SetTypeGame(GameModes::Playable(type).type);
   engine::Engine::Current().Scenes().LoadScene(kLoadingScene);
 }
 

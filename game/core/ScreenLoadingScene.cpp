@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameModes.h"
 #include "game/profile/DataManager.h"
 
 namespace hc::core {
@@ -35,29 +36,12 @@ engine::Routine ScreenLoadingScene::Loading() {
   SetIndicator(0.0f);
 
   auto& data = profile::DataManager::Instance();
-  const base::TypeGameEnum mode = data.CurrentModeGame();
-  // The holiday modes play in the main scene; their type stays in the game manager.
-  if (mode == base::TypeGameEnum::ChristmasMode || mode == base::TypeGameEnum::HalloweenMode)
-    data.SetGameMode(base::TypeGameEnum::Default);
-
-  std::string scene;
-  switch (data.CurrentModeGame()) {
-    case base::TypeGameEnum::CreatorCookieMode:
-      data.SetGameMode(base::TypeGameEnum::Default);
-      scene = "game_creator_cookie_mode";
-      break;
-    case base::TypeGameEnum::BattleMode:
-      data.SetGameMode(base::TypeGameEnum::Default);
-      scene = "game_battle_mode";
-      break;
-    case base::TypeGameEnum::StickerMode:
-      data.SetGameMode(base::TypeGameEnum::Default);
-      scene = "game_sticker_mode";
-      break;
-    default:
-      scene = "game_universal";
-      break;
-  }
+  // A saved mode whose scene is not built yet (or a value no mode has) plays the main mode.
+  const GameModeInfo& mode = GameModes::Playable(data.CurrentModeGame());
+  // The profile's mode is spent once its scene is chosen: the next start is the main mode again.
+  // The game manager keeps the type for the scene's game.
+  if (data.CurrentModeGame() != base::TypeGameEnum::Default) data.SetGameMode(base::TypeGameEnum::Default);
+  const std::string scene = mode.sceneName;
   _chosenScene = scene;
   _scaleFactor = _helperGameValue;
   if (scene.empty()) {

@@ -26,19 +26,14 @@ int LevelController::ChooseIndex(int n, int m, int lastLevel) {
   return m + (lastLevel - n) % (n - m);
 }
 
-void LevelController::Init(const LevelConfig& levelConfig, std::function<void(bool)> onEndGameAction,
-                           std::function<void(const std::string&)> onSetSkinMaterialAction,
-                           std::function<void(engine::Material*)> onUpdateCookieSkinMaterialAction,
-                           std::function<void(engine::GameObject&)> onDestroyPoolAction,
-                           CookieModel::SpawnPoolFunc onSpawnPoolFunc,
-                           std::function<float(profile::TypeUpgradeEnum)> onGetValueUpgradeFunc) {
+void LevelController::Init(const LevelConfig& levelConfig, Callbacks callbacks) {
   _levelConfig = levelConfig;
-  OnEndGameAction = std::move(onEndGameAction);
-  OnSetSkinMaterialAction = std::move(onSetSkinMaterialAction);
-  OnUpdateCookieSkinMaterialAction = std::move(onUpdateCookieSkinMaterialAction);
-  OnDestroyPoolAction = std::move(onDestroyPoolAction);
-  OnSpawnPoolFunc = std::move(onSpawnPoolFunc);
-  OnGetValueUpgradeFunc = std::move(onGetValueUpgradeFunc);
+  OnEndGameAction = std::move(callbacks.onEndGameAction);
+  OnSetSkinMaterialAction = std::move(callbacks.onSetSkinMaterialAction);
+  OnUpdateCookieSkinMaterialAction = std::move(callbacks.onUpdateCookieSkinMaterialAction);
+  OnDestroyPoolAction = std::move(callbacks.onDestroyPoolAction);
+  OnSpawnPoolFunc = std::move(callbacks.onSpawnPoolFunc);
+  OnGetValueUpgradeFunc = std::move(callbacks.onGetValueUpgradeFunc);
 
   const int n = static_cast<int>(_levelConfig._levelsData.size());
   const int m = _levelConfig._minRandom;
@@ -76,10 +71,13 @@ void LevelController::GenerateLevel() {
     return;
   }
   _currentCookieModel.Reset(cookie);
-  cookie->Init([this](bool win) { EndLevel(win); }, [this](const glm::vec3& p) { GenerateMoney(p); },
-               OnDestroyPoolAction, OnSpawnPoolFunc,
-               [this](float current, float total) { DisplayProgress(current, total); }, nullptr,
-               _levelData._winPercent, _levelData._lossPercent, [this] { return HelperChanceError(); });
+  cookie->Init({.onEndGameAction = [this](bool win) { EndLevel(win); },
+                .onGenerateMoneyAction = [this](const glm::vec3& p) { GenerateMoney(p); },
+                .onDestroyPoolAction = OnDestroyPoolAction,
+                .onSpawnPoolFunc = OnSpawnPoolFunc,
+                .onProgressAction = [this](float current, float total) { DisplayProgress(current, total); },
+                .onGetUpgradeHelperChanceErrorFunc = [this] { return HelperChanceError(); }},
+               _levelData._winPercent, _levelData._lossPercent);
   if (OnSetSkinMaterialAction) OnSetSkinMaterialAction(cookie->MaterialPathConfig());
   LevelReward = 0;
 }

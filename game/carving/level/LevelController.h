@@ -39,12 +39,17 @@ class LevelController : public engine::Component {
   // The top bar's coin animation, from a screen point (origin bottom left).
   std::function<void(const glm::vec2&)> OnPlayCoinAction;
 
-  void Init(const LevelConfig& levelConfig, std::function<void(bool)> onEndGameAction,
-            std::function<void(const std::string&)> onSetSkinMaterialAction,
-            std::function<void(engine::Material*)> onUpdateCookieSkinMaterialAction,
-            std::function<void(engine::GameObject&)> onDestroyPoolAction,
-            CookieModel::SpawnPoolFunc onSpawnPoolFunc,
-            std::function<float(profile::TypeUpgradeEnum)> onGetValueUpgradeFunc);
+  // What the level calls back; a callback left empty is skipped.
+  struct Callbacks {
+    std::function<void(bool win)> onEndGameAction = nullptr;
+    std::function<void(const std::string&)> onSetSkinMaterialAction = nullptr;
+    std::function<void(engine::Material*)> onUpdateCookieSkinMaterialAction = nullptr;
+    std::function<void(engine::GameObject&)> onDestroyPoolAction = nullptr;
+    CookieModel::SpawnPoolFunc onSpawnPoolFunc = nullptr;
+    std::function<float(profile::TypeUpgradeEnum)> onGetValueUpgradeFunc = nullptr;
+  };
+
+  void Init(const LevelConfig& levelConfig, Callbacks callbacks);
   void InitActions(std::function<void()> onActivateInputAction, std::function<void()> onDisableInputAction);
   void InitUIActions(std::function<void()> onShowFailTutorAction);
 

@@ -9,7 +9,7 @@
 //   inputs._camera = camera;                                    // the game camera
 //   inputs._layerMask = Physics::LayerBit(kCarvingSurfaceLayer);
 //   inputs._offsetVector3 = {0, 120, 0};                        // pixels at 1280 high
-//   tools.Init(*config, [&inputs](const std::string& t) { inputs.SetNewTool(t); });
+//   tools.Init(*config, [&inputs](const std::string& t) { inputs.SetNewTool(t); }, switches);
 //   ... inputs.Init(false) when play starts; DisableInput / EnableInput around screens.
 // The holder's position is taken when the scene starts, so place it before the first frame.
 #include <cstdint>

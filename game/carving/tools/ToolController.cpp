@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "game/core/GameManager.h"
 #include "game/profile/DataManager.h"
 #include "game/util/UtilityZT.h"
 
@@ -40,7 +39,8 @@ bool AllOpen(const std::vector<ToolInfo>& infos) {
 
 }  // namespace
 
-void ToolController::Init(const ToolInformationConfig& toolInformationConfig, SetToolAction onSetToolAction) {
+void ToolController::Init(const ToolInformationConfig& toolInformationConfig, SetToolAction onSetToolAction,
+                          Switches switches) {
   _toolInformationConfig = toolInformationConfig;
   OnSetToolAction = std::move(onSetToolAction);
 
@@ -48,8 +48,7 @@ void ToolController::Init(const ToolInformationConfig& toolInformationConfig, Se
   const TypeToolEnum current = data.PlayerData().CurrentTypeTool;
   data.UnlockTool(current);
 
-  const auto& runtime = core::GameManager::Instance().RuntimeConfig();
-  if (runtime && runtime->UnlockAll) {
+  if (switches.unlockAll) {
     for (const ToolInfo& info : _toolInformationConfig.ToolInfos) data.UnlockTool(info.ToolType());
     for (const ToolInfo& info : _toolInformationConfig.SpecialToolInfos) data.UnlockTool(info.ToolType());
   }

@@ -15,7 +15,14 @@ class ToolController : public engine::Component {
  public:
   using SetToolAction = std::function<void(const std::string& needleTemplate)>;
 
-  void Init(const ToolInformationConfig& toolInformationConfig, SetToolAction onSetToolAction);
+  // The run-time switches that reach the tools. The caller reads them from the game's console
+  // config, so the carving code never looks up the managers above it.
+  struct Switches {
+    bool unlockAll = false;  // every catalogued tool is owned from Init on
+  };
+
+  void Init(const ToolInformationConfig& toolInformationConfig, SetToolAction onSetToolAction,
+            Switches switches);
 
   const ToolInformationConfig& ToolConfig() const { return _toolInformationConfig; }
 

@@ -35,15 +35,20 @@ class CookieTest : public EngineTest {
 
   // Inits with recording callbacks; the pool hands out nothing.
   void InitCookie(float win, float loss, float extra = 0.0f) {
-    cookie->Init([this](bool w) { ends.push_back(w); }, [this](const glm::vec3& p) { money.push_back(p); },
-                 nullptr, [](const std::string&, const glm::vec3&, const glm::quat&, int) { return nullptr; },
-                 [this](float r, float t) {
-                   outerProgress.push_back({r, t});
-                 },
-                 [this](float r, float t) {
-                   innerProgress.push_back({r, t});
-                 },
-                 win, loss, [extra] { return extra; });
+    cookie->Init({.onEndGameAction = [this](bool w) { ends.push_back(w); },
+                  .onGenerateMoneyAction = [this](const glm::vec3& p) { money.push_back(p); },
+                  .onSpawnPoolFunc = [](const std::string&, const glm::vec3&, const glm::quat&,
+                                        int) { return nullptr; },
+                  .onProgressAction =
+                      [this](float r, float t) {
+                        outerProgress.push_back({r, t});
+                      },
+                  .onLoseProgressAction =
+                      [this](float r, float t) {
+                        innerProgress.push_back({r, t});
+                      },
+                  .onGetUpgradeHelperChanceErrorFunc = [extra] { return extra; }},
+                 win, loss);
   }
 
   void Hit(int index) {

@@ -35,6 +35,9 @@ class Levels : public hc::testing::CookieTest {
       engine::Templates::Register(name, [name](engine::Transform* parent) -> engine::GameObject& {
         engine::GameObject& root = engine::GameObject::Create(name, parent);
         auto& model = root.AddComponent<carving::CookieModel>();
+        model._materialPathConfig = std::string("skins/") + name;
+        model._effectObjectOut = "crumbs/out";
+        model._effectObjectIn = "crumbs/in";
         for (int i = 0; i < 54; ++i)
           engine::GameObject::Create("Part", &root.GetTransform())
               .AddComponent<carving::CookiePart>()
@@ -50,12 +53,15 @@ class Levels : public hc::testing::CookieTest {
   }
 
   carving::LevelController& Start(int lastLevel) {
+    return Start(lastLevel, {.onEndGameAction = [this](bool w) { ends.push_back(w); },
+                             .onSpawnPoolFunc = [](const std::string&, const glm::vec3&, const glm::quat&,
+                                                   int) { return nullptr; }});
+  }
+  carving::LevelController& Start(int lastLevel, carving::LevelController::Callbacks callbacks) {
     profile::DataManager::Instance().SetIdLevel(lastLevel);
     level = &engine::GameObject::Create("Level").AddComponent<carving::LevelController>();
     level->AddProgressListener(&progress);
-    level->Init(
-        config, [this](bool w) { ends.push_back(w); }, nullptr, nullptr, nullptr,
-        [](const std::string&, const glm::vec3&, const glm::quat&, int) { return nullptr; }, nullptr);
+    level->Init(config, std::move(callbacks));
     cookie = level->CurrentCookieModel();
     return *level;
   }
@@ -109,6 +115,43 @@ TEST_F(Levels, TheTutorialPaysOnlyOnItsWinAndStartsOverAfterALoss) {
   for (int i = 0; i < 49; ++i) Hit(i);
   EXPECT_EQ(ends, std::vector<bool>{true});
   EXPECT_EQ(profile::DataManager::Instance().Money(), before + level->LevelReward) << "paid once, in one sum";
+}
+
+// The level hands its callbacks on by name; one landing in the wrong slot (two of them share a
+// signature) shows up here.
+TEST_F(Levels, EachCallbackReachesItsUse) {
+  std::vector<profile::TypeUpgradeEnum> asked;
+  std::vector<std::string> skins, spawned;
+  std::vector<engine::GameObject*> returned;
+  Start(1, {.onEndGameAction = [this](bool w) { ends.push_back(w); },
+            .onSetSkinMaterialAction = [&](const std::string& path) { skins.push_back(path); },
+            .onDestroyPoolAction = [&](engine::GameObject& o) { returned.push_back(&o); },
+            .onSpawnPoolFunc =
+                [&](const std::string& name, const glm::vec3&, const glm::quat&, int) {
+                  spawned.push_back(name);
+                  return nullptr;
+                },
+            .onGetValueUpgradeFunc =
+                [&](profile::TypeUpgradeEnum t) {
+                  asked.push_back(t);
+                  return t == profile::TypeUpgradeEnum::ChanceError ? 3.0f : 2.7f;
+                }});
+  ASSERT_NE(cookie, nullptr);
+  EXPECT_EQ(asked, (std::vector{profile::TypeUpgradeEnum::ChanceError, profile::TypeUpgradeEnum::Money}));
+  EXPECT_EQ(level->HelperChanceError(), 3.0f);
+  EXPECT_EQ(level->HelperAddMoney(), 2) << "the money upgrade counts in whole coins";
+  ASSERT_TRUE(cookie->OnGetUpgradeHelperChanceErrorFunc);
+  EXPECT_EQ(cookie->OnGetUpgradeHelperChanceErrorFunc(), 3.0f);
+  EXPECT_EQ(skins, std::vector<std::string>{"skins/cookies/t1"});
+
+  const auto before = profile::DataManager::Instance().Money();
+  Hit(0);
+  EXPECT_GE(profile::DataManager::Instance().Money() - before, 2 + 2) << "the range's least plus the upgrade";
+  Hit(FirstInner());
+  EXPECT_EQ(spawned, (std::vector<std::string>{"crumbs/out", "crumbs/in"}));
+  ASSERT_TRUE(cookie->OnDestroyPoolAction);
+  cookie->OnDestroyPoolAction(cookie->GetGameObject());
+  EXPECT_EQ(returned, std::vector<engine::GameObject*>{&cookie->GetGameObject()});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,19 +95,27 @@ TEST_F(GameManagerTest, FirstSceneWithoutAGameLogsAndStaysIdle) {
 struct ModeCase {
   const char* name;
   void (GameManager::*load)();
-  base::TypeGameEnum type;
+  base::TypeGameEnum plays;  // the type the manager keeps for the scene's game
   const char* scene;
+  bool fallsBack;  // the mode is not built yet: the main mode plays, with one warning
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GameManagerModeTest : public GameManagerTest, public ::testing::WithParamInterface<ModeCase> {};
 
+// Every mode's scene is registered here, so a mode that is not built must be turned away by the
+// manager and the loading screen, not by a scene that is missing.
 TEST_P(GameManagerModeTest, LoadGoesThroughLoadingToTheModeScene) {
   Boot();
   auto& gm = GameManager::Instance();
   gm.SetStateGame(base::StateGameEnum::Game);
+  logs.Clear();
   (gm.*GetParam().load)();
   EXPECT_EQ(gm.CurrentStateGame(), base::StateGameEnum::Menu);
-  EXPECT_EQ(profile::DataManager::Instance().CurrentModeGame(), GetParam().type);
+  EXPECT_EQ(profile::DataManager::Instance().CurrentModeGame(), GetParam().plays);
   Frames(1);
   EXPECT_EQ(ActiveScene(), "loading");
   Frames(12);
@@ -114,26 +123,84 @@ TEST_P(GameManagerModeTest, LoadGoesThroughLoadingToTheModeScene) {
   EXPECT_EQ(CountingGame::started, 1);
   // The profile's mode is spent once the scene is chosen; the manager keeps the type.
   EXPECT_EQ(profile::DataManager::Instance().CurrentModeGame(), base::TypeGameEnum::Default);
-  EXPECT_EQ(gm.CurrentTypeGame(), GetParam().type);
+  EXPECT_EQ(gm.CurrentTypeGame(), GetParam().plays);
+  const std::string warning =
+      std::string("Game mode ") + GetParam().name + " is not built yet; the main mode plays instead";
+  EXPECT_EQ(logs.Count(warning), GetParam().fallsBack ? 1 : 0);
   // The game scene's own creator found the managers running.
   EXPECT_EQ(base::SoundBridge::MusicStarts(), 1);
   EXPECT_EQ(profile::DataManager::Instance().ProfileName(), "MainProfile");
   EXPECT_EQ(services::RateUsManager::Instance().InitCalls(), 2);  // the first start's Load, Clear and Load
 }
 
+INSTANTIATE_TEST_SUITE_P(Modes, GameManagerModeTest,
+                         ::testing::Values(ModeCase{"Default", &GameManager::LoadMenu,
+                                                    base::TypeGameEnum::Default, "game_universal", false},
+                                           ModeCase{"HalloweenMode", &GameManager::LoadHalloweenMode,
+                                                    base::TypeGameEnum::Default, "game_universal", true},
+                                           ModeCase{"ChristmasMode", &GameManager::LoadChristmasMode,
+                                                    base::TypeGameEnum::Default, "game_universal", true},
+                                           ModeCase{"CreatorCookieMode", &GameManager::LoadCreatorCookieMode,
+                                                    base::TypeGameEnum::Default, "game_universal", true},
+                                           ModeCase{"BattleMode", &GameManager::LoadBattleMode,
+                                                    base::TypeGameEnum::Default, "game_universal", true},
+                                           ModeCase{"StickerMode", &GameManager::LoadStickerMode,
+                                                    base::TypeGameEnum::Default, "game_universal", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The profile's mode as a saved file left it, read by the loading screen of the next start.
+struct SavedModeCase {
+  const char* name;
+  int saved;
+  const char* scene;
+  const char* warning;  // empty: none
+};
+
+void PrintTo(const SavedModeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SavedModeTest : public GameManagerTest, public ::testing::WithParamInterface<SavedModeCase> {};
+
+TEST_P(SavedModeTest, LoadingPlaysTheMainModeForAModeNotBuilt) {
+  Boot();
+  profile::DataManager::Instance().SetGameMode(static_cast<base::TypeGameEnum>(GetParam().saved));
+  logs.Clear();
+  engine().Scenes().LoadScene("loading");
+  Frames(13);
+  EXPECT_EQ(ActiveScene(), GetParam().scene);
+  EXPECT_EQ(CountingGame::started, 1);
+  EXPECT_EQ(profile::DataManager::Instance().CurrentModeGame(), base::TypeGameEnum::Default);
+  EXPECT_EQ(GameManager::Instance().CurrentTypeGame(), base::TypeGameEnum::Default);
+  int warnings = 0;
+  for (const engine::LogEntry& entry : logs.Entries())
+    if (entry.level == engine::LogLevel::Warning) ++warnings;
+  if (*GetParam().warning) {
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(logs.Count(GetParam().warning), 1);
+  } else {
+    EXPECT_EQ(warnings, 0);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Modes, GameManagerModeTest,
-    ::testing::Values(ModeCase{"Menu", &GameManager::LoadMenu, base::TypeGameEnum::Default, "game_universal"},
-                      ModeCase{"Halloween", &GameManager::LoadHalloweenMode,
-                               base::TypeGameEnum::HalloweenMode, "game_universal"},
-                      ModeCase{"Christmas", &GameManager::LoadChristmasMode,
-                               base::TypeGameEnum::ChristmasMode, "game_universal"},
-                      ModeCase{"Creator", &GameManager::LoadCreatorCookieMode,
-                               base::TypeGameEnum::CreatorCookieMode, "game_creator_cookie_mode"},
-                      ModeCase{"Battle", &GameManager::LoadBattleMode, base::TypeGameEnum::BattleMode,
-                               "game_battle_mode"},
-                      ModeCase{"Sticker", &GameManager::LoadStickerMode, base::TypeGameEnum::StickerMode,
-                               "game_sticker_mode"}),
+    Saved, SavedModeTest,
+    ::testing::Values(SavedModeCase{"Default", 0, "game_universal", ""},
+                      SavedModeCase{"Halloween", 1, "game_universal",
+                                    "Game mode HalloweenMode is not built yet; the main mode plays instead"},
+                      SavedModeCase{"Christmas", 2, "game_universal",
+                                    "Game mode ChristmasMode is not built yet; the main mode plays instead"},
+                      SavedModeCase{
+                          "Creator", 3, "game_universal",
+                          "Game mode CreatorCookieMode is not built yet; the main mode plays instead"},
+                      SavedModeCase{"Battle", 4, "game_universal",
+                                    "Game mode BattleMode is not built yet; the main mode plays instead"},
+                      SavedModeCase{"Sticker", 5, "game_universal",
+                                    "Game mode StickerMode is not built yet; the main mode plays instead"},
+                      SavedModeCase{"PastTheLast", 6, "game_universal",
+                                    "Game mode value 6 is no mode; the main mode plays instead"},
+                      SavedModeCase{"Negative", -1, "game_universal",
+                                    "Game mode value -1 is no mode; the main mode plays instead"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, RestoreMenuTwiceStillStartsTheNextGameOnce) {

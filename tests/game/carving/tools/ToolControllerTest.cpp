@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/carving/tools/ToolController.h"
-#include "game/core/GameManager.h"
 #include "game/profile/DataManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -38,13 +37,9 @@ class ToolControllerTest : public testing::EngineTest {
  protected:
   ToolControllerTest() : tools(engine::GameObject::Create("Tools").AddComponent<ToolController>()) {}
 
-  void Init(const ToolInformationConfig& config = Catalogue()) {
-    tools.Init(config, [this](const std::string& t) { equipped.push_back(t); });
-  }
-  void SetUnlockAll(bool on) {
-    core::RuntimeConsoleConfig runtime;
-    runtime.UnlockAll = on;
-    core::GameManager::Instance().Init(base::StateGameEnum::Menu, "", 1.0f, runtime);
+  void Init(const ToolInformationConfig& config = Catalogue(), ToolController::Switches switches = {}) {
+    tools.Init(
+        config, [this](const std::string& t) { equipped.push_back(t); }, switches);
   }
   profile::PlayerData& Player() { return DataManager::Instance().PlayerData(); }
 
@@ -113,8 +108,7 @@ TEST_F(ToolControllerTest, UnlockAllOwnsEveryConfiguredToolAfterInit) {
   for (bool unlockAll : {false, true}) {
     SCOPED_TRACE(unlockAll);
     Player().UnlockTools = {TypeToolEnum::Tool1};
-    SetUnlockAll(unlockAll);
-    Init();
+    Init(Catalogue(), {.unlockAll = unlockAll});
     EXPECT_EQ(tools.IsAllToolOpen(), unlockAll);
     EXPECT_EQ(tools.IsAllSpecialToolOpen(), unlockAll);
     EXPECT_EQ(tools.GetLockTools().size(), unlockAll ? 0u : 3u);
@@ -174,7 +168,7 @@ TEST_F(ToolControllerTest, EmptyListsCountAsAllOpen) {
 }
 
 TEST_F(ToolControllerTest, MissingCallbackIsSkipped) {
-  tools.Init(Catalogue(), nullptr);
+  tools.Init(Catalogue(), nullptr, {});
   tools.SetTool(TypeToolEnum::Tool2);
   EXPECT_EQ(Player().CurrentTypeTool, TypeToolEnum::Tool2);
 }
