@@ -4,10 +4,12 @@
 #include "app/autoplay/AutoCarver.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/LaunchOptions.h"
 #include "game/carving/CookieModel.h"
 #include "game/carving/level/LevelController.h"
+#include "game/carving/tools/ToolInformationConfig.h"
 #include "game/core/GameManager.h"
 #include "game/profile/DataManager.h"
 #include "tests/support/EngineTest.h"
@@ -35,6 +37,11 @@ class MainModeFlow : public hc::testing::EngineTest {
       if (done()) return true;
     }
     return false;
+  }
+  // The scene's game has started: its level built the cookie.
+  static bool LevelStarted() {
+    auto* level = engine::FindObjectOfType<carving::LevelController>();
+    return level && level->CurrentCookieModel();
   }
 };
 
@@ -72,6 +79,31 @@ TEST_F(MainModeFlow, CarvingLevelOneWinsPaysAndAdvances) {
         return next && next->CurrentIndexLevel() == 2;
       },
       5));
+}
+
+// The unlock-all switch of the console config reaches the tools when the main scene starts.
+TEST_F(MainModeFlow, UnlockAllOwnsEveryToolOfTheCatalogue) {
+  auto catalogue = engine::Resources::Load<carving::ToolInformationConfig>("tools/ToolInformationConfig");
+  ASSERT_TRUE(catalogue);
+  std::vector<carving::ToolInfo> tools = catalogue->ToolInfos;
+  tools.insert(tools.end(), catalogue->SpecialToolInfos.begin(), catalogue->SpecialToolInfos.end());
+  ASSERT_GT(tools.size(), 1u);
+  engine().Scenes().LoadScene("game_universal");
+  engine().LoadPendingSceneNow();
+  ASSERT_TRUE(RunUntil([] { return LevelStarted(); }, 5));
+  auto& data = profile::DataManager::Instance();
+  int locked = 0;
+  for (const carving::ToolInfo& tool : tools) locked += data.CheckLockTool(tool.ToolType()) ? 1 : 0;
+  ASSERT_GT(locked, 0) << "a new profile owns only its first tool";
+
+  core::RuntimeConsoleConfig config;
+  config.UnlockAll = true;
+  core::GameManager::Instance().Init(base::StateGameEnum::Menu, "", 0.0f, config);
+  core::GameManager::Instance().LoadMenu();
+  ASSERT_TRUE(RunUntil([this] { return engine().Scenes().ActiveScene().Name() == "loading"; }, 3));
+  ASSERT_TRUE(RunUntil([] { return LevelStarted(); }, 5));
+  for (const carving::ToolInfo& tool : tools)
+    EXPECT_FALSE(data.CheckLockTool(tool.ToolType())) << "Tool" << static_cast<int>(tool.ToolType()) + 1;
 }
 
 }  // namespace
