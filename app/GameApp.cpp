@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "app/autoplay/AutoCarver.h"
@@ -57,10 +56,6 @@ void RegisterContent(hc::engine::Engine& engine) {
 
 int RunGame(const hc::engine::LaunchOptions& options) {
   auto backend = MakeBackend(options);
-  if (!backend) {
-    std::fprintf(stderr, "honeycomb: the window backend is not built yet; run with --headless\n");
-    return 1;
-  }
   hc::engine::Engine engine;
   AddEngineSystems(engine, options);
   RegisterContent(engine);

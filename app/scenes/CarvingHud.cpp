@@ -23,21 +23,6 @@ using namespace hc::engine;
 const glm::vec4 kInk{0.35f, 0.20f, 0.10f, 1.0f};
 const glm::vec4 kCream{1.0f, 0.97f, 0.90f, 1.0f};
 
-RectTransform& Rt(Component& c) {
-  return *c.GetComponent<RectTransform>();
-}
-
-Text& Label(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
-            int fontSize, glm::vec4 colour, TextAnchor align) {
-  GameObject& holder = UiFactory::CreateObject(name, parent, anchor, pos, size);
-  Text& text = holder.AddComponent<Text>();
-  text.SetFontSize(fontSize);
-  text.SetColor(colour);
-  text.SetAlignment(align);
-  text.SetRaycastTarget(false);
-  return text;
-}
-
 std::string Localized(const std::string& key) {
   return localization::ZLocalizationManager::Instance().GetLocalText(key);
 }
@@ -47,33 +32,33 @@ void CarvingHud::Build() {
   GameObject& canvas = UiFactory::CreateCanvas("HudCanvas", 10);
   Transform& root = canvas.GetTransform();
 
-  Image& bar = UiFactory::CreateImage("TopBar", root, SpriteLibrary::Get("panel_dark"), glm::vec4(1.0f));
-  Rt(bar).Place({0.0f, 1.0f}, {24.0f, -24.0f}, {300.0f, 88.0f});
-  Rt(bar).SetPivot({0.0f, 1.0f});
+  Image& bar = UiFactory::CreatePlacedImage("TopBar", root, SpriteLibrary::Get("panel_dark"), {0.0f, 1.0f},
+                                            {24.0f, -24.0f}, {300.0f, 88.0f});
+  UiFactory::Rect(bar).SetPivot({0.0f, 1.0f});
   bar.SetRaycastTarget(false);
-  _coinIcon = &UiFactory::CreateImage("CoinIcon", bar.GetTransform(), SpriteLibrary::Get("coin"));
-  Rt(*_coinIcon).Place({0.0f, 0.5f}, {14.0f, 0.0f}, {64.0f, 64.0f});
-  Rt(*_coinIcon).SetPivot({0.0f, 0.5f});
+  _coinIcon = &UiFactory::CreatePlacedImage("CoinIcon", bar.GetTransform(), SpriteLibrary::Get("coin"),
+                                            {0.0f, 0.5f}, {14.0f, 0.0f}, {64.0f, 64.0f});
+  UiFactory::Rect(*_coinIcon).SetPivot({0.0f, 0.5f});
   _coinIcon->SetRaycastTarget(false);
-  _moneyText = &Label("MoneyText", bar.GetTransform(), {0.0f, 0.5f}, {92.0f, 0.0f}, {200.0f, 64.0f}, 44,
-                      kCream, TextAnchor::MiddleLeft);
-  Rt(*_moneyText).SetPivot({0.0f, 0.5f});
+  _moneyText = &UiFactory::CreatePlacedText("MoneyText", bar.GetTransform(), {0.0f, 0.5f}, {92.0f, 0.0f},
+                                            {200.0f, 64.0f}, "", 44, kCream, TextAnchor::MiddleLeft);
+  UiFactory::Rect(*_moneyText).SetPivot({0.0f, 0.5f});
 
-  _levelText = &Label("LevelText", root, {0.5f, 1.0f}, {0.0f, -150.0f}, {520.0f, 70.0f}, 52, kCream,
-                      TextAnchor::MiddleCenter);
-  Image& track = UiFactory::CreateImage("ProgressBar", root, SpriteLibrary::Get("bar_back"), glm::vec4(1.0f));
-  Rt(track).Place({0.5f, 1.0f}, {0.0f, -215.0f}, {520.0f, 44.0f});
+  _levelText = &UiFactory::CreatePlacedText("LevelText", root, {0.5f, 1.0f}, {0.0f, -150.0f}, {520.0f, 70.0f},
+                                            "", 52, kCream);
+  Image& track = UiFactory::CreatePlacedImage("ProgressBar", root, SpriteLibrary::Get("bar_back"),
+                                              {0.5f, 1.0f}, {0.0f, -215.0f}, {520.0f, 44.0f});
   track.SetRaycastTarget(false);
   _progressFill = &UiFactory::CreateImage("ProgressFill", track.GetTransform(),
                                           SpriteLibrary::Get("bar_fill"), {0.40f, 0.78f, 0.33f, 1.0f});
-  Rt(*_progressFill).Stretch(4.0f);
+  UiFactory::Rect(*_progressFill).Stretch(4.0f);
   _progressFill->SetType(Image::Type::Filled);
   _progressFill->SetFillMethod(Image::FillMethod::Horizontal);
   _progressFill->SetFillAmount(0.0f);
   _progressFill->SetRaycastTarget(false);
 
-  _hintText = &Label("HintText", root, {0.5f, 0.0f}, {0.0f, 150.0f}, {640.0f, 120.0f}, 38, kCream,
-                     TextAnchor::MiddleCenter);
+  _hintText = &UiFactory::CreatePlacedText("HintText", root, {0.5f, 0.0f}, {0.0f, 150.0f}, {640.0f, 120.0f},
+                                           "", 38, kCream);
 }
 
 void CarvingHud::Bind(carving::LevelController& level) {

@@ -1,7 +1,6 @@
 #include "app/templates/ToolTemplates.h"
 
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,63 +41,6 @@ constexpr float kPi = 3.14159265358979f;
 // The model leans its top to the right, as a right hand holds a needle, so a camera looking down
 // on the cookie still sees its length. The lean pivots on the tip, which stays on the collider.
 constexpr float kLeanDegrees = -16.0f;
-
-// A solid of revolution around Y. `profile` runs (radius, height) from one end to the other; a
-// profile that starts and ends on the axis is closed. Each profile segment gets its own normal so
-// rims stay crisp while the surface stays round around the axis.
-MeshPtr Lathe(const std::vector<vec2>& profile, int segments = 20) {
-  auto mesh = std::make_shared<Mesh>();
-  mesh->name = "Lathe";
-  for (size_t k = 0; k + 1 < profile.size(); ++k) {
-    const vec2 a = profile[k], b = profile[k + 1];
-    const vec2 d = b - a;
-    if (glm::length(d) < 1e-6f) continue;
-    const vec2 n2 = glm::normalize(vec2(d.y, -d.x));
-    const auto base = static_cast<std::uint32_t>(mesh->positions.size());
-    for (int j = 0; j <= segments; ++j) {
-      const float t = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
-      const float c = std::cos(t), s = std::sin(t);
-      const vec3 normal = glm::normalize(vec3(n2.x * c, n2.y, n2.x * s));
-      const float u = static_cast<float>(j) / static_cast<float>(segments);
-      mesh->positions.push_back({a.x * c, a.y, a.x * s});
-      mesh->normals.push_back(normal);
-      mesh->uvs.push_back({u, static_cast<float>(k) / static_cast<float>(profile.size())});
-      mesh->positions.push_back({b.x * c, b.y, b.x * s});
-      mesh->normals.push_back(normal);
-      mesh->uvs.push_back({u, static_cast<float>(k + 1) / static_cast<float>(profile.size())});
-    }
-    for (int j = 0; j < segments; ++j) {
-      const std::uint32_t a0 = base + 2 * j, b0 = a0 + 1, a1 = a0 + 2, b1 = a0 + 3;
-      const std::uint32_t quads[2][3] = {{a0, a1, b1}, {a0, b1, b0}};
-      for (const auto& q : quads) {
-        const vec3 &p0 = mesh->positions[q[0]], &p1 = mesh->positions[q[1]], &p2 = mesh->positions[q[2]];
-        const vec3 face = glm::cross(p1 - p0, p2 - p0);
-        if (glm::length(face) < 1e-12f) continue;  // sliver at the axis
-        const vec3 expected = mesh->normals[q[0]] + mesh->normals[q[1]] + mesh->normals[q[2]];
-        if (glm::dot(face, expected) >= 0.0f)
-          mesh->indices.insert(mesh->indices.end(), {q[0], q[1], q[2]});
-        else
-          mesh->indices.insert(mesh->indices.end(), {q[0], q[2], q[1]});
-      }
-    }
-  }
-  return mesh;
-}
-
-// A closed ring in the XZ plane around Y.
-MeshPtr Torus(float ringRadius, float tubeRadius, int tubeSegments = 10, int segments = 24) {
-  std::vector<vec2> profile;
-  for (int i = 0; i <= tubeSegments; ++i) {
-    const float t = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(tubeSegments);
-    profile.push_back({ringRadius + tubeRadius * std::cos(t), tubeRadius * std::sin(t)});
-  }
-  return Lathe(profile, segments);
-}
-
-// A cone standing on its point at y = 0, `height` tall, closed on top.
-MeshPtr PointedCone(float radius, float height, int segments = 20) {
-  return Lathe({{0.0f, 0.0f}, {radius, height}, {0.0f, height}}, segments);
-}
 
 MaterialPtr Lit(const vec4& color) {
   return Material::Create(ShaderKind::LitTextured, color);
@@ -177,9 +119,10 @@ void SewingNeedle(Kit& k) {
   auto steel = Lit(kSteel);
   k.Part(
       "Shaft",
-      Lathe({{0.0f, 0.0f}, {0.014f, 0.05f}, {0.026f, 0.16f}, {0.026f, 0.98f}, {0.02f, 1.02f}, {0.0f, 1.03f}}),
+      MeshBuilder::Lathe(
+          {{0.0f, 0.0f}, {0.014f, 0.05f}, {0.026f, 0.16f}, {0.026f, 0.98f}, {0.02f, 1.02f}, {0.0f, 1.03f}}),
       steel, {0, 0, 0});
-  k.Part("Eye", Torus(0.034f, 0.011f), steel, {0, 1.07f, 0}, {90, 0, 0});
+  k.Part("Eye", MeshBuilder::Torus(0.034f, 0.011f), steel, {0, 1.07f, 0}, {90, 0, 0});
   auto thread = Lit(kRed);
   k.Link("Thread", {0.0f, 1.07f, 0.0f}, {0.12f, 0.98f, 0.0f}, 0.009f, thread);
   k.Link("Thread", {0.12f, 0.98f, 0.0f}, {0.16f, 0.78f, 0.0f}, 0.009f, thread);
@@ -188,7 +131,8 @@ void SewingNeedle(Kit& k) {
 
 void GoldenPin(Kit& k) {
   auto gold = Lit(kGold);
-  k.Part("Shaft", Lathe({{0.0f, 0.0f}, {0.018f, 0.06f}, {0.024f, 0.14f}, {0.024f, 0.96f}, {0.0f, 0.96f}}),
+  k.Part("Shaft",
+         MeshBuilder::Lathe({{0.0f, 0.0f}, {0.018f, 0.06f}, {0.024f, 0.14f}, {0.024f, 0.96f}, {0.0f, 0.96f}}),
          gold, {0, 0, 0});
   k.Part("Collar", MeshBuilder::Cylinder(0.04f, 0.03f), gold, {0, 0.95f, 0});
   k.Part("Pearl", MeshBuilder::Sphere(0.11f), Lit({0.95f, 0.35f, 0.55f, 1.0f}), {0, 1.07f, 0});
@@ -213,8 +157,8 @@ void CandyCane(Kit& k) {
 void Fork(Kit& k) {
   auto steel = Lit(kSteel);
   for (float x : {-0.055f, 0.0f, 0.055f})
-    k.Part("Tine", Lathe({{0.0f, 0.0f}, {0.012f, 0.03f}, {0.013f, 0.26f}, {0.0f, 0.26f}}, 10), steel,
-           {x, 0, 0});
+    k.Part("Tine", MeshBuilder::Lathe({{0.0f, 0.0f}, {0.012f, 0.03f}, {0.013f, 0.26f}, {0.0f, 0.26f}}, 10),
+           steel, {x, 0, 0});
   k.Part("Bridge", MeshBuilder::Box({0.15f, 0.07f, 0.028f}), steel, {0, 0.28f, 0});
   k.Part("Neck", MeshBuilder::Box({0.05f, 0.14f, 0.024f}), steel, {0, 0.38f, 0});
   k.Part("Handle", MeshBuilder::Box({0.075f, 0.5f, 0.026f}), steel, {0, 0.7f, 0});
@@ -222,7 +166,7 @@ void Fork(Kit& k) {
 }
 
 void FeatherQuill(Kit& k) {
-  k.Part("Nib", PointedCone(0.03f, 0.14f), Lit(kBlack), {0, 0, 0});
+  k.Part("Nib", MeshBuilder::PointedCone(0.03f, 0.14f), Lit(kBlack), {0, 0, 0});
   k.Rod("Quill", 0.018f, 0.13f, 1.25f, Lit(kWhite));
   auto vane = Lit({0.45f, 0.72f, 0.95f, 1.0f});
   auto tip = Lit({0.18f, 0.36f, 0.78f, 1.0f});
@@ -237,7 +181,8 @@ void Screwdriver(Kit& k) {
   k.Rod("Shaft", 0.018f, 0.06f, 0.6f, steel);
   auto yellow = Lit({0.98f, 0.82f, 0.1f, 1.0f});
   k.Part("Handle",
-         Lathe({{0.0f, 0.58f}, {0.05f, 0.6f}, {0.075f, 0.7f}, {0.08f, 0.9f}, {0.07f, 1.02f}, {0.0f, 1.04f}}),
+         MeshBuilder::Lathe(
+             {{0.0f, 0.58f}, {0.05f, 0.6f}, {0.075f, 0.7f}, {0.08f, 0.9f}, {0.07f, 1.02f}, {0.0f, 1.04f}}),
          yellow, {0, 0, 0});
   auto black = Lit(kBlack);
   for (float y : {0.72f, 0.8f, 0.88f}) k.Part("Grip", MeshBuilder::Cylinder(0.083f, 0.03f), black, {0, y, 0});
@@ -246,12 +191,13 @@ void Screwdriver(Kit& k) {
 void Carrot(Kit& k) {
   auto orange = Lit({0.96f, 0.5f, 0.1f, 1.0f});
   k.Part("Root",
-         Lathe({{0.0f, 0.0f}, {0.03f, 0.12f}, {0.07f, 0.45f}, {0.09f, 0.68f}, {0.07f, 0.74f}, {0.0f, 0.76f}}),
+         MeshBuilder::Lathe(
+             {{0.0f, 0.0f}, {0.03f, 0.12f}, {0.07f, 0.45f}, {0.09f, 0.68f}, {0.07f, 0.74f}, {0.0f, 0.76f}}),
          orange, {0, 0, 0});
   auto ridge = Lit({0.82f, 0.38f, 0.06f, 1.0f});
   for (float y : {0.22f, 0.36f, 0.5f, 0.62f}) {
     const float r = 0.03f + (0.09f - 0.03f) * (y - 0.12f) / 0.56f;
-    k.Part("Ridge", Torus(r, 0.008f, 6, 18), ridge, {0, y, 0});
+    k.Part("Ridge", MeshBuilder::Torus(r, 0.008f, 6, 18), ridge, {0, y, 0});
   }
   auto leaf = Lit({0.25f, 0.7f, 0.2f, 1.0f});
   for (float a : {-30.0f, 0.0f, 30.0f})
@@ -263,7 +209,7 @@ void FishBone(Kit& k) {
   auto bone = Lit({0.93f, 0.92f, 0.86f, 1.0f});
   k.Link("TailLeft", {0.0f, 0.07f, 0.0f}, {-0.06f, 0.03f, 0.0f}, 0.014f, bone);
   k.Link("TailRight", {0.0f, 0.07f, 0.0f}, {0.06f, 0.03f, 0.0f}, 0.014f, bone);
-  k.Part("Point", PointedCone(0.016f, 0.05f), bone, {0, 0, 0});
+  k.Part("Point", MeshBuilder::PointedCone(0.016f, 0.05f), bone, {0, 0, 0});
   k.Rod("Spine", 0.016f, 0.05f, 0.86f, bone);
   for (int i = 0; i < 6; ++i) {
     const float y = 0.2f + 0.1f * static_cast<float>(i);
@@ -276,12 +222,12 @@ void FishBone(Kit& k) {
 }
 
 void Umbrella(Kit& k) {
-  k.Part("Ferrule", PointedCone(0.02f, 0.08f), Lit(kSteel), {0, 0, 0});
+  k.Part("Ferrule", MeshBuilder::PointedCone(0.02f, 0.08f), Lit(kSteel), {0, 0, 0});
   auto canopy = Lit({0.16f, 0.22f, 0.55f, 1.0f});
-  k.Part(
-      "Canopy",
-      Lathe({{0.0f, 0.07f}, {0.05f, 0.14f}, {0.075f, 0.4f}, {0.05f, 0.58f}, {0.02f, 0.62f}, {0.0f, 0.62f}}),
-      canopy, {0, 0, 0});
+  k.Part("Canopy",
+         MeshBuilder::Lathe(
+             {{0.0f, 0.07f}, {0.05f, 0.14f}, {0.075f, 0.4f}, {0.05f, 0.58f}, {0.02f, 0.62f}, {0.0f, 0.62f}}),
+         canopy, {0, 0, 0});
   k.Part("Strap", MeshBuilder::Cylinder(0.078f, 0.03f), Lit(kRed), {0, 0.42f, 0});
   k.Rod("Shaft", 0.018f, 0.6f, 0.92f, Lit(kDarkSteel));
   auto wood = Lit(kWood);
@@ -290,13 +236,15 @@ void Umbrella(Kit& k) {
 }
 
 void Pencil(Kit& k) {
-  k.Part("Lead", PointedCone(0.016f, 0.05f), Lit({0.2f, 0.2f, 0.22f, 1.0f}), {0, 0, 0});
-  k.Part("Wood", Lathe({{0.016f, 0.05f}, {0.052f, 0.17f}, {0.0f, 0.17f}}), Lit({0.93f, 0.78f, 0.55f, 1.0f}),
-         {0, 0, 0});
+  k.Part("Lead", MeshBuilder::PointedCone(0.016f, 0.05f), Lit({0.2f, 0.2f, 0.22f, 1.0f}), {0, 0, 0});
+  k.Part("Wood", MeshBuilder::Lathe({{0.016f, 0.05f}, {0.052f, 0.17f}, {0.0f, 0.17f}}),
+         Lit({0.93f, 0.78f, 0.55f, 1.0f}), {0, 0, 0});
   k.Part("Body", MeshBuilder::HexagonalPrism(0.055f, 0.8f), Lit({0.98f, 0.8f, 0.12f, 1.0f}), {0, 0.57f, 0});
   k.Rod("Band", 0.052f, 0.97f, 1.05f, Lit(kSteel));
-  k.Part("Eraser", Lathe({{0.0f, 1.05f}, {0.048f, 1.05f}, {0.048f, 1.12f}, {0.035f, 1.15f}, {0.0f, 1.155f}}),
-         Lit({0.96f, 0.55f, 0.62f, 1.0f}), {0, 0, 0});
+  k.Part(
+      "Eraser",
+      MeshBuilder::Lathe({{0.0f, 1.05f}, {0.048f, 1.05f}, {0.048f, 1.12f}, {0.035f, 1.15f}, {0.0f, 1.155f}}),
+      Lit({0.96f, 0.55f, 0.62f, 1.0f}), {0, 0, 0});
 }
 
 void Lightsaber(Kit& k) {
@@ -312,24 +260,15 @@ void Lightsaber(Kit& k) {
   k.Rod("Pommel", 0.05f, 1.28f, 1.32f, Lit(kSteel));
 }
 
-std::vector<vec2> StarOutline(float outer, float inner) {
-  std::vector<vec2> points;
-  for (int i = 0; i < 10; ++i) {
-    const float a = kPi / 2.0f + kPi * static_cast<float>(i) / 5.0f;
-    const float r = i % 2 ? inner : outer;
-    points.push_back({r * std::cos(a), r * std::sin(a)});
-  }
-  return points;
-}
-
 void MagicWand(Kit& k) {
   auto white = Lit(kWhite);
-  k.Part("Tip", Lathe({{0.0f, 0.0f}, {0.022f, 0.02f}, {0.026f, 0.12f}, {0.0f, 0.12f}}), white, {0, 0, 0});
+  k.Part("Tip", MeshBuilder::Lathe({{0.0f, 0.0f}, {0.022f, 0.02f}, {0.026f, 0.12f}, {0.0f, 0.12f}}), white,
+         {0, 0, 0});
   k.Rod("Wand", 0.028f, 0.12f, 0.86f, Lit(kBlack));
   k.Rod("Cap", 0.03f, 0.86f, 0.92f, white);
   // The star's outline lies in XZ; standing it up turns its face to the camera.
-  k.Part("Star", MeshBuilder::ExtrudedPolygon(StarOutline(0.18f, 0.075f), 0.04f), Lit(kGold), {0, 1.08f, 0},
-         {-90, 0, 0});
+  k.Part("Star", MeshBuilder::ExtrudedPolygon(MeshBuilder::StarOutline(0.18f, 0.075f), 0.04f), Lit(kGold),
+         {0, 1.08f, 0}, {-90, 0, 0});
   auto sparkle = Glow({1.0f, 0.95f, 0.55f, 1.0f});
   for (const vec3& p :
        {vec3(-0.2f, 1.22f, 0), vec3(0.22f, 1.18f, 0), vec3(0.16f, 0.9f, 0), vec3(-0.17f, 0.93f, 0)})
@@ -338,9 +277,10 @@ void MagicWand(Kit& k) {
 
 void Sceptre(Kit& k) {
   auto gold = Lit(kGold);
-  k.Part("Point", PointedCone(0.03f, 0.1f), gold, {0, 0, 0});
+  k.Part("Point", MeshBuilder::PointedCone(0.03f, 0.1f), gold, {0, 0, 0});
   k.Rod("Staff", 0.026f, 0.1f, 0.9f, gold);
-  for (float y : {0.3f, 0.6f, 0.88f}) k.Part("Ring", Torus(0.03f, 0.012f, 6, 18), gold, {0, y, 0});
+  for (float y : {0.3f, 0.6f, 0.88f})
+    k.Part("Ring", MeshBuilder::Torus(0.03f, 0.012f, 6, 18), gold, {0, y, 0});
   k.Part("Orb", MeshBuilder::Sphere(0.075f), gold, {0, 0.97f, 0});
   auto ruby = Lit({0.75f, 0.05f, 0.2f, 1.0f});
   for (int i = 0; i < 6; ++i) {
@@ -352,11 +292,11 @@ void Sceptre(Kit& k) {
 }
 
 void IceCream(Kit& k) {
-  k.Part("Cone", Lathe({{0.0f, 0.0f}, {0.11f, 0.46f}, {0.0f, 0.46f}}), Lit({0.85f, 0.62f, 0.35f, 1.0f}),
-         {0, 0, 0});
+  k.Part("Cone", MeshBuilder::Lathe({{0.0f, 0.0f}, {0.11f, 0.46f}, {0.0f, 0.46f}}),
+         Lit({0.85f, 0.62f, 0.35f, 1.0f}), {0, 0, 0});
   auto waffle = Lit({0.66f, 0.43f, 0.2f, 1.0f});
   for (float y : {0.15f, 0.27f, 0.39f})
-    k.Part("Waffle", Torus(0.11f * y / 0.46f, 0.007f, 6, 18), waffle, {0, y, 0});
+    k.Part("Waffle", MeshBuilder::Torus(0.11f * y / 0.46f, 0.007f, 6, 18), waffle, {0, y, 0});
   k.Part("Strawberry", MeshBuilder::Sphere(0.13f), Lit({0.98f, 0.6f, 0.7f, 1.0f}), {0, 0.54f, 0});
   k.Part("Mint", MeshBuilder::Sphere(0.115f), Lit({0.6f, 0.92f, 0.75f, 1.0f}), {0, 0.74f, 0});
   k.Part("Cherry", MeshBuilder::Sphere(0.04f), Lit(kRed), {0, 0.88f, 0});

@@ -216,6 +216,14 @@ void Engine::ForEachLive(std::vector<Component*>& list, const char* name, F&& ca
   }
 }
 
+template <class F>
+void Engine::ForEachAwakeActive(const char* name, F&& call) {
+  // Over a copy: a callback may add components, and those have not been told anything yet.
+  const std::vector<Component*> snapshot = _components;
+  for (Component* c : snapshot)
+    if (!c->_removed && c->_awoken && c->_gameObject->ActiveInHierarchy()) Guard(*c, name, [&] { call(c); });
+}
+
 void Engine::RunFixedSteps() {
   const double step = _time.fixedDeltaTime;
   _fixedAccumulator += _time.deltaTime;
@@ -281,10 +289,7 @@ void Engine::Quit() {
   if (_quitDone) return;
   _quitDone = true;
   _app.quitRequested = true;
-  const std::vector<Component*> snapshot = _components;
-  for (Component* c : snapshot)
-    if (!c->_removed && c->_awoken && c->_gameObject->ActiveInHierarchy())
-      Guard(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+  ForEachAwakeActive("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
   for (auto& s : _systems) s->OnApplicationQuit();
   Prefs::Save();
 }
@@ -292,19 +297,13 @@ void Engine::Quit() {
 void Engine::SendApplicationFocus(bool focused) {
   if (_app.focused == focused) return;
   _app.focused = focused;
-  const std::vector<Component*> snapshot = _components;
-  for (Component* c : snapshot)
-    if (!c->_removed && c->_awoken && c->_gameObject->ActiveInHierarchy())
-      Guard(*c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+  ForEachAwakeActive("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
 void Engine::SendApplicationPause(bool paused) {
   if (_app.paused == paused) return;
   _app.paused = paused;
-  const std::vector<Component*> snapshot = _components;
-  for (Component* c : snapshot)
-    if (!c->_removed && c->_awoken && c->_gameObject->ActiveInHierarchy())
-      Guard(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+  ForEachAwakeActive("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 }  // namespace hc::engine

@@ -136,6 +136,9 @@ class Engine {
   void RunStarts();
   template <class F>
   void ForEachLive(std::vector<Component*>& list, const char* name, F&& call);
+  // Application events go to every woken component on an active object, enabled or not.
+  template <class F>
+  void ForEachAwakeActive(const char* name, F&& call);
 
   TimeState _time;
   ApplicationInfo _app;

@@ -81,20 +81,15 @@ bool RoutineScheduler::Ready(const Entry& e, const TimeState& t, bool endOfFrame
 }
 
 void RoutineScheduler::ResumeFrameWaits(const TimeState& time) {
-  const size_t count = _entries.size();
-  for (size_t i = 0; i < count; ++i) {
-    Entry& e = *_entries[i];
-    if (e.stopped || e.running) continue;
-    if (!e.owner) {
-      e.stopped = true;
-      continue;
-    }
-    if (Ready(e, time, false)) Resume(e, time);
-  }
-  if (_depth == 0) Compact();
+  ResumeReady(time, false);
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits(const TimeState& time) {
+  ResumeReady(time, true);
+}
+
+void RoutineScheduler::ResumeReady(const TimeState& time, bool endOfFrame) {
+  // Routines started while this pass runs wait for the next one.
   const size_t count = _entries.size();
   for (size_t i = 0; i < count; ++i) {
     Entry& e = *_entries[i];
@@ -103,7 +98,7 @@ void RoutineScheduler::ResumeEndOfFrameWaits(const TimeState& time) {
       e.stopped = true;
       continue;
     }
-    if (Ready(e, time, true)) Resume(e, time);
+    if (Ready(e, time, endOfFrame)) Resume(e, time);
   }
   if (_depth == 0) Compact();
 }

@@ -40,6 +40,7 @@ class RoutineScheduler {
   };
   bool Ready(const Entry& e, const TimeState& time, bool endOfFrame) const;
   void Resume(Entry& e, const TimeState& time);
+  void ResumeReady(const TimeState& time, bool endOfFrame);
   void Compact();
 
   std::vector<std::unique_ptr<Entry>> _entries;

@@ -29,20 +29,7 @@ glm::vec3 OntoBall(const glm::vec3& center, float radius, const glm::vec3& p) {
 }  // namespace
 
 Collider::~Collider() {
-  if (_proxy)
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Remove(*this);
-}
-
-void Collider::OnEnable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->Add(*this);
-}
-
-void Collider::OnDisable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->Remove(*this);
-}
-
-void Collider::OnDestroy() {
-  OnDisable();
+  if (_proxy) LeaveWorld();
 }
 
 void Collider::ShapeChanged() {

@@ -16,14 +16,14 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/physics/PhysicsMember.h"
 
 namespace hc::engine {
 
 class Rigidbody;
 struct ColliderProxy;
 
-class Collider : public Component {
+class Collider : public PhysicsMember<Collider> {
  public:
   // The shape in the collider's own unscaled space, as the physics world builds it.
   struct Shape {
@@ -59,10 +59,6 @@ class Collider : public Component {
   glm::vec3 WorldCenter() const;
 
   virtual Shape Describe() const = 0;
-
-  void OnEnable() final;
-  void OnDisable() final;
-  void OnDestroy() final;
 
  protected:
   // Subclasses call this when their shape changed so the world rebuilds it.

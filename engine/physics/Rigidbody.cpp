@@ -14,20 +14,7 @@ bool Finite(const glm::vec3& v) {
 }  // namespace
 
 Rigidbody::~Rigidbody() {
-  if (_proxy)
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Remove(*this);
-}
-
-void Rigidbody::OnEnable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->Add(*this);
-}
-
-void Rigidbody::OnDisable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->Remove(*this);
-}
-
-void Rigidbody::OnDestroy() {
-  OnDisable();
+  if (_proxy) LeaveWorld();
 }
 
 void Rigidbody::SettingsChanged() {

@@ -13,13 +13,13 @@
 // body's object and its children (triggers don't count).
 #include <glm/vec3.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/physics/PhysicsMember.h"
 
 namespace hc::engine {
 
 struct BodyProxy;
 
-class Rigidbody : public Component {
+class Rigidbody : public PhysicsMember<Rigidbody> {
  public:
   ~Rigidbody() override;
 
@@ -50,10 +50,6 @@ class Rigidbody : public Component {
   bool FreezeRotationX() const { return _freeze[0]; }
   bool FreezeRotationY() const { return _freeze[1]; }
   bool FreezeRotationZ() const { return _freeze[2]; }
-
-  void OnEnable() final;
-  void OnDisable() final;
-  void OnDestroy() final;
 
  private:
   friend class PhysicsWorld;

@@ -315,6 +315,71 @@ std::shared_ptr<Mesh> MeshBuilder::ExtrudedPolygon(const std::vector<glm::vec2>&
   return Named(mesh, "ExtrudedPolygon");
 }
 
+std::shared_ptr<Mesh> MeshBuilder::Lathe(const std::vector<glm::vec2>& profileIn, int segments) {
+  std::vector<glm::vec2> profile;
+  for (const glm::vec2& p : profileIn)
+    if (std::isfinite(p.x) && std::isfinite(p.y) && p.x >= 0.0f) profile.push_back(p);
+  segments = std::clamp(segments, 3, 256);
+  auto mesh = std::make_shared<Mesh>();
+  Writer w(*mesh);
+  const float rows = static_cast<float>(profile.size());
+  bool turned = false;
+  for (std::size_t k = 0; k + 1 < profile.size(); ++k) {
+    const glm::vec2 a = profile[k], b = profile[k + 1];
+    const glm::vec2 d = b - a;
+    if (glm::length(d) < 1e-6f) continue;
+    turned = turned || a.x > 0.0f || b.x > 0.0f;
+    const glm::vec2 n2 = glm::normalize(glm::vec2(d.y, -d.x));
+    std::vector<std::uint32_t> ring;
+    for (int j = 0; j <= segments; ++j) {
+      const float t = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
+      const float c = std::cos(t), s = std::sin(t);
+      const float u = static_cast<float>(j) / static_cast<float>(segments);
+      const glm::vec3 n = glm::normalize(glm::vec3(n2.x * c, n2.y, n2.x * s));
+      ring.push_back(w.Vertex({a.x * c, a.y, a.x * s}, n, {u, static_cast<float>(k) / rows}));
+      ring.push_back(w.Vertex({b.x * c, b.y, b.x * s}, n, {u, static_cast<float>(k + 1) / rows}));
+    }
+    for (int j = 0; j < segments; ++j) w.Quad(ring[2 * j], ring[2 * j + 2], ring[2 * j + 3], ring[2 * j + 1]);
+  }
+  if (!turned) {
+    Log::Error("MeshBuilder: a lathe profile needs two distinct points, not both on the axis");
+    return nullptr;
+  }
+  return Named(mesh, "Lathe");
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Torus(float ringRadius, float tubeRadius, int tubeSegments, int segments) {
+  tubeRadius = Positive(tubeRadius);
+  // The tube may not cross the axis, or the lathe would turn it inside out there.
+  ringRadius = std::max(Positive(ringRadius), tubeRadius);
+  tubeSegments = std::clamp(tubeSegments, 3, 256);
+  std::vector<glm::vec2> profile;
+  for (int i = 0; i <= tubeSegments; ++i) {
+    const float t = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(tubeSegments);
+    profile.emplace_back(ringRadius + tubeRadius * std::cos(t), tubeRadius * std::sin(t));
+  }
+  return Named(Lathe(profile, segments), "Torus");
+}
+
+std::shared_ptr<Mesh> MeshBuilder::PointedCone(float radius, float height, int segments) {
+  radius = Positive(radius);
+  height = Positive(height);
+  return Named(Lathe({{0.0f, 0.0f}, {radius, height}, {0.0f, height}}, segments), "PointedCone");
+}
+
+std::vector<glm::vec2> MeshBuilder::StarOutline(float outer, float inner, int points) {
+  outer = Positive(outer);
+  inner = Positive(inner);
+  points = std::clamp(points, 3, 64);
+  std::vector<glm::vec2> outline;
+  for (int i = 0; i < 2 * points; ++i) {
+    const float a = kPi / 2.0f + kPi * static_cast<float>(i) / static_cast<float>(points);
+    const float r = i % 2 ? inner : outer;
+    outline.emplace_back(r * std::cos(a), r * std::sin(a));
+  }
+  return outline;
+}
+
 std::shared_ptr<Mesh> MeshBuilder::FromJson(const nlohmann::json& j, const std::string& name) {
   std::vector<float> p, n, uv;
   std::vector<std::uint32_t> idx;

@@ -25,8 +25,7 @@ void SdlTextInput::Sync(bool wanted, const std::optional<UiRect>& field) {
   SDL_GL_GetDrawableSize(window, &dw, &dh);
   if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) return;
   PixelRect vp{0, 0, dw, dh};
-  if (Engine::Exists())
-    if (auto* render = Engine::Current().GetSystem<RenderSystem>()) vp = render->GameViewport();
+  if (auto* render = Engine::TryGetSystem<RenderSystem>()) vp = render->GameViewport();
   // Game pixels -> drawable pixels (origin bottom left) -> window points (origin top left).
   const float sx = static_cast<float>(ww) / dw, sy = static_cast<float>(wh) / dh;
   SDL_Rect r;

@@ -1,5 +1,6 @@
 #include "engine/ui/UiFactory.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -38,16 +39,32 @@ Image& UiFactory::CreateImage(const std::string& name, Transform& parent, std::s
   return image;
 }
 
+Image& UiFactory::CreatePlacedImage(const std::string& name, Transform& parent,
+                                    std::shared_ptr<Sprite> sprite, glm::vec2 anchor, glm::vec2 position,
+                                    glm::vec2 size, glm::vec4 color) {
+  Image& image = CreateImage(name, parent, std::move(sprite), color);
+  Rect(image).Place(anchor, position, size);
+  return image;
+}
+
 Text& UiFactory::CreateText(const std::string& name, Transform& parent, const std::string& text, int size,
                             glm::vec4 color, TextAnchor alignment) {
   GameObject& go = CreateObject(name, parent);
-  go.GetComponent<RectTransform>()->Stretch();
+  Rect(go).Stretch();
   Text& t = go.AddComponent<Text>();
   t.SetText(text);
   t.SetFontSize(size);
   t.SetColor(color);
   t.SetAlignment(alignment);
   t.SetRaycastTarget(false);
+  return t;
+}
+
+Text& UiFactory::CreatePlacedText(const std::string& name, Transform& parent, glm::vec2 anchor,
+                                  glm::vec2 position, glm::vec2 size, const std::string& text, int fontSize,
+                                  glm::vec4 color, TextAnchor alignment) {
+  Text& t = CreateText(name, parent, text, fontSize, color, alignment);
+  Rect(t).Place(anchor, position, size);
   return t;
 }
 
@@ -59,9 +76,19 @@ Button& UiFactory::CreateButton(const std::string& name, Transform& parent, std:
   if (!label.empty()) {
     Text& t = CreateText(name + "Label", image.GetTransform(), label, labelSize, labelColor);
     t.SetBestFit(true, labelSize / 2);
-    t.GetGameObject().GetComponent<RectTransform>()->Stretch(12.0f);
+    Rect(t).Stretch(12.0f);
   }
   return button;
+}
+
+RectTransform& UiFactory::Rect(GameObject& object) {
+  RectTransform* rect = object.GetComponent<RectTransform>();
+  HC_ASSERT(rect, "an interface object carries a RectTransform");
+  return *rect;
+}
+
+RectTransform& UiFactory::Rect(Component& component) {
+  return Rect(component.GetGameObject());
 }
 
 }  // namespace hc::engine

@@ -28,10 +28,11 @@ float SignedVolume(const Mesh& m) {
 struct BuilderCase {
   std::string name;
   std::function<std::shared_ptr<Mesh>()> build;
-  int vertices;     // -1: not pinned
-  int triangles;    // -1: not pinned
-  float volume;     // expected enclosed volume; 0 for open surfaces
-  float tolerance;  // relative
+  int vertices;          // -1: not pinned
+  int triangles;         // -1: not pinned
+  float volume;          // expected enclosed volume; 0 for open surfaces
+  float tolerance;       // relative
+  float centreY = 0.0f;  // lathes keep their profile's heights
 };
 
 class Builders : public ::testing::TestWithParam<BuilderCase> {};
@@ -66,10 +67,15 @@ TEST_P(Builders, AreValidWithOutwardUnitNormalsAndUnitUvs) {
     EXPECT_NEAR(SignedVolume(*mesh), c.volume, c.volume * c.tolerance);
   }
   const Bounds bounds = mesh->GetBounds();
-  EXPECT_NEAR(bounds.Center().y, 0.0f, 1e-4f) << "centred on the origin's height";
+  EXPECT_NEAR(bounds.Center().y, c.centreY, 1e-4f) << "centred on the origin's height";
 }
 
 const float kHexArea = 1.5f * std::sqrt(3.0f) * 0.5f * 0.5f;  // radius 0.5
+
+// Area of a regular n-gon with corners at radius r: what a lathe turns its profile into.
+float PolygonArea(int n, float r) {
+  return 0.5f * static_cast<float>(n) * std::sin(2.0f * kPi / static_cast<float>(n)) * r * r;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Render, Builders,
@@ -99,7 +105,23 @@ INSTANTIATE_TEST_SUITE_P(
                       return MeshBuilder::ExtrudedPolygon({{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 0.5f);
                     },
                     24, 12, 0.5f, 1e-3f},
-        BuilderCase{"ClampedNonsense", [] { return MeshBuilder::Sphere(-3.0f, 1, 0); }, -1, -1, 0.0f, 0.0f}),
+        BuilderCase{"ClampedNonsense", [] { return MeshBuilder::Sphere(-3.0f, 1, 0); }, -1, -1, 0.0f, 0.0f},
+        // A closed can: the caps' triangles that would meet on the axis are slivers and are left out.
+        BuilderCase{"LatheClosedProfile",
+                    [] {
+                      return MeshBuilder::Lathe({{0, -1}, {1, -1}, {1, 1}, {0, 1}}, 32);
+                    },
+                    3 * 2 * 33, 32 + 64 + 32, PolygonArea(32, 1.0f) * 2.0f, 1e-4f},
+        BuilderCase{"Torus", [] { return MeshBuilder::Torus(1.0f, 0.25f, 32, 64); }, 32 * 2 * 65, 32 * 2 * 64,
+                    2.0f * kPi* kPi * 1.0f * 0.25f * 0.25f, 0.01f},
+        // A tube wider than its ring would cross the axis; the ring widens to meet it instead.
+        BuilderCase{"TubeWiderThanRing", [] { return MeshBuilder::Torus(0.1f, 0.5f, 32, 64); }, -1, -1,
+                    2.0f * kPi* kPi * 0.5f * 0.5f * 0.5f, 0.02f},
+        BuilderCase{"PointedCone", [] { return MeshBuilder::PointedCone(0.5f, 2.0f, 48); }, 2 * 2 * 49,
+                    48 + 48, PolygonArea(48, 0.5f) * 2.0f / 3.0f, 1e-4f, 1.0f},
+        BuilderCase{"ExtrudedStar",
+                    [] { return MeshBuilder::ExtrudedPolygon(MeshBuilder::StarOutline(1.0f, 0.4f), 0.5f); },
+                    10 * 2 + 10 * 4, 8 * 2 + 20, 5.0f * 1.0f * 0.4f * std::sin(kPi / 5.0f) * 0.5f, 1e-3f}),
     [](const ::testing::TestParamInfo<BuilderCase>& info) { return info.param.name; });
 
 TEST(MeshBuilder, PlaneFacesUpAndSpansItsSize) {
@@ -114,6 +136,88 @@ TEST(MeshBuilder, CapsuleIsNeverShorterThanItsDiameter) {
   auto capsule = MeshBuilder::Capsule(1.0f, 0.5f);
   const Bounds b = capsule->GetBounds();
   EXPECT_NEAR(b.max.y - b.min.y, 2.0f, 1e-4f);
+}
+
+TEST(MeshBuilder, LatheKeepsItsProfileInPlaceAndFacesOutward) {
+  // An open tube: no caps, so every normal must point away from the axis.
+  auto tube = MeshBuilder::Lathe({{0.3f, 0.5f}, {0.3f, 1.2f}}, 16);
+  ASSERT_TRUE(tube);
+  const Bounds b = tube->GetBounds();
+  EXPECT_NEAR(b.min.y, 0.5f, 1e-6f);
+  EXPECT_NEAR(b.max.y, 1.2f, 1e-6f);
+  EXPECT_NEAR(b.max.x, 0.3f, 1e-6f);
+  EXPECT_NEAR(b.min.z, -0.3f, 1e-3f);
+  for (std::size_t i = 0; i < tube->positions.size(); ++i) {
+    const glm::vec3 out(tube->positions[i].x, 0.0f, tube->positions[i].z);
+    EXPECT_GT(glm::dot(tube->normals[i], out), 0.0f) << "vertex " << i;
+  }
+}
+
+TEST(MeshBuilder, PointedConeStandsOnItsPointAndTorusLiesFlat) {
+  const Bounds cone = MeshBuilder::PointedCone(0.2f, 0.7f)->GetBounds();
+  EXPECT_NEAR(cone.min.y, 0.0f, 1e-6f);
+  EXPECT_NEAR(cone.max.y, 0.7f, 1e-6f);
+  EXPECT_NEAR(cone.max.x, 0.2f, 1e-6f);
+  const Bounds ring = MeshBuilder::Torus(1.0f, 0.25f)->GetBounds();
+  EXPECT_NEAR(ring.max.x, 1.25f, 1e-5f);
+  EXPECT_NEAR(ring.min.x, -1.25f, 1e-5f);
+  EXPECT_NEAR(ring.max.y, 0.25f, 0.02f);
+  EXPECT_NEAR(ring.min.y, -0.25f, 0.02f);
+}
+
+TEST(MeshBuilder, NonsenseArgumentsStillGiveAUsableShape) {
+  hc::engine::LogCapture logs;
+  hc::engine::Log::SetEcho(false);
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<Mesh>()> build;
+    bool solid;  // false: clamped to the smallest size, too small to keep any triangle
+  };
+  const Case cases[] = {
+      {"TorusOfNothing", [] { return MeshBuilder::Torus(-1.0f, NAN, 0, 1); }, false},
+      {"ConeWithoutRadius", [] { return MeshBuilder::PointedCone(-1.0f, 0.5f, 0); }, false},
+      {"LatheWithoutSegments",
+       [] {
+         return MeshBuilder::Lathe({{0, 0}, {0.5f, 0.5f}, {0, 1}}, -4);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    auto mesh = c.build();
+    ASSERT_TRUE(mesh) << c.name;
+    EXPECT_TRUE(mesh->IsValid()) << c.name;
+    for (const glm::vec3& p : mesh->positions)
+      ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << c.name;
+    if (c.solid) {
+      EXPECT_GT(mesh->TriangleCount(), 0) << c.name;
+      EXPECT_GT(SignedVolume(*mesh), 0.0f) << c.name << " turned inside out";
+    }
+  }
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
+TEST(MeshBuilder, RejectsLatheProfilesWithNothingToTurn) {
+  hc::engine::LogCapture logs;
+  hc::engine::Log::SetEcho(false);
+  const std::vector<std::vector<glm::vec2>> bad = {
+      {}, {{1, 0}}, {{0, 0}, {0, 1}}, {{1, 1}, {1, 1}}, {{NAN, 0}, {1, 1}}, {{-1, 0}, {1, 1}}};
+  for (const auto& profile : bad) EXPECT_EQ(MeshBuilder::Lathe(profile), nullptr);
+  EXPECT_EQ(logs.Count("MeshBuilder: a lathe profile needs two distinct points, not both on the axis"),
+            static_cast<int>(bad.size()));
+}
+
+TEST(MeshBuilder, StarOutlineAlternatesTipsAndCornersCounterClockwise) {
+  const auto star = MeshBuilder::StarOutline(2.0f, 0.5f, 6);
+  ASSERT_EQ(star.size(), 12u);
+  EXPECT_NEAR(star[0].x, 0.0f, 1e-6f);
+  EXPECT_NEAR(star[0].y, 2.0f, 1e-6f) << "the first tip points up";
+  float area = 0.0f;
+  for (std::size_t i = 0; i < star.size(); ++i) {
+    EXPECT_NEAR(glm::length(star[i]), i % 2 ? 0.5f : 2.0f, 1e-5f) << "point " << i;
+    const glm::vec2 a = star[i], b = star[(i + 1) % star.size()];
+    area += 0.5f * (a.x * b.y - b.x * a.y);
+  }
+  EXPECT_NEAR(area, 6.0f * 2.0f * 0.5f * std::sin(kPi / 6.0f), 1e-4f);
 }
 
 TEST(MeshBuilder, TriangulationCoversTheOutlineArea) {

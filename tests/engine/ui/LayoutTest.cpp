@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace hc::testing {
@@ -89,6 +91,30 @@ TEST_F(LayoutTest, AnchorsAndPivotsPlaceRectanglesOnTwoScreenSizes) {
              "wide corner");
   ExpectRect(R(fill).ScreenRect(), {{10 * s, 10 * s}, {900 - 10 * s, 1280 - 10 * s}}, "wide fill");
   ExpectRect(R(centre).ScreenRect(), {{450, 640}, {450 + 100 * s, 640 + 100 * s}}, "wide centre");
+}
+
+TEST_F(LayoutTest, PlacedImagesAndLabelsKeepTheirOwnRectangleAndLook) {
+  auto& canvas = Canvas();
+  auto& panel = UiFactory::CreateObject("Panel", T(canvas), {0.5f, 0.5f}, {0, 0}, {400, 300});
+  const glm::vec4 tint{0.2f, 0.4f, 0.6f, 1.0f};
+  hc::engine::Image& badge =
+      UiFactory::CreatePlacedImage("Badge", T(panel), nullptr, {1, 0}, {-20, 30}, {100, 50}, tint);
+  // Inside a panel, so a label that filled its parent instead of taking its own rectangle shows.
+  hc::engine::Text& price =
+      UiFactory::CreatePlacedText("Price", T(panel), {0, 1}, {10, -20}, {200, 40}, "<b>9</b>", 28, tint,
+                                  hc::engine::TextAnchor::MiddleLeft);
+  Layout();
+  // The panel spans (160, 490) to (560, 790) on the reference screen.
+  ExpectRect(UiFactory::Rect(badge).ScreenRect(), {{440, 520}, {540, 570}}, "badge");
+  ExpectRect(UiFactory::Rect(price).ScreenRect(), {{170, 730}, {370, 770}}, "price");
+  EXPECT_EQ(UiFactory::Rect(badge).Pivot(), glm::vec2(1, 0));
+  EXPECT_EQ(badge.Color(), tint);
+  EXPECT_EQ(price.GetText(), "<b>9</b>");
+  EXPECT_EQ(price.FontSize(), 28);
+  EXPECT_EQ(price.Color(), tint);
+  EXPECT_EQ(price.Alignment(), hc::engine::TextAnchor::MiddleLeft);
+  EXPECT_FALSE(price.RaycastTarget()) << "a label must not swallow taps meant for what lies under it";
+  EXPECT_EQ(&UiFactory::Rect(price), &UiFactory::Rect(price.GetGameObject()));
 }
 
 TEST_F(LayoutTest, SizeWithStretchedAnchorsFollowsTheParent) {

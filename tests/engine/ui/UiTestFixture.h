@@ -50,9 +50,7 @@ class UiTest : public EngineTest {
     return hc::engine::UiFactory::CreateCanvas(name, order);
   }
   static hc::engine::Transform& T(hc::engine::GameObject& go) { return go.GetTransform(); }
-  static hc::engine::RectTransform& R(hc::engine::GameObject& go) {
-    return *go.GetComponent<hc::engine::RectTransform>();
-  }
+  static hc::engine::RectTransform& R(hc::engine::GameObject& go) { return hc::engine::UiFactory::Rect(go); }
 
   hc::engine::InputSystem* _input = nullptr;
   hc::engine::UiSystem* _ui = nullptr;
