@@ -38,7 +38,7 @@ CLI::Validator WholeIn(long long lo, long long hi) {
           return "'" + Printable(text) + "' is not a whole number from " + range;
         return {};
       },
-      "WHOLE NUMBER " + range);
+      "[" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
 }
 
 const CLI::Validator kNotEmpty(
