@@ -2,6 +2,7 @@
 // The persistent data directory and safe file access. Every write is atomic: a temporary file in
 // the same folder is written, flushed to disk and renamed over the old one, and the folder is
 // flushed too, so a crash leaves either the old file or the new one, never half of either.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,6 +13,9 @@ namespace hc::engine {
 
 class FileSystem {
  public:
+  // Far above anything the game reads; a file beyond it is not one of ours.
+  static constexpr std::size_t kDefaultMaxReadBytes = std::size_t{64} << 20;
+
   // $XDG_DATA_HOME/honeycomb, else ~/.local/share/honeycomb, unless set (by --data-dir).
   static std::filesystem::path DataDir();
   static void SetDataDir(const std::filesystem::path& dir);
@@ -19,11 +23,31 @@ class FileSystem {
   static std::filesystem::path ContentDir();
   static void SetContentDir(const std::filesystem::path& dir);
 
-  static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+  // The whole file, or nothing. Only regular files of at most `maxBytes` are read: a device, a pipe
+  // or a folder under the name is refused before anything is read, so it can neither block nor
+  // fill the memory. A missing file is not logged (callers decide what absence means); every other
+  // refusal is, in one line naming the file and the reason.
+  static std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                             std::size_t maxBytes = kDefaultMaxReadBytes);
   static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data);
   static bool Exists(const std::filesystem::path& path);
   static bool Remove(const std::filesystem::path& path);
   static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
+  // A name beside `path` that no file has yet, "<path>.<tag>-<local time>" (then "-2", "-3", ...),
+  // for keeping a damaged file where no later save will touch it.
+  static std::filesystem::path FreeSideName(const std::filesystem::path& path, const std::string& tag);
+
+  // Whether any WriteFileAtomic of this process has failed: a run that could not save must not end
+  // as if it had.
+  static bool AnyWriteFailed();
+  static void ClearWriteFailed();
+
+  // Whether a file can be created in `dir` (made if missing); `why` says what went wrong.
+  static bool CanWriteIn(const std::filesystem::path& dir, std::string& why);
+  // Deletes the temporaries of writes that never finished (a kill or a power cut mid-save) from
+  // `dir`: ours, or those of a process that is gone. Returns how many went.
+  static int RemoveStaleTemporaries(const std::filesystem::path& dir);
 
   // Test hook: called after the temporary file is written and before the rename; returning false
   // aborts the write as a crash at that point would.

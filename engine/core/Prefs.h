@@ -1,13 +1,19 @@
 #pragma once
 // Key-value preferences (ints, floats, texts) kept in prefs.json in the data directory. Loaded on
 // first use, written by Save() and on the quit path. A key holds one type; reading it as another
-// gives the default.
+// gives the default. A damaged file is kept aside as prefs.json.damaged-<time>, and every key that
+// could be read survives it.
+#include <cstddef>
 #include <string>
 
 namespace hc::engine {
 
 class Prefs {
  public:
+  // A few keys of a few bytes each; far beyond is not a file we wrote.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{8} << 20;
+  static constexpr int kMaxDepth = 32;
+
   static void SetInt(const std::string& key, int value);
   static int GetInt(const std::string& key, int fallback = 0);
   static void SetFloat(const std::string& key, float value);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include <glm/common.hpp>
 
@@ -28,19 +29,33 @@ const std::set<std::string>& BuiltIns() {
   return names;
 }
 
-bool ParseNumber(const std::string& word, double& out) {
+// Bounds that no real script comes near. Checked before any number is cast: a double outside
+// what the target type holds has no defined conversion.
+constexpr double kMaxSeconds = 24.0 * 60.0 * 60.0;
+constexpr double kMaxFrames = 1e9;
+constexpr double kMaxCoordinate = 1e6;  // screen pixels, either side of the origin
+
+bool ParseNumber(const std::string& word, double lo, double hi, double& out) {
   if (word.empty()) return false;
   char* end = nullptr;
   out = std::strtod(word.c_str(), &end);
-  return end == word.c_str() + word.size() && std::isfinite(out);
+  return end == word.c_str() + word.size() && std::isfinite(out) && out >= lo && out <= hi;
+}
+
+bool ParseSeconds(const std::string& word, double& out) {
+  return ParseNumber(word, 0.0, kMaxSeconds, out);
 }
 
 bool ParsePoint(const std::vector<std::string>& w, std::size_t at, glm::vec2& out) {
   double x = 0, y = 0;
-  if (w.size() < at + 2 || !ParseNumber(w[at], x) || !ParseNumber(w[at + 1], y)) return false;
+  if (w.size() < at + 2 || !ParseNumber(w[at], -kMaxCoordinate, kMaxCoordinate, x) ||
+      !ParseNumber(w[at + 1], -kMaxCoordinate, kMaxCoordinate, y))
+    return false;
   out = {static_cast<float>(x), static_cast<float>(y)};
   return true;
 }
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 double Now() {
   return Engine::Current().Clock().realtimeSinceStartup;
@@ -61,9 +76,11 @@ void InputScript::UnregisterCommand(const std::string& name) {
 }
 
 bool InputScript::LoadFile(const std::string& path) {
-  const auto text = FileSystem::ReadFile(path);
+  const auto text = FileSystem::ReadFile(path, kMaxFileBytes);
   if (!text) {
-    Log::Error("InputScript: cannot read the script '" + path + "'");
+    LoadText("", path);
+    _failure = "cannot read the script '" + path + "'";
+    Log::Error("InputScript: " + _failure);
     return false;
   }
   LoadText(*text, path);
@@ -72,11 +89,13 @@ bool InputScript::LoadFile(const std::string& path) {
 
 void InputScript::LoadText(const std::string& text, const std::string& sourceName) {
   _source = sourceName;
+  _failure.clear();
   _lines.clear();
   _next = 0;
   _waiting = false;
   _wait = Wait::None;
-  std::istringstream in(text);
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of line 1.
+  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
   std::string raw;
   int number = 0;
   while (std::getline(in, raw)) {
@@ -103,25 +122,38 @@ void InputScript::LoadText(const std::string& text, const std::string& sourceNam
   }
 }
 
-void InputScript::Fail(const Line& line, const std::string& why) const {
-  Log::Error(_source + ":" + std::to_string(line.number) + ": " + why + "; line skipped");
+void InputScript::Fail(const Line& line, const std::string& why) {
+  _failure = _source + ":" + std::to_string(line.number) + ": " + why;
+  Log::Error(_failure + "; the script stops");
+  Stop();
+  Application::Quit();
+}
+
+void InputScript::Stop() {
+  _next = _lines.size();
+  _waiting = false;
+  _wait = Wait::None;
 }
 
 void InputScript::OnFrameBegin() {
+  // A script that could not be read drives nothing, so the run it was meant to drive ends at once.
+  if (Failed()) {
+    if (!Application::IsQuitRequested()) Application::Quit();
+    return;
+  }
   if (Finished()) return;
   InputSystem* input = InputSystem::Current();
   if (_next == 0 && !_waiting && input) _pointer = input->PointerPosition();
   if (!input) {
     Log::Error("InputScript: no input system to drive; the script stops");
-    _next = _lines.size();
-    _waiting = false;
+    Stop();
     return;
   }
   if (_waiting && Step(*input)) return;
   while (_next < _lines.size()) {
     const Line& line = _lines[_next++];
     if (Execute(line, *input)) return;
-    if (Application::IsQuitRequested()) return;
+    if (Application::IsQuitRequested() || Failed()) return;
   }
 }
 
@@ -167,15 +199,15 @@ bool InputScript::Execute(const Line& line, InputSystem& input) {
   };
 
   if (command == "wait") {
-    if (argc != 1 || !ParseNumber(w[1], number) || number < 0)
-      return Fail(line, "wait needs SECONDS >= 0"), false;
+    if (argc != 1 || !ParseSeconds(w[1], number))
+      return Fail(line, "wait needs SECONDS from 0 to 86400"), false;
     if (number == 0) return false;
     _waitUntil = Now() + number;
     return startWait(Wait::Seconds);
   }
   if (command == "frames") {
-    if (argc != 1 || !ParseNumber(w[1], number) || number < 0 || number != std::floor(number))
-      return Fail(line, "frames needs a whole N >= 0"), false;
+    if (argc != 1 || !ParseNumber(w[1], 0.0, kMaxFrames, number) || number != std::floor(number))
+      return Fail(line, "frames needs a whole N from 0 to 1000000000"), false;
     if (number == 0) return false;
     _framesLeft = static_cast<long long>(number);
     return startWait(Wait::Frames);
@@ -197,8 +229,7 @@ bool InputScript::Execute(const Line& line, InputSystem& input) {
   }
   if (command == "drag") {
     glm::vec2 to{0.0f};
-    if (argc != 5 || !ParsePoint(w, 1, point) || !ParsePoint(w, 3, to) || !ParseNumber(w[5], number) ||
-        number < 0)
+    if (argc != 5 || !ParsePoint(w, 1, point) || !ParsePoint(w, 3, to) || !ParseSeconds(w[5], number))
       return Fail(line, "drag needs X1 Y1 X2 Y2 SECONDS"), false;
     _dragFrom = point;
     _dragTo = to;

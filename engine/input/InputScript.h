@@ -10,9 +10,13 @@
 //   quit                      ends the run through the quit path
 //
 // Other subsystems add their own commands with RegisterCommand ("click NAME", "screenshot FILE");
-// a handler returns false on a bad argument. An unknown command or a bad argument is logged with
-// its line number and skipped. Commands run at the start of a frame, before input is latched, and
-// as many as possible run in one frame until one waits.
+// a handler returns false on a bad argument (or a failed action, a button that is not there). A
+// script is an acceptance test, so an unknown command, a bad argument or a failed action stops it
+// and ends the run: the line is logged with its number and the runner exits non-zero. A script
+// file that cannot be read (missing, not a regular file, larger than kMaxFileBytes) ends the run
+// the same way. Commands run at the start of a frame, before input is latched, and as many as
+// possible run in one frame until one waits.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,6 +33,8 @@ class InputSystem;
 class InputScript : public EngineSystem {
  public:
   using Command = std::function<bool(const std::vector<std::string>& args)>;
+  // A script is a page of commands; anything far larger is not one.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
   InputScript() = default;
   const char* SystemName() const override { return "InputScript"; }
@@ -39,6 +45,10 @@ class InputScript : public EngineSystem {
   // Takes the script text directly; `sourceName` names it in error messages.
   void LoadText(const std::string& text, const std::string& sourceName = "script");
   bool Finished() const { return _next >= _lines.size() && !_waiting; }
+  // Whether the script stopped on a line it could not run, or could not be read.
+  bool Failed() const { return !_failure.empty(); }
+  // "file:line: what was wrong", or what kept the file from being read; empty while all is well.
+  const std::string& Failure() const { return _failure; }
 
   // Adds or replaces a command for every script. Built-in names cannot be replaced.
   static void RegisterCommand(const std::string& name, Command handler);
@@ -55,9 +65,12 @@ class InputScript : public EngineSystem {
   // Runs one line; true when it started a wait.
   bool Execute(const Line& line, InputSystem& input);
   bool Step(InputSystem& input);  // true while still waiting
-  void Fail(const Line& line, const std::string& why) const;
+  // Stops the script and asks the run to end.
+  void Fail(const Line& line, const std::string& why);
+  void Stop();
 
   std::string _source = "script";
+  std::string _failure;
   std::vector<Line> _lines;
   std::size_t _next = 0;
   bool _waiting = false;

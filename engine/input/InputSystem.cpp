@@ -1,7 +1,5 @@
 #include "engine/input/InputSystem.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 
 namespace hc::engine {
@@ -72,16 +70,22 @@ const InputSystem::Button& InputSystem::Slot(Key key) const {
   return _keys[static_cast<int>(key)];
 }
 
+int InputSystem::ReportedPointers() const {
+  // With multi-touch off only the first finger is a touch; the ones that join it are still
+  // tracked, so switching back on mid-gesture finds them where they are.
+  return _multiTouch ? kMaxPointers : 1;
+}
+
 int InputSystem::TouchCount() const {
   int n = 0;
-  for (const Pointer& p : _pointers)
-    if (p.held || p.up) ++n;
-  return _multiTouch ? n : std::min(n, 1);
+  for (int i = 0; i < ReportedPointers(); ++i)
+    if (_pointers[i].held || _pointers[i].up) ++n;
+  return n;
 }
 
 std::vector<Touch> InputSystem::Touches() const {
   std::vector<Touch> out;
-  for (int i = 0; i < kMaxPointers; ++i) {
+  for (int i = 0; i < ReportedPointers(); ++i) {
     const Pointer& p = _pointers[i];
     if (!p.held && !p.up) continue;
     Touch t;
@@ -92,7 +96,6 @@ std::vector<Touch> InputSystem::Touches() const {
               : p.moved ? Touch::Phase::Moved
                         : Touch::Phase::Stationary;
     out.push_back(t);
-    if (!_multiTouch) break;
   }
   return out;
 }

@@ -55,9 +55,10 @@ class InputSystem : public EngineSystem {
   bool GetPointerUp() const { return _pointers[0].up; }
   glm::vec2 PointerPosition() const { return _pointers[0].position; }
   // Fingers on the screen this frame, those lifted this frame included (the held mouse counts as
-  // one); at most 1 while multi-touch is off. Multi-touch is on by default.
+  // one). While multi-touch is off only the first finger (pointer 0) counts, even after it lifts
+  // and others stay down. Multi-touch is on by default; the game sets it at start-up.
   int TouchCount() const;
-  // Touches in pointer order; only the first when multi-touch is off.
+  // Touches in pointer order; only the first finger's while multi-touch is off.
   std::vector<Touch> Touches() const;
   bool MultiTouchEnabled() const { return _multiTouch; }
   void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
@@ -88,6 +89,7 @@ class InputSystem : public EngineSystem {
     bool moved = false;
   };
   const Button& Slot(Key key) const;
+  int ReportedPointers() const;
   // False when the event would contradict an edge already latched this frame.
   bool Apply(const InputEvent& event);
 

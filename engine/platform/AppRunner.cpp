@@ -7,6 +7,7 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PlatformBackend.h"
 
@@ -21,8 +22,39 @@ void ApplyLaunchOptions(const LaunchOptions& options, Engine& engine) {
 #endif
 }
 
+namespace {
+
+// Before anything of this run writes: clears what a killed run left and says once, up front, when
+// nothing will be saved, instead of only in a log line at every save.
+void PrepareDataDir() {
+  const auto dir = FileSystem::DataDir();
+  FileSystem::RemoveStaleTemporaries(dir);
+  std::string why;
+  if (!FileSystem::CanWriteIn(dir, why))
+    std::fprintf(stderr, "honeycomb: cannot write in the data folder %s (%s); progress will not be saved\n",
+                 dir.c_str(), why.c_str());
+}
+
+// The exit code of a run that got to its end: a failed script or, for a run that plays by itself,
+// a save that did not land, must not look like success to whoever started it.
+int ExitCodeAtTheEnd(const LaunchOptions& options, Engine& engine) {
+  int code = 0;
+  if (const InputScript* script = engine.GetSystem<InputScript>(); script && script->Failed()) {
+    std::fprintf(stderr, "honeycomb: --script: %s\n", script->Failure().c_str());
+    code = 1;
+  }
+  if ((options.frames >= 0 || options.autoplay >= 0) && FileSystem::AnyWriteFailed()) {
+    std::fprintf(stderr, "honeycomb: something could not be saved during this run; see the errors above\n");
+    code = 1;
+  }
+  return code;
+}
+
+}  // namespace
+
 int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend) {
   ApplyLaunchOptions(options, engine);
+  PrepareDataDir();
   std::string error;
   if (!backend.Init(options, engine, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
@@ -51,7 +83,7 @@ int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend
   }
   engine.Quit();
   backend.Shutdown(engine);
-  return 0;
+  return ExitCodeAtTheEnd(options, engine);
 }
 
 }  // namespace hc::engine

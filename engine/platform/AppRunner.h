@@ -9,7 +9,8 @@ class Engine;
 class PlatformBackend;
 struct LaunchOptions;
 
-// Returns the process exit code.
+// Returns the process exit code: 0, or 1 when the script failed or (for --frames and --autoplay
+// runs) a save failed; 1 or 2 straight away when the backend or the start scene is unusable.
 int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend);
 
 // Applies data dir, seed and language to the engine; used by RunApplication and by tests.

@@ -21,7 +21,8 @@ struct LaunchOptions {
 };
 
 // Parses argv. Returns -1 to go on, or the exit code to end with at once: 0 after --help, 2 after a
-// bad option (one line on stderr naming it).
+// bad option (one line on stderr naming it). A language the game does not know is warned about in
+// one line and left empty, so the system language is used.
 int ParseLaunchOptions(int argc, char** argv, LaunchOptions& out);
 
 // Device language as a two-letter code from LC_ALL / LC_MESSAGES / LANG ("ru_RU.UTF-8" -> "ru").

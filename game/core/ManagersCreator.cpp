@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
+#include "engine/input/InputSystem.h"
 #include "game/ads/AdsService.h"
 #include "game/ads/InternetConnectionMonitor.h"
 #include "game/core/GameManager.h"
@@ -64,7 +65,8 @@ void ManagersCreator::Awake() {
   adsService->ManualInitialization();
 
   engine::Application::SetTargetFrameRate(60);
-  multiTouch = MultiTouchEnabled;  // the input system takes this over when it lands
+  multiTouch = MultiTouchEnabled;
+  engine::Input::SetMultiTouchEnabled(multiTouch);
 
   engine::Log::SetEnabled(!config || !config->DisableLogs);
 

@@ -1,6 +1,7 @@
 #include "game/services/LocalAnalyticsBackend.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,6 +44,10 @@ std::filesystem::path LocalAnalyticsBackend::SinkPath() {
   return engine::FileSystem::DataDir() / kFileName;
 }
 
+std::filesystem::path LocalAnalyticsBackend::RotatedPath() {
+  return engine::FileSystem::DataDir() / kRotatedFileName;
+}
+
 std::shared_ptr<const AnalyticsDependencyCheck> LocalAnalyticsBackend::CheckAndFixDependenciesAsync() {
   WaitForCheck();
   auto check = std::make_shared<AnalyticsDependencyCheck>();
@@ -63,8 +68,17 @@ void LocalAnalyticsBackend::LogEvent(std::string_view name) {
   const std::string text = line.dump() + "\n";
 
   const std::filesystem::path path = SinkPath();
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) throw std::runtime_error(path.string() + ": " + std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && static_cast<std::uintmax_t>(st.st_size) + text.size() > kMaxFileBytes) {
+    // The full file becomes the one older file kept (replacing the last one) and a new file starts.
+    ::close(fd);
+    if (!engine::FileSystem::Rename(path, RotatedPath()))
+      throw std::runtime_error(path.string() + ": full, and it could not be moved aside");
+    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error(path.string() + ": " + std::strerror(errno));
+  }
   const ssize_t written = ::write(fd, text.data(), text.size());
   const int writeError = errno;
   ::close(fd);

@@ -1,4 +1,9 @@
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,21 +96,73 @@ TEST_F(ScriptTest, TextKeepsTheWholeLine) {
   EXPECT_EQ(tape.frames[0], "[Hello, #1 world]");
 }
 
-TEST_F(ScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
-  script.LoadText(
-      "jump 1\nwait -1\nframes 1.5\ndown 1\nkey Nope\ndrag 1 2 3\ntext\nup 1\nwait nan\ndown 3 4\n", "t.txt");
+// A script is an acceptance test: a line it cannot run stops it, with the line named, and asks the
+// run to end, so the runner can exit non-zero instead of carrying on as if the step had happened.
+struct ScriptFailure : hc::testing::EngineTest {};
+
+TEST_F(ScriptFailure, ABadLineIsNamedStopsTheScriptAndEndsTheRun) {
+  const struct {
+    const char* line;
+    const char* why;
+  } cases[] = {
+      {"jump 1", "unknown command 'jump'"},
+      {"wait -1", "wait needs SECONDS from 0 to 86400"},
+      {"wait nan", "wait needs SECONDS from 0 to 86400"},
+      {"wait 1e300", "wait needs SECONDS from 0 to 86400"},  // regression: waited for ever
+      {"wait 86401", "wait needs SECONDS from 0 to 86400"},
+      {"frames 1.5", "frames needs a whole N from 0 to 1000000000"},
+      {"frames -1", "frames needs a whole N from 0 to 1000000000"},
+      {"frames 1e300", "frames needs a whole N from 0 to 1000000000"},  // regression: cast to an integer
+      {"frames 1000000001", "frames needs a whole N from 0 to 1000000000"},
+      {"down 1", "down needs X Y"},
+      {"down 1e300 5", "down needs X Y"},  // regression: cast to a float
+      {"move 5 -1e39", "move needs X Y"},
+      {"key Nope", "key needs a known key name"},
+      {"drag 1 2 3", "drag needs X1 Y1 X2 Y2 SECONDS"},
+      {"drag 1 2 3 4 1e300", "drag needs X1 Y1 X2 Y2 SECONDS"},
+      {"drag 1e300 2 3 4 1", "drag needs X1 Y1 X2 Y2 SECONDS"},
+      {"text", "text needs something to type"},
+      {"up 1", "up takes no argument or X Y"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Restart();
+    auto& script = engine().AddSystem<InputScript>();
+    engine().AddSystem<InputSystem>();
+    auto& tape = GameObject::Create("tape").AddComponent<Tape>();
+    script.LoadText(std::string("# first\nkey Escape\n") + c.line + "\ndown 3 4\n", "t.txt");
+    Frames(2);
+    const std::string failure = std::string("t.txt:3: ") + c.why;
+    EXPECT_TRUE(script.Failed());
+    EXPECT_EQ(script.Failure(), failure);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(Application::IsQuitRequested());
+    ASSERT_EQ(logs.Entries().size(), 1u);
+    EXPECT_EQ(logs.Entries()[0].level, LogLevel::Error);
+    EXPECT_EQ(logs.Entries()[0].text, failure + "; the script stops");
+    EXPECT_EQ(tape.frames[0], "B") << "the lines before the bad one ran";
+    EXPECT_EQ(std::count(tape.frames.begin(), tape.frames.end(), "DH"), 0) << "the line after it did not";
+    logs.Clear();
+  }
+}
+
+// Regression: a script saved with a UTF-8 byte-order mark lost its first line as an unknown command.
+TEST_F(ScriptTest, AByteOrderMarkIsNotPartOfTheFirstLine) {
+  script.LoadText("\xEF\xBB\xBFkey Escape\n", "bom.txt");
   Frames(1);
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "t.txt:1: unknown command 'jump'; line skipped"));
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "t.txt:2: wait needs SECONDS >= 0; line skipped"));
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "t.txt:3: frames needs a whole N >= 0; line skipped"));
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "t.txt:4: down needs X Y; line skipped"));
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "t.txt:5: key needs a known key name; line skipped"));
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "t.txt:6: drag needs X1 Y1 X2 Y2 SECONDS; line skipped"));
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "t.txt:7: text needs something to type; line skipped"));
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "t.txt:8: up takes no argument or X Y; line skipped"));
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "t.txt:9: wait needs SECONDS >= 0; line skipped"));
-  EXPECT_EQ(tape.frames[0], "DH") << "the good line after the bad ones still runs";
-  EXPECT_EQ(logs.Entries().size(), 9u);
+  EXPECT_FALSE(script.Failed()) << script.Failure();
+  EXPECT_EQ(tape.frames[0], "B");
+}
+
+TEST_F(ScriptTest, TheLargestWaitsAreTaken) {
+  script.LoadText("wait 86400\n");
+  Frames(1);
+  EXPECT_FALSE(script.Failed()) << script.Failure();
+  EXPECT_FALSE(script.Finished());
+  script.LoadText("frames 1000000000\n");
+  Frames(1);
+  EXPECT_FALSE(script.Failed()) << script.Failure();
+  EXPECT_FALSE(script.Finished());
 }
 
 TEST_F(ScriptTest, RegisteredCommandsGetTheirArguments) {
@@ -115,11 +172,25 @@ TEST_F(ScriptTest, RegisteredCommandsGetTheirArguments) {
     clicked.push_back(args[0]);
     return true;
   });
-  script.LoadText("click PlayButton\nclick\nclick a b\n");
+  script.LoadText("click PlayButton\nclick Next\n");
   Frames(1);
-  EXPECT_EQ(clicked, std::vector<std::string>{"PlayButton"});
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "script:2: bad argument for 'click'; line skipped"));
-  EXPECT_TRUE(logs.Contains(LogLevel::Error, "script:3: bad argument for 'click'; line skipped"));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"PlayButton", "Next"}));
+  EXPECT_FALSE(script.Failed());
+  for (const char* bad : {"click", "click a b"}) {
+    engine().App().quitRequested = false;
+    script.LoadText(std::string("click Before\n") + bad + "\nclick After\n");
+    Frames(1);
+    EXPECT_EQ(script.Failure(), std::string("script:2: bad argument for 'click'")) << bad;
+    EXPECT_EQ(clicked.back(), "Before") << bad;
+  }
+}
+
+TEST_F(ScriptTest, ACommandThatThrowsFailsTheScript) {
+  InputScript::RegisterCommand(
+      "click", [](const std::vector<std::string>&) -> bool { throw std::runtime_error("no such screen"); });
+  script.LoadText("click X\n");
+  Frames(1);
+  EXPECT_EQ(script.Failure(), "script:1: 'click' failed: no such screen");
 }
 
 TEST_F(ScriptTest, BuiltInsCannotBeReplaced) {
@@ -134,7 +205,26 @@ TEST_F(ScriptTest, BuiltInsCannotBeReplaced) {
 TEST_F(ScriptTest, MissingFileIsLogged) {
   EXPECT_FALSE(script.LoadFile((dataDir() / "none.txt").string()));
   EXPECT_TRUE(script.Finished());
+  EXPECT_TRUE(script.Failed());
   EXPECT_EQ(logs.Entries().size(), 1u);
+  Frames(1);
+  EXPECT_TRUE(Application::IsQuitRequested()) << "a run meant to be driven does not go on undriven";
+}
+
+// Regression: --script /dev/zero read without end, and a pipe blocked start-up.
+TEST_F(ScriptTest, ScriptsThatAreNotSmallRegularFilesAreRefusedUnread) {
+  const auto pipe = dataDir() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const auto big = dataDir() / "big.txt";
+  std::ofstream(big) << "frames 1\n";
+  std::filesystem::resize_file(big, InputScript::kMaxFileBytes + 1);
+  for (const std::string& path : {std::string("/dev/zero"), pipe.string(), big.string()}) {
+    logs.Clear();
+    EXPECT_FALSE(script.LoadFile(path)) << path;
+    EXPECT_TRUE(script.Failed()) << path;
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "InputScript: cannot read the script '" + path + "'")) << path;
+    EXPECT_EQ(logs.Entries().size(), 2u) << "the reason, then what it means for the run";
+  }
 }
 
 TEST_F(ScriptTest, LoadsAFile) {

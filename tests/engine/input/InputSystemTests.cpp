@@ -108,6 +108,48 @@ TEST_F(InputTest, TouchCountAndTheMultiTouchSwitch) {
   EXPECT_EQ(input.Touches()[1].phase, Touch::Phase::Stationary);
 }
 
+// With multi-touch off only the first finger is a touch, even once it has lifted and a finger that
+// joined it is still down; with it on, every finger is.
+TEST_F(InputTest, MultiTouchOffReportsOnlyTheFirstFinger) {
+  const struct {
+    const char* name;
+    bool multiTouch;
+    std::vector<int> held;      // pointers down before the frame that is read
+    std::vector<int> reported;  // touch ids that frame reports
+  } cases[] = {
+      {"on, three fingers", true, {0, 1, 2}, {0, 1, 2}},
+      {"off, three fingers", false, {0, 1, 2}, {0}},
+      {"on, only fingers that joined are down", true, {1, 2}, {1, 2}},
+      {"off, only fingers that joined are down", false, {1, 2}, {}},
+      {"off, the mouse alone", false, {0}, {0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    auto& fresh = engine().AddSystem<InputSystem>();
+    fresh.SetMultiTouchEnabled(c.multiTouch);
+    for (int id : c.held) fresh.Inject(InputEvent::Down({10.0f * id, 5}, id));
+    Frames(2);
+    std::vector<int> ids;
+    for (const Touch& t : fresh.Touches()) ids.push_back(t.id);
+    EXPECT_EQ(ids, c.reported);
+    EXPECT_EQ(fresh.TouchCount(), static_cast<int>(c.reported.size()));
+    EXPECT_EQ(Input::TouchCount(), static_cast<int>(c.reported.size()));
+  }
+}
+
+TEST_F(InputTest, FingersThatJoinWhileMultiTouchIsOffAppearWhenItIsSwitchedOn) {
+  input.SetMultiTouchEnabled(false);
+  input.Inject(InputEvent::Down({1, 1}));
+  input.Inject(InputEvent::Down({2, 2}, 1));
+  Frames(1);
+  EXPECT_EQ(input.TouchCount(), 1);
+  Input::SetMultiTouchEnabled(true);
+  EXPECT_TRUE(Input::MultiTouchEnabled());
+  ASSERT_EQ(input.Touches().size(), 2u);
+  EXPECT_EQ(input.Touches()[1].position, glm::vec2(2, 2));
+}
+
 TEST_F(InputTest, OutOfRangePointersAreIgnored) {
   input.Inject(InputEvent::Down({1, 1}, -1));
   input.Inject(InputEvent::Down({1, 1}, InputSystem::kMaxPointers));

@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -43,6 +45,42 @@ TEST_F(LocalAnalyticsBackendTest, EventsAreAppendedAsJsonLines) {
             "{\"name\":\"say \\\"hi\\\"\\\\\",\"time\":1700000001}\n");
   const std::string last = Sink().substr(Sink().rfind('{'));
   EXPECT_EQ(nlohmann::json::parse(last)["name"], "say \"hi\"\\");
+}
+
+// Regression: analytics.jsonl grew by a line per event for as long as the game was played.
+TEST_F(LocalAnalyticsBackendTest, AFullLogMovesAsideAndOnlyTheLastOneIsKept) {
+  const auto sink = dataDir() / LocalAnalyticsBackend::kFileName;
+  const auto older = dataDir() / LocalAnalyticsBackend::kRotatedFileName;
+  const std::string line = "{\"name\":\"StartLevel_1\",\"time\":1700000000}\n";
+  const struct {
+    const char* name;
+    std::uintmax_t sizeBefore;  // bytes already in the log
+    bool rotates;
+  } cases[] = {
+      {"empty", 0, false},
+      {"the line just fits", LocalAnalyticsBackend::kMaxFileBytes - line.size(), false},
+      {"one byte too many", LocalAnalyticsBackend::kMaxFileBytes - line.size() + 1, true},
+      {"already over", LocalAnalyticsBackend::kMaxFileBytes + 10, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(sink);
+    ASSERT_TRUE(engine::FileSystem::WriteFileAtomic(older, "the one before"));
+    if (c.sizeBefore > 0) {
+      std::ofstream(sink) << "{}\n";
+      std::filesystem::resize_file(sink, c.sizeBefore);
+    }
+    LocalAnalyticsBackend([] { return std::int64_t{1700000000}; }).LogEvent("StartLevel_1");
+    if (c.rotates) {
+      EXPECT_EQ(std::filesystem::file_size(older), c.sizeBefore) << "the full log replaced the older one";
+      EXPECT_EQ(Sink(), line);
+    } else {
+      EXPECT_EQ(engine::FileSystem::ReadFile(older).value_or(""), "the one before");
+      EXPECT_EQ(std::filesystem::file_size(sink), c.sizeBefore + line.size());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir()))
+      EXPECT_LE(entry.file_size(), LocalAnalyticsBackend::kMaxFileBytes + 10) << entry.path();
+  }
 }
 
 TEST_F(LocalAnalyticsBackendTest, AnUnwritableSinkIsAnErrorNotASilentLoss) {
