@@ -22,6 +22,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
+#include "game/services/LocalGamesServiceBackend.h"
 
 namespace hc::app {
 
@@ -61,6 +62,7 @@ int RunGame(const hc::engine::LaunchOptions& options) {
     std::fprintf(stderr, "honeycomb: the window backend is not built yet; run with --headless\n");
     return 1;
   }
+  hc::services::LocalGamesServiceBackend::SetSwitchedOnByDefault(options.gamesService);
   hc::engine::Engine engine;
   AddEngineSystems(engine, options);
   RegisterContent(engine);

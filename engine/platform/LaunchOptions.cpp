@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include <CLI/CLI.hpp>
 
@@ -22,6 +23,8 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions& out) {
   app.add_option("--scene", out.scene, "Start at this registered scene");
   app.add_option("--autoplay", out.autoplay, "Play this many main-mode levels by itself, then quit")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--games-service", out.gamesService, "Games service sign-in: on (default) or off")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, bool>{{"on", true}, {"off", false}}));
   app.add_option("--width", out.width, "Window width in pixels")->check(CLI::Range(120, 8192));
   app.add_option("--height", out.height, "Window height in pixels")->check(CLI::Range(120, 8192));
   try {
