@@ -21,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
+#include "game/services/LocalGamesServiceBackend.h"
 
 namespace hc::app {
 
@@ -56,6 +57,7 @@ void RegisterContent(hc::engine::Engine& engine) {
 
 int RunGame(const hc::engine::LaunchOptions& options) {
   auto backend = MakeBackend(options);
+  hc::services::LocalGamesServiceBackend::SetSwitchedOnByDefault(options.gamesService);
   hc::engine::Engine engine;
   AddEngineSystems(engine, options);
   RegisterContent(engine);

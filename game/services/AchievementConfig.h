@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in for the achievements' configuration asset: the service ids come with its own issue.
+// The achievements' configuration asset; so far it carries only its name, the service ids come later.
 #include <string>
 
 namespace hc::services {

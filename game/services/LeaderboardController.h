@@ -1,10 +1,10 @@
 #pragma once
-// Stand-in for the leaderboard controller: remembers the best score reported per board and
-// completes every report at once with success.
+// Maps the game's leaderboards to the games service's ids and sends their scores through the
+// games-service manager, so a report made while signed out fails like any other call.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
+#include <string>
 
 #include "game/base/Singleton.h"
 #include "game/services/AchievementConfig.h"
@@ -18,18 +18,14 @@ class LeaderboardController : public base::Singleton<LeaderboardController> {
   void SetConfig(const AchievementConfig& config) { _config = config; }
   bool HasConfig() const { return _config.has_value(); }
 
-  void ReportScore(LeaderboardNames board, std::int64_t score, const std::function<void(bool)>& done) {
-    _scores[board] = score;
-    if (done) done(true);
-  }
-  void LoadScore(LeaderboardNames board, const std::function<void(std::int64_t)>& done) const {
-    const auto it = _scores.find(board);
-    if (done) done(it == _scores.end() ? 0 : it->second);
-  }
+  // The service's id of the board; empty for a board the game does not have.
+  std::optional<std::string> TryGetLeaderboard(LeaderboardNames board) const;
+  void ReportScore(LeaderboardNames board, std::int64_t score, const std::function<void(bool)>& done);
+  // The player's score on the board, 0 when there is none.
+  void LoadScore(LeaderboardNames board, const std::function<void(std::int64_t)>& done) const;
 
  private:
   std::optional<AchievementConfig> _config;
-  std::map<LeaderboardNames, std::int64_t> _scores;
 };
 
 }  // namespace hc::services

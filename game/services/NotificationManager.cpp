@@ -1,15 +1,82 @@
 #include "game/services/NotificationManager.h"
 
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/services/INotificationsBackend.h"
+#include "game/services/LocalNotificationsBackend.h"
+
 namespace hc::services {
+
+NotificationManager::NotificationManager() = default;
+NotificationManager::~NotificationManager() = default;
+
+void NotificationManager::Awake() {
+  engine::GameObject::DontDestroyOnLoad(GetGameObject());
+}
+
+void NotificationManager::SetBackend(std::unique_ptr<INotificationsBackend> backend) {
+  _backend = std::move(backend);
+}
+
+INotificationsBackend& NotificationManager::Backend() {
+  if (!_backend) _backend = std::make_unique<LocalNotificationsBackend>();
+  return *_backend;
+}
+
+void NotificationManager::CancelAll() {
+  Instance().CancelEverything();
+}
+
+void NotificationManager::CancelEverything() {
+  Backend().CancelAllDisplayed();
+  Backend().CancelAllScheduled();
+  Backend().DeleteChannel(kChannelId);
+}
+
+std::int64_t NotificationManager::SpecificFireTime(const std::tm& localNow, int hours) {
+  const bool tomorrow = localNow.tm_hour >= hours || (localNow.tm_hour == hours - 1 && localNow.tm_min > 57);
+  std::tm fire{};
+  fire.tm_year = localNow.tm_year;
+  fire.tm_mon = localNow.tm_mon;
+  fire.tm_mday = localNow.tm_mday + (tomorrow ? 1 : 0);  // mktime carries it into the next month
+  fire.tm_hour = hours;
+  fire.tm_isdst = -1;  // whatever daylight saving says on that day
+  return static_cast<std::int64_t>(std::mktime(&fire));
+}
 
 void NotificationManager::CreateSpecificTimeNotification(const std::string& title, const std::string& body,
                                                          int hours) {
-  Requests().push_back({title, body, hours});
+  if (hours < 0 || hours > 23) {
+    engine::Log::Error("Notification hour out of range: " + std::to_string(hours));
+    return;
+  }
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  auto& manager = Instance();
+  manager.CancelEverything();
+  manager.Send(title, body, SpecificFireTime(local, hours));
 }
 
-std::vector<NotificationManager::Request>& NotificationManager::Requests() {
-  static std::vector<Request> requests;
-  return requests;
+void NotificationManager::CreateRepeatableNotification(const std::string& title, const std::string& body) {
+  auto& manager = Instance();
+  manager.CancelEverything();
+  manager.Send(title, body, static_cast<std::int64_t>(std::time(nullptr)) + kRepeatSeconds);
+}
+
+void NotificationManager::Send(const std::string& title, const std::string& body, std::int64_t fireTime) {
+  Backend().RegisterChannel({kChannelId, kChannelName, kChannelDescription});
+  ScheduledNotification notification{.channelId = kChannelId,
+                                     .title = title,
+                                     .text = body,
+                                     .smallIcon = kSmallIcon,
+                                     .largeIcon = kLargeIcon,
+                                     .fireTime = fireTime,
+                                     .repeatIntervalSeconds = kRepeatSeconds};
+  if (!Backend().Schedule(notification))
+    engine::Log::Error("The reminder \"" + title + "\" was not scheduled");
 }
 
 }  // namespace hc::services

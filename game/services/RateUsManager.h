@@ -1,20 +1,55 @@
 #pragma once
-// Stand-in for the rate-us manager: remembers how it was initialised.
+// Asks the player for a store review through the in-app review flow, at most once per waiting
+// period: 30 s of play before the first prompt ever, 180 s between later ones. A prompt counts as
+// shown once it starts, whether or not the store then shows anything, so a failing review service
+// never makes the game ask again and again.
+//
+// The review service is the local record unless another was set before Init (tests, a store SDK).
+#include <limits>
+#include <memory>
+#include <optional>
+
 #include "game/base/Singleton.h"
+#include "game/services/ReviewFlowInfo.h"
 
 namespace hc::services {
 
+class IInAppReviewBackend;
+
 class RateUsManager : public base::Singleton<RateUsManager> {
  public:
-  void Awake() override { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
-  void Init(bool isFirst) {
-    _isFirst = isFirst;
-    ++_initCalls;
-  }
+  RateUsManager();
+  ~RateUsManager() override;
+
+  void Awake() override;
+
+  void SetBackend(std::unique_ptr<IInAppReviewBackend> backend);
+
+  // `isFirst`: no prompt was ever started on this profile.
+  void Init(bool isFirst);
+  // Whether the waiting period in force has passed; logs the seconds left when not.
+  bool CheckShowTime();
+  void ShowRateUs();
+
+  bool IsDisplayInSession() const { return _isDisplayInSession; }
+  // Engine seconds when the waiting period started.
+  double LastShowingTime() const { return _lastShowingTime; }
+  // Starts the waiting period again from now.
+  void ResetLastShowingTime();
+  double CurrentTimeBetweenRateUs() const { return _currentTimeBetweenRateUs; }
   bool IsFirst() const { return _isFirst; }
   int InitCalls() const { return _initCalls; }
 
  private:
+  void StartReview();
+
+  std::unique_ptr<IInAppReviewBackend> _backend;
+  double _lastShowingTime = -std::numeric_limits<double>::infinity();
+  double _timeFirstShow = 30.0;
+  double _timeBetweenRateUs = 180.0;
+  double _currentTimeBetweenRateUs = 180.0;
+  bool _isDisplayInSession = false;
+  std::optional<ReviewFlowInfo> _playReviewInfo;
   bool _isFirst = true;
   int _initCalls = 0;
 };

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/profile/DataManager.h"
 #include "game/services/NotificationManager.h"
 #include "game/services/RateUsManager.h"
+#include "tests/game/services/FakeNotificationsBackend.h"
 #include "tests/support/EngineTest.h"
 
 namespace hc::core {
@@ -40,7 +42,9 @@ class GameManagerTest : public hc::testing::EngineTest {
  protected:
   GameManagerTest() {
     CountingGame::started = 0;
-    services::NotificationManager::Requests().clear();
+    auto owned = std::make_unique<hc::testing::FakeNotificationsBackend>();
+    notifications = owned.get();
+    services::NotificationManager::Instance().SetBackend(std::move(owned));
     base::SoundBridge::ResetForTests();
     auto& scenes = engine().Scenes();
     scenes.Register("first", [](engine::Scene&) {
@@ -66,6 +70,8 @@ class GameManagerTest : public hc::testing::EngineTest {
     Frames(3);
   }
   std::string ActiveScene() { return engine().Scenes().ActiveScene().Name(); }
+
+  hc::testing::FakeNotificationsBackend* notifications = nullptr;  // owned by the manager
 };
 
 TEST_F(GameManagerTest, StateListenersAreUniqueAndToldEvenWithoutAChange) {
@@ -223,11 +229,15 @@ class GameManagerEveningTest : public GameManagerTest, public ::testing::WithPar
 
 TEST_P(GameManagerEveningTest, ReminderIsRescheduledOncePerRunJustBeforeSeven) {
   Boot();
-  auto& requests = services::NotificationManager::Requests();
+  const auto& requests = notifications->sent;
   ASSERT_EQ(requests.size(), 1u);  // the start-up schedule
-  EXPECT_EQ(requests[0].body, localization::ZLocalizationManager::Instance().GetLocalText("push_1"));
-  EXPECT_FALSE(requests[0].body.empty());
-  EXPECT_EQ(requests[0].hours, 19);
+  EXPECT_EQ(requests[0].text, localization::ZLocalizationManager::Instance().GetLocalText("push_1"));
+  EXPECT_FALSE(requests[0].text.empty());
+  const auto fireTime = static_cast<std::time_t>(requests[0].fireTime);
+  std::tm fire{};
+  localtime_r(&fireTime, &fire);
+  EXPECT_EQ(fire.tm_hour, 19);
+  EXPECT_EQ(fire.tm_min, 0);
   std::tm fake{};
   fake.tm_hour = GetParam().hour;
   fake.tm_min = GetParam().minute;

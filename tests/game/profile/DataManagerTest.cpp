@@ -15,6 +15,7 @@
 #include "game/profile/IRatingListener.h"
 #include "game/profile/ITicketsListener.h"
 #include "game/profile/ProfileSerializer.h"
+#include "game/services/GameServiceManager.h"
 #include "game/util/Base64.h"
 #include "tests/support/EngineTest.h"
 
@@ -306,6 +307,7 @@ TEST_F(DataManagerTest, TicketsFollowTheSameGuards) {
 
 TEST_F(DataManagerTest, RatingGuardAtSixtyFourBitsAndTheLeaderboardReport) {
   auto& dm = Started();
+  services::GameServiceManager::Instance().Authenticate(false, nullptr);  // reports need a signed-in player
   RatingSpy spy;
   dm.AddRatingListener(&spy);
   const std::int64_t max = std::numeric_limits<std::int64_t>::max();

@@ -1,0 +1,15 @@
+#pragma once
+// What a rewarded video's caller hears: onAnyResult first whatever the outcome, then exactly one
+// of the others. Any may be left empty.
+#include <functional>
+
+namespace hc::ads {
+
+struct RewardedVideoCallbacks {
+  std::function<void()> onAnyResult;
+  std::function<void()> onSuccess;  // grants the reward
+  std::function<void()> onFailed;
+  std::function<void()> onSkipped;
+};
+
+}  // namespace hc::ads

@@ -1,0 +1,117 @@
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FileSystem.h"
+#include "game/services/LocalInAppReviewBackend.h"
+#include "tests/game/services/LogSearch.h"
+#include "tests/support/EngineTest.h"
+
+namespace hc::testing {
+namespace {
+
+using services::LocalInAppReviewBackend;
+using services::ReviewErrorCode;
+using services::ReviewFlowInfo;
+
+class LocalInAppReviewBackendTest : public EngineTest {
+ protected:
+  // Stamps 1700000000, 1700000010, ... so the record is known to the second.
+  LocalInAppReviewBackend Backend() {
+    return LocalInAppReviewBackend([this] { return std::int64_t{1700000000} + 10 * _ticks++; });
+  }
+  std::filesystem::path File() const { return dataDir() / "review.json"; }
+
+  static std::pair<ReviewErrorCode, ReviewFlowInfo> Request(LocalInAppReviewBackend& backend) {
+    std::optional<std::pair<ReviewErrorCode, ReviewFlowInfo>> answer;
+    backend.RequestReviewFlow([&](ReviewErrorCode code, ReviewFlowInfo info) { answer.emplace(code, info); });
+    EXPECT_TRUE(answer.has_value());
+    return answer.value_or(std::pair{ReviewErrorCode::ServiceUnavailable, ReviewFlowInfo{}});
+  }
+  static ReviewErrorCode Launch(LocalInAppReviewBackend& backend, ReviewFlowInfo info) {
+    std::optional<ReviewErrorCode> answer;
+    backend.LaunchReviewFlow(info, [&](ReviewErrorCode code) { answer = code; });
+    EXPECT_TRUE(answer.has_value());
+    return answer.value_or(ReviewErrorCode::ServiceUnavailable);
+  }
+
+ private:
+  int _ticks = 0;
+};
+
+TEST_F(LocalInAppReviewBackendTest, RequestsAndLaunchesAreRecordedAcrossRestarts) {
+  {
+    auto backend = Backend();
+    const auto [code, info] = Request(backend);
+    ASSERT_EQ(code, ReviewErrorCode::NoError);
+    EXPECT_NE(info.ticket, 0);
+    EXPECT_EQ(Launch(backend, info), ReviewErrorCode::NoError);
+  }
+  const auto disk =
+      nlohmann::json::parse(engine::FileSystem::ReadFile(File()).value_or("null"), nullptr, false);
+  EXPECT_EQ(disk,
+            nlohmann::json(
+                {{"requests", 1}, {"launches", 1}, {"lastRequest", 1700000000}, {"lastLaunch", 1700000010}}));
+
+  Restart();
+  auto again = Backend();
+  EXPECT_EQ(again.Recorded().requests, 1);
+  EXPECT_EQ(again.Recorded().launches, 1);
+  EXPECT_EQ(again.Recorded().lastLaunch, 1700000010);
+  const auto [code, info] = Request(again);
+  ASSERT_EQ(code, ReviewErrorCode::NoError);
+  EXPECT_EQ(again.Recorded().requests, 2);
+  EXPECT_EQ(again.Recorded().launches, 1) << "requested, not launched yet";
+}
+
+TEST_F(LocalInAppReviewBackendTest, EachRequestsInformationLaunchesOnce) {
+  auto backend = Backend();
+  const auto first = Request(backend).second;
+  const auto second = Request(backend).second;
+  EXPECT_EQ(Launch(backend, first), ReviewErrorCode::ErrorLaunchingFlow) << "a newer request replaced it";
+  EXPECT_EQ(Launch(backend, ReviewFlowInfo{}), ReviewErrorCode::ErrorLaunchingFlow) << "none at all";
+  EXPECT_EQ(Launch(backend, second), ReviewErrorCode::NoError);
+  EXPECT_EQ(Launch(backend, second), ReviewErrorCode::ErrorLaunchingFlow) << "already launched";
+  EXPECT_EQ(backend.Recorded().launches, 1);
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::Error,
+                            "In-app review: launched with information that is not from the last request"));
+}
+
+TEST_F(LocalInAppReviewBackendTest, ADamagedRecordIsKeptAsideAndBadCountsAreIgnored) {
+  ASSERT_TRUE(engine::FileSystem::WriteFileAtomic(File(), "{\"requests\": 3,"));
+  {
+    auto backend = Backend();
+    EXPECT_EQ(backend.Recorded().requests, 0);
+    EXPECT_TRUE(
+        LoggedContaining(logs, engine::LogLevel::Error,
+                         "In-app review: " + File().string() + " is unusable (it is not JSON); kept as "));
+  }
+  ASSERT_TRUE(engine::FileSystem::WriteFileAtomic(
+      File(), R"({"requests": "three", "launches": -2, "lastRequest": 1700000000, "lastLaunch": 1.5})"));
+  logs.Clear();
+  auto backend = Backend();
+  EXPECT_EQ(backend.Recorded().requests, 0);
+  EXPECT_EQ(backend.Recorded().launches, 0);
+  EXPECT_EQ(backend.Recorded().lastRequest, 1700000000);
+  EXPECT_EQ(backend.Recorded().lastLaunch, 0);
+  for (const char* field : {"requests", "launches", "lastLaunch"})
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "In-app review: " + File().string() + ": '" + field +
+                                                             "' has the wrong type; ignored"))
+        << field;
+  EXPECT_FALSE(LoggedContaining(logs, engine::LogLevel::Warning, "'lastRequest'"));
+}
+
+TEST_F(LocalInAppReviewBackendTest, ARequestThatCannotBeRecordedIsAnError) {
+  ASSERT_TRUE(engine::FileSystem::WriteFileAtomic(dataDir() / "file", "not a folder"));
+  engine::FileSystem::SetDataDir(dataDir() / "file" / "below");
+  auto backend = Backend();
+  EXPECT_EQ(Request(backend).first, ReviewErrorCode::ErrorRequestingFlow);
+  EXPECT_EQ(backend.Recorded().requests, 0);
+}
+
+}  // namespace
+}  // namespace hc::testing

@@ -1,0 +1,143 @@
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/services/LocalNotificationsBackend.h"
+#include "game/services/NotificationManager.h"
+#include "tests/game/services/FakeNotificationsBackend.h"
+#include "tests/support/EngineTest.h"
+
+namespace hc::testing {
+namespace {
+
+using services::NotificationManager;
+
+std::tm Local(int year, int month, int day, int hour, int minute) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_isdst = -1;
+  std::mktime(&t);  // fills in the weekday and daylight saving like a clock reading would
+  return t;
+}
+
+std::tm AsLocal(std::int64_t unixSeconds) {
+  const auto time = static_cast<std::time_t>(unixSeconds);
+  std::tm t{};
+  localtime_r(&time, &t);
+  return t;
+}
+
+class NotificationManagerTest : public EngineTest {
+ protected:
+  NotificationManagerTest() {
+    auto owned = std::make_unique<FakeNotificationsBackend>();
+    fake = owned.get();
+    NotificationManager::Instance().SetBackend(std::move(owned));
+  }
+
+  FakeNotificationsBackend* fake = nullptr;  // owned by the manager
+};
+
+TEST(NotificationFireTime, AimsAtTheNextHourAndFromTwoMinutesBeforeAtTheNextDay) {
+  const struct {
+    std::tm now;
+    int hours;
+    int year, month, day;
+  } cases[] = {
+      {Local(2024, 5, 10, 7, 30), 19, 2024, 5, 10},  {Local(2024, 5, 10, 18, 57), 19, 2024, 5, 10},
+      {Local(2024, 5, 10, 18, 58), 19, 2024, 5, 11}, {Local(2024, 5, 10, 18, 59), 19, 2024, 5, 11},
+      {Local(2024, 5, 10, 19, 0), 19, 2024, 5, 11},  {Local(2024, 5, 10, 23, 59), 19, 2024, 5, 11},
+      {Local(2024, 5, 31, 20, 0), 19, 2024, 6, 1},   {Local(2024, 12, 31, 19, 30), 19, 2025, 1, 1},
+      {Local(2024, 2, 28, 21, 0), 19, 2024, 2, 29},  {Local(2024, 5, 10, 0, 0), 0, 2024, 5, 11},
+      {Local(2024, 5, 10, 22, 58), 23, 2024, 5, 11}, {Local(2024, 5, 10, 22, 57), 23, 2024, 5, 10},
+  };
+  for (const auto& c : cases) {
+    const std::tm fire = AsLocal(NotificationManager::SpecificFireTime(c.now, c.hours));
+    const std::string at = std::to_string(c.now.tm_mday) + "." + std::to_string(c.now.tm_mon + 1) + " " +
+                           std::to_string(c.now.tm_hour) + ":" + std::to_string(c.now.tm_min);
+    EXPECT_EQ(fire.tm_year + 1900, c.year) << at;
+    EXPECT_EQ(fire.tm_mon + 1, c.month) << at;
+    EXPECT_EQ(fire.tm_mday, c.day) << at;
+    EXPECT_EQ(fire.tm_hour, c.hours) << at;
+    EXPECT_EQ(fire.tm_min, 0) << at;
+    EXPECT_EQ(fire.tm_sec, 0) << at;
+  }
+}
+
+TEST_F(NotificationManagerTest, SchedulingTakesEverythingBackThenSendsOneDailyReminder) {
+  const auto before = static_cast<std::int64_t>(std::time(nullptr));
+  NotificationManager::CreateSpecificTimeNotification("Honeycomb", "Come back and carve", 19);
+  EXPECT_EQ(fake->calls, (std::vector<std::string>{
+                             "CancelAllDisplayed", "CancelAllScheduled", "DeleteChannel DEFAULT_CANNEL",
+                             "RegisterChannel DEFAULT_CANNEL", "Schedule DEFAULT_CANNEL"}));
+  ASSERT_EQ(fake->channels.size(), 1u);
+  EXPECT_EQ(fake->channels[0],
+            (services::NotificationChannel{"DEFAULT_CANNEL", "Default Channel", "Generic notifications"}));
+  ASSERT_EQ(fake->pending.size(), 1u);
+  const auto& sent = fake->pending[0];
+  EXPECT_EQ(sent.title, "Honeycomb");
+  EXPECT_EQ(sent.text, "Come back and carve");
+  EXPECT_EQ(sent.smallIcon, "icon_small");
+  EXPECT_EQ(sent.largeIcon, "icon_big");
+  EXPECT_EQ(sent.repeatIntervalSeconds, 24 * 60 * 60);
+  const std::tm fire = AsLocal(sent.fireTime);
+  EXPECT_EQ(fire.tm_hour, 19);
+  EXPECT_EQ(fire.tm_min, 0);
+  EXPECT_EQ(fire.tm_sec, 0);
+  EXPECT_GT(sent.fireTime, before);
+  EXPECT_LE(sent.fireTime, before + 25 * 60 * 60);  // a day and an hour of daylight saving at most
+
+  NotificationManager::CreateSpecificTimeNotification("Honeycomb", "Again", 19);
+  ASSERT_EQ(fake->pending.size(), 1u);
+  EXPECT_EQ(fake->pending[0].text, "Again");
+  EXPECT_EQ(fake->sent.size(), 2u);
+}
+
+TEST_F(NotificationManagerTest, AnHourOffTheClockIsRefusedAndTouchesNothing) {
+  for (int hours : {-1, 24, 1000}) {
+    logs.Clear();
+    NotificationManager::CreateSpecificTimeNotification("Honeycomb", "text", hours);
+    EXPECT_TRUE(
+        logs.Contains(engine::LogLevel::Error, "Notification hour out of range: " + std::to_string(hours)));
+  }
+  EXPECT_TRUE(fake->calls.empty());
+}
+
+TEST_F(NotificationManagerTest, TheRepeatableReminderComesADayFromNow) {
+  const auto before = static_cast<std::int64_t>(std::time(nullptr));
+  NotificationManager::CreateRepeatableNotification("Honeycomb", "A day later");
+  const auto after = static_cast<std::int64_t>(std::time(nullptr));
+  ASSERT_EQ(fake->pending.size(), 1u);
+  EXPECT_GE(fake->pending[0].fireTime, before + 86400);
+  EXPECT_LE(fake->pending[0].fireTime, after + 86400);
+  EXPECT_EQ(fake->pending[0].repeatIntervalSeconds, 86400);
+  EXPECT_EQ(fake->calls.front(), "CancelAllDisplayed");
+}
+
+TEST_F(NotificationManagerTest, OnTheLocalScheduleTwoSchedulingsLeaveOneReminderAndCancelAllNone) {
+  NotificationManager::Instance().SetBackend(nullptr);
+  NotificationManager::CreateSpecificTimeNotification("Honeycomb", "first", 19);
+  NotificationManager::CreateSpecificTimeNotification("Honeycomb", "second", 19);
+  {
+    services::LocalNotificationsBackend schedule;  // as the next run finds it
+    ASSERT_EQ(schedule.Pending().size(), 1u);
+    EXPECT_EQ(schedule.Pending()[0].text, "second");
+    ASSERT_EQ(schedule.Channels().size(), 1u);
+  }
+  Restart();
+  NotificationManager::CancelAll();
+  services::LocalNotificationsBackend schedule;
+  EXPECT_TRUE(schedule.Pending().empty());
+  EXPECT_TRUE(schedule.Channels().empty());
+}
+
+}  // namespace
+}  // namespace hc::testing
