@@ -1,0 +1,16 @@
+#include "engine/core/FormatNumber.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace hc::engine {
+
+std::string FormatNumber(double value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+}  // namespace hc::engine
