@@ -6,5 +6,7 @@
 namespace hc::engine {
 
 std::string FormatNumber(double value);
+// A float in its own shortest form: 0.001f reads "0.001", not "0.0010000000474974513".
+std::string FormatNumber(float value);
 
 }  // namespace hc::engine

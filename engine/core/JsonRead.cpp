@@ -36,10 +36,11 @@ void ReportField(const char* key, std::string_view problem, OutOfRange onBad) {
     ConfigScope::Warn(line + "; default kept");
 }
 
-void ReportRange(const char* key, const nlohmann::json& value, double lo, double hi, OutOfRange onBad) {
+void ReportRange(const char* key, const nlohmann::json& value, const std::string& lo, const std::string& hi,
+                 OutOfRange onBad) {
   // Integers as written (a double would round a 19-digit one); fractions in their shortest form.
   const std::string shown = value.is_number_float() ? FormatNumber(value.get<double>()) : value.dump();
-  ReportField(key, "= " + shown + " is outside [" + FormatNumber(lo) + ", " + FormatNumber(hi) + "]", onBad);
+  ReportField(key, "= " + shown + " is outside [" + lo + ", " + hi + "]", onBad);
 }
 
 }  // namespace detail

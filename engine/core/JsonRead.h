@@ -49,7 +49,15 @@ enum class OutOfRange { KeepDefault, RefuseAsset };
 
 namespace detail {
 void ReportField(const char* key, std::string_view problem, OutOfRange onBad);
-void ReportRange(const char* key, const nlohmann::json& value, double lo, double hi, OutOfRange onBad);
+void ReportRange(const char* key, const nlohmann::json& value, const std::string& lo, const std::string& hi,
+                 OutOfRange onBad);
+template <class T>
+std::string Bound(T value) {
+  if constexpr (std::is_integral_v<T>)
+    return std::to_string(value);
+  else
+    return FormatNumber(value);
+}
 }  // namespace detail
 
 // Reads a number in [lo, hi] (inclusive). A number outside, or a value that is no number, leaves
@@ -75,7 +83,7 @@ requires std::is_arithmetic_v<T> &&
       const bool inRange = isUnsigned ? std::cmp_greater_equal(u, lo) && std::cmp_less_equal(u, hi)
                                       : std::cmp_greater_equal(i, lo) && std::cmp_less_equal(i, hi);
       if (!inRange) {
-        detail::ReportRange(key, *it, dlo, dhi, onBad);
+        detail::ReportRange(key, *it, detail::Bound(lo), detail::Bound(hi), onBad);
         return false;
       }
       out = isUnsigned ? static_cast<T>(u) : static_cast<T>(i);
@@ -84,7 +92,7 @@ requires std::is_arithmetic_v<T> &&
   }
   const double d = it->template get<double>();
   if (!(d >= dlo && d <= dhi)) {
-    detail::ReportRange(key, *it, dlo, dhi, onBad);
+    detail::ReportRange(key, *it, detail::Bound(lo), detail::Bound(hi), onBad);
     return false;
   }
   if constexpr (std::is_integral_v<T>)
