@@ -1,6 +1,6 @@
 // The autoplay carver on content that can't be played: it gives up with a reason and quits
-// instead of waiting forever for a level that never comes (the soak runs once spun at full CPU
-// for hours on a missing level list).
+// instead of waiting forever for a level that never comes (on a missing level list it once spun
+// at full CPU with no end).
 #include <filesystem>
 #include <fstream>
 #include <functional>
