@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ContentCheck.h"
 #include "app/autoplay/AutoCarver.h"
 #include "app/scenes/SceneList.h"
 #include "app/templates/CookieTemplates.h"
@@ -60,8 +61,18 @@ int RunGame(const hc::engine::LaunchOptions& options) {
   hc::services::LocalGamesServiceBackend::SetSwitchedOnByDefault(options.gamesService);
   hc::engine::Engine engine;
   AddEngineSystems(engine, options);
+  // Exit codes: 3 for content the game can't start with, 4 for an autoplay that had to give up.
+  if (const auto problem = ContentCheck::Run()) {
+    std::fprintf(stderr, "honeycomb: bad content: %s\n", problem->c_str());
+    return 3;
+  }
   RegisterContent(engine);
-  return hc::engine::RunApplication(options, engine, *backend);
+  const int code = hc::engine::RunApplication(options, engine, *backend);
+  if (const AutoCarver* carver = engine.GetSystem<AutoCarver>(); carver && code == 0 && carver->GaveUp()) {
+    std::fprintf(stderr, "honeycomb: autoplay gave up: %s\n", carver->Failure().c_str());
+    return 4;
+  }
+  return code;
 }
 
 }  // namespace hc::app

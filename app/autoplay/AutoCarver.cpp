@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "game/carving/CookieModel.h"
 #include "game/carving/CookiePart.h"
+#include "game/carving/level/LevelController.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/profile/DataManager.h"
 
@@ -108,9 +109,61 @@ void AutoCarver::Release() {
   _pressed = false;
 }
 
+bool AutoCarver::SawProgress(carving::CookieModel* cookie) {
+  int broken = 0;
+  if (cookie)
+    for (const carving::CookiePart* part : cookie->PartsObject()) broken += part->IsBroken() ? 1 : 0;
+  const bool progress = _won != _wonSeen || cookie != _cookieSeen.Get() || broken != _brokenSeen;
+  _wonSeen = _won;
+  _cookieSeen.Reset(cookie);
+  _brokenSeen = broken;
+  return progress;
+}
+
+std::string AutoCarver::LevelName() {
+  if (!profile::DataManager::IsAwake()) return "the level";
+  return "level " + std::to_string(profile::DataManager::Instance().LastLevel() + 1);
+}
+
+std::string AutoCarver::CookieName(const carving::CookieModel& cookie) {
+  // The level's own name for it: the built object carries the template's name plus a suffix.
+  if (auto* level = hc::engine::FindObjectOfType<carving::LevelController>();
+      level && level->CurrentCookieModel() == &cookie)
+    return level->GetLevelData().CookieModel();
+  return cookie.GetGameObject().Name();
+}
+
+std::string AutoCarver::Stalled(const carving::CookieModel* cookie, bool playable) const {
+  const std::string frames = std::to_string(kPatienceFrames) + " frames";
+  if (!profile::DataManager::IsAwake()) return "the profile was not read within " + frames;
+  const std::string level = LevelName();
+  if (!playable)
+    return level + " did not become playable within " + frames + " (no level list or no cookie?)";
+  if (!cookie) return level + " has no cookie";
+  return "no piece of " + level + " (" + CookieName(*cookie) + ") broke in " + frames;
+}
+
+void AutoCarver::GiveUp(const std::string& why) {
+  _failure = why;
+  Release();
+  hc::engine::Application::Quit();
+}
+
 void AutoCarver::OnFrameBegin() {
-  if (!profile::DataManager::IsAwake()) return;
+  if (GaveUp()) return;
   auto* inputs = hc::engine::FindObjectOfType<carving::InputsController>();
+  auto* cookie = hc::engine::FindObjectOfType<carving::CookieModel>();
+  const bool playable = inputs && inputs->IsInit();
+  if (playable && cookie && cookie->PartsObject().empty()) {
+    GiveUp(LevelName() + " can't be built: " + CookieName(*cookie) + " has no pieces");
+    return;
+  }
+  _framesWithoutProgress = SawProgress(cookie) ? 0 : _framesWithoutProgress + 1;
+  if (_framesWithoutProgress > kPatienceFrames) {
+    GiveUp(Stalled(cookie, playable));
+    return;
+  }
+  if (!profile::DataManager::IsAwake()) return;
   const int level = profile::DataManager::Instance().LastLevel();
   // Count from the first level actually played: the profile is read a frame after start-up.
   if (_startLevel < 0) {
@@ -123,7 +176,6 @@ void AutoCarver::OnFrameBegin() {
     hc::engine::Application::Quit();
     return;
   }
-  auto* cookie = hc::engine::FindObjectOfType<carving::CookieModel>();
   if (!inputs || !cookie || !inputs->IsInit() || !inputs->IsEnableInput()) {
     Release();
     return;

@@ -3,6 +3,12 @@
 // a player (pointer presses and drags fed to the input system), looking only at what a player
 // sees — where the cookie's pieces are and which are still there — and quits after N wins.
 // It is the balancing and soak tool, so it never calls into the cookie.
+//
+// A level that can't be built (a cookie without pieces, a list that never starts a level) would
+// leave it waiting forever, so it gives up instead: at once for a cookie it can see is empty, and
+// after kPatienceFrames frames in which no piece broke and no level changed for anything else. The
+// game then quits and the caller reports Failure() with a non-zero exit code.
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -25,11 +31,17 @@ class AutoCarver : public hc::engine::EngineSystem {
   void OnFrameBegin() override;
 
   int LevelsWon() const { return _won; }
+  bool GaveUp() const { return !_failure.empty(); }
+  // Why it gave up, naming the level and its cookie where it knows them.
+  const std::string& Failure() const { return _failure; }
 
   // World units per second the needle is dragged at.
   static constexpr float kDragSpeed = 9.0f;
   // Keep the needle's centre this far from any figure piece's centre.
   static constexpr float kSafety = 0.125f;
+  // A minute at 60 frames a second. In a healthy run the longest stretch without a broken piece,
+  // a win through the menu and the loading screen into the next level, is under 120 frames.
+  static constexpr int kPatienceFrames = 3600;
 
  private:
   struct Target {
@@ -42,6 +54,13 @@ class AutoCarver : public hc::engine::EngineSystem {
   float Clearance(const glm::vec3& at) const;
   void Press(const glm::vec3& world, bool down);
   void Release();
+  // True when the frame shows progress: a level won, another cookie, another piece broken.
+  bool SawProgress(carving::CookieModel* cookie);
+  void GiveUp(const std::string& why);
+  std::string Stalled(const carving::CookieModel* cookie, bool playable) const;
+  static std::string LevelName();
+  static std::string CookieName(
+      const carving::CookieModel& cookie);  // "level N" as the player counts, N = levels completed + 1
 
   int _levels;
   int _won = 0;
@@ -51,6 +70,11 @@ class AutoCarver : public hc::engine::EngineSystem {
   std::vector<glm::vec3> _inner;
   size_t _next = 0;
   bool _pressed = false;
+  int _framesWithoutProgress = 0;
+  int _wonSeen = 0;
+  hc::engine::Handle<carving::CookieModel> _cookieSeen;
+  int _brokenSeen = 0;
+  std::string _failure;
   glm::vec3 _needle{0.0f};
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingCast.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -65,10 +66,11 @@ struct CookieAssets {
 
 float MaskAt(const engine::Texture& mask, const CookieBlueprint& b, glm::vec2 p) {
   if (mask.Width() == 0) return 0.0f;
-  const int x =
-      std::clamp(static_cast<int>((p.x / b.plateRadius + 1.0f) * 0.5f * mask.Width()), 0, mask.Width() - 1);
-  const int y =
-      std::clamp(static_cast<int>((1.0f - p.y / b.plateRadius) * 0.5f * mask.Height()), 0, mask.Height() - 1);
+  // Saturated first: the clamp can only tame a value the conversion gave a meaning.
+  const int x = std::clamp(engine::SaturatingCast<int>((p.x / b.plateRadius + 1.0f) * 0.5f * mask.Width()), 0,
+                           mask.Width() - 1);
+  const int y = std::clamp(engine::SaturatingCast<int>((1.0f - p.y / b.plateRadius) * 0.5f * mask.Height()),
+                           0, mask.Height() - 1);
   const size_t red = static_cast<size_t>((y * mask.Width() + x) * 4);  // the mask is grey: red is enough
   return static_cast<float>(mask.Pixels()[red]) / 255.0f;
 }

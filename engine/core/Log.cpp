@@ -49,6 +49,9 @@ bool Log::IsEnabled() {
 void Log::SetEcho(bool echo) {
   g_echo = echo;
 }
+bool Log::IsEchoing() {
+  return g_echo;
+}
 
 LogCapture::LogCapture() {
   Captures().push_back(this);

@@ -25,6 +25,7 @@ class Log {
   static bool IsEnabled();
   // Keeps stderr quiet (captures still see everything); used by tests and benchmarks.
   static void SetEcho(bool echo);
+  static bool IsEchoing();
 };
 
 // Collects every entry written while it lives. Captures nest; each sees all entries.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileSystem.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 namespace hc::engine {
@@ -28,13 +29,15 @@ bool Resources::LoadJson(const std::string& name, const std::function<void(const
     Log::Error("Resource is not valid JSON: " + name);
     return false;
   }
+  // Field messages name the file; a parser that refuses the asset makes the whole load fail.
+  ConfigScope scope(name + ".json");
   try {
     parse(j);
   } catch (const std::exception& e) {
     Log::Error("Resource " + name + " couldn't be read: " + e.what());
     return false;
   }
-  return true;
+  return !scope.Refused();
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& name, const std::string& extension) {

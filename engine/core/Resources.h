@@ -16,7 +16,8 @@ class Resources {
  public:
   static std::filesystem::path PathOf(const std::string& name, const std::string& extension = ".json");
   static bool Exists(const std::string& name, const std::string& extension = ".json");
-  // Parses the named JSON asset and hands it to `parse`. Missing or malformed: error log, false.
+  // Parses the named JSON asset and hands it to `parse` inside a ConfigScope of its file. Missing,
+  // malformed or refused by the parser: error log, false.
   static bool LoadJson(const std::string& name, const std::function<void(const nlohmann::json&)>& parse);
   // Raw text of a content file (an XML table, say); nullopt when missing.
   static std::optional<std::string> LoadText(const std::string& name, const std::string& extension);

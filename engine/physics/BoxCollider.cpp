@@ -1,17 +1,17 @@
 #include "engine/physics/BoxCollider.h"
 
-#include <cmath>
-
+#include "engine/core/FormatNumber.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsLimits.h"
 
 namespace hc::engine {
 
 void BoxCollider::SetSize(const glm::vec3& size) {
   for (int i = 0; i < 3; ++i)
-    if (!(size[i] >= 0.0f) || !std::isfinite(size[i])) {
-      Log::Warning("Box size on " + GetGameObject().Name() +
-                   " must be finite and not negative; kept the old one");
+    if (!PhysicsLimits::UsableLength(size[i])) {
+      Log::Warning("Box size " + FormatNumber(size[i]) + " on " + GetGameObject().Name() +
+                   " must be finite, not negative and at most 1e6; kept the old one");
       return;
     }
   _size = size;

@@ -6,8 +6,8 @@ namespace hc::engine {
 
 class BoxCollider : public Collider {
  public:
-  // Full edge lengths before the object's scale; default 1 x 1 x 1. Negative or non-finite
-  // sizes are refused with a warning.
+  // Full edge lengths before the object's scale; default 1 x 1 x 1. Negative, non-finite or
+  // beyond-1e6 sizes are refused with a warning.
   const glm::vec3& Size() const { return _size; }
   void SetSize(const glm::vec3& size);
 

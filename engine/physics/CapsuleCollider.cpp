@@ -1,21 +1,15 @@
 #include "engine/physics/CapsuleCollider.h"
 
-#include <cmath>
-
+#include "engine/core/FormatNumber.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsLimits.h"
 
 namespace hc::engine {
-namespace {
-bool Usable(float v) {
-  return v >= 0.0f && std::isfinite(v);
-}
-}  // namespace
-
 void CapsuleCollider::SetRadius(float radius) {
-  if (!Usable(radius)) {
-    Log::Warning("Capsule radius on " + GetGameObject().Name() +
-                 " must be finite and not negative; kept the old one");
+  if (!PhysicsLimits::UsableLength(radius)) {
+    Log::Warning("Capsule radius " + FormatNumber(radius) + " on " + GetGameObject().Name() +
+                 " must be finite, not negative and at most 1e6; kept the old one");
     return;
   }
   _radius = radius;
@@ -23,9 +17,9 @@ void CapsuleCollider::SetRadius(float radius) {
 }
 
 void CapsuleCollider::SetHeight(float height) {
-  if (!Usable(height)) {
-    Log::Warning("Capsule height on " + GetGameObject().Name() +
-                 " must be finite and not negative; kept the old one");
+  if (!PhysicsLimits::UsableLength(height)) {
+    Log::Warning("Capsule height " + FormatNumber(height) + " on " + GetGameObject().Name() +
+                 " must be finite, not negative and at most 1e6; kept the old one");
     return;
   }
   _height = height;

@@ -10,6 +10,7 @@ class CapsuleCollider : public Collider {
   enum class Axis { X = 0, Y = 1, Z = 2 };
 
   float Radius() const { return _radius; }
+  // Negative, non-finite or beyond-1e6 values are refused with a warning.
   void SetRadius(float radius);  // default 0.5
   float Height() const { return _height; }
   void SetHeight(float height);  // default 2

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace hc::engine {
@@ -44,8 +45,9 @@ void Collider::SetTrigger(bool trigger) {
 }
 
 void Collider::SetCenter(const glm::vec3& center) {
-  if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z)) {
-    Log::Warning("Collider centre on " + GetGameObject().Name() + " must be finite; kept the old one");
+  if (!PhysicsLimits::UsablePoint(center)) {
+    Log::Warning("Collider centre on " + GetGameObject().Name() +
+                 " must be finite and within 1e6; kept the old one");
     return;
   }
   _center = center;
@@ -97,7 +99,7 @@ glm::vec3 Collider::ClosestPoint(const glm::vec3& position) const {
       return OntoBall(ClosestOnSegment(a, b, position), radius, position);
     }
     case Shape::Kind::Convex: {
-      const auto bullet = MakeBulletShape(shape, pose.scale);
+      const auto bullet = UsablePose(pose) ? MakeBulletShape(shape, pose.scale) : nullptr;
       if (!bullet) return center;
       btGjkEpaSolver2::sResults results;
       const btScalar distance = btGjkEpaSolver2::SignedDistance(

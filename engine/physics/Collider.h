@@ -42,7 +42,7 @@ class Collider : public PhysicsMember<Collider> {
   void SetTrigger(bool trigger);
   // Offset of the shape from the object's origin, in the object's local space.
   const glm::vec3& Center() const { return _center; }
-  void SetCenter(const glm::vec3& center);  // non-finite values are ignored
+  void SetCenter(const glm::vec3& center);  // non-finite or beyond-1e6 values are refused (warning)
 
   int Layer() const;
   const std::string& Tag() const;

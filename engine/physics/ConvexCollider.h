@@ -11,7 +11,7 @@ namespace hc::engine {
 class ConvexCollider : public Collider {
  public:
   const std::vector<glm::vec3>& Points() const { return _points; }
-  void SetPoints(std::vector<glm::vec3> points);  // non-finite points are dropped with a warning
+  void SetPoints(std::vector<glm::vec3> points);  // non-finite or beyond-1e6 points are dropped (warning)
 
   Shape Describe() const override;
 

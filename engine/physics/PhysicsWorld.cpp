@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/SweptShape.h"
 
 namespace hc::engine {
@@ -272,8 +273,8 @@ void PhysicsWorld::NoteMoved(Transform& transform) {
 }
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
-  if (!Finite(gravity)) {
-    Log::Warning("Physics gravity must be finite; kept the old value");
+  if (!PhysicsLimits::UsablePoint(gravity)) {
+    Log::Warning("Physics gravity must be finite and within 1e6; kept the old value");
     return;
   }
   _gravity = gravity;
@@ -292,14 +293,27 @@ void PhysicsWorld::DropColliderObjects(ColliderProxy& p) {
   p.shape.reset();
 }
 
+bool PhysicsWorld::Placeable(ColliderProxy& p, const Pose& pose) const {
+  return UsablePose(pose) &&
+         PhysicsLimits::UsablePoint(ToGlm(ShapeTransform(pose, p.collider->Center()).getOrigin()));
+}
+
 void PhysicsWorld::BuildCollider(ColliderProxy& p) {
   DropColliderObjects(p);
   p.needsBuild = false;
   Collider& c = *p.collider;
   p.pose = ReadPose(c.GetTransform());
   p.trigger = c.IsTrigger();
-  p.shape = MakeBulletShape(c.Describe(), p.pose.scale);
   if (p.body) p.body->needsBuild = true;
+  if (!Placeable(p, p.pose)) {
+    if (!p.poseRefused)
+      Log::Warning("Collider on " + c.GetGameObject().Name() +
+                   " is at a non-finite or far-off place or scale and touches nothing until it is back");
+    p.poseRefused = true;
+    return;
+  }
+  p.poseRefused = false;
+  p.shape = MakeBulletShape(c.Describe(), p.pose.scale);
   if (!p.shape) {
     Log::Warning("Collider on " + c.GetGameObject().Name() + " has no usable shape and touches nothing");
     return;
@@ -325,7 +339,9 @@ void PhysicsWorld::BuildCollider(ColliderProxy& p) {
 
 void PhysicsWorld::PlaceCollider(ColliderProxy& p) {
   const Pose pose = ReadPose(p.collider->GetTransform());
-  if (pose.scale != p.pose.scale) {
+  const bool placeable = Placeable(p, pose);
+  if (p.poseRefused && !placeable) return;  // still out: nothing in Bullet to move
+  if (p.poseRefused || !placeable || pose.scale != p.pose.scale) {
     BuildCollider(p);
     return;
   }
@@ -422,6 +438,18 @@ void PhysicsWorld::BuildBody(BodyProxy& b) {
 void PhysicsWorld::SyncBodies() {
   for (auto& bp : _bodies) {
     BodyProxy& b = *bp;
+    if (!UsablePose(ReadPose(b.rigidbody->GetTransform()))) {
+      if (!b.poseRefused)
+        Log::Warning("Rigidbody on " + b.rigidbody->GetGameObject().Name() +
+                     " is at a non-finite or far-off place and leaves the simulation until it is back");
+      b.poseRefused = true;
+      if (b.body) DropBody(b);
+      continue;
+    }
+    if (b.poseRefused) {
+      b.poseRefused = false;
+      b.needsBuild = true;
+    }
     if (!b.needsBuild) {
       // A solid part on a child object moved against the body: its place in the compound changed.
       const btTransform toBody = BodyTransform(ReadPose(b.rigidbody->GetTransform())).inverse();
@@ -751,9 +779,10 @@ void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, std::uint32_t layerMask,
                                                 QueryTriggers triggers) {
-  if (!Finite(origin) || !Finite(direction) || !(maxDistance >= 0.0f)) return std::nullopt;
+  if (!PhysicsLimits::UsablePoint(origin) || !Finite(direction) || !(maxDistance >= 0.0f))
+    return std::nullopt;
   const float length2 = glm::dot(direction, direction);
-  if (!(length2 > 1e-12f) || _colliders.empty()) return std::nullopt;
+  if (!(length2 > 1e-12f) || !std::isfinite(length2) || _colliders.empty()) return std::nullopt;
   Sync();
   const glm::vec3 dir = direction / std::sqrt(length2);
   const float reach = std::min(maxDistance, ReachOfWorld(origin));
@@ -772,12 +801,12 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
 std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
                                                    const glm::vec3& direction, float maxDistance,
                                                    std::uint32_t layerMask, QueryTriggers triggers) {
-  if (!Finite(origin) || !Finite(direction) || !(maxDistance >= 0.0f) || !(radius >= 0.0f) ||
-      !std::isfinite(radius))
+  if (!PhysicsLimits::UsablePoint(origin) || !Finite(direction) || !(maxDistance >= 0.0f) ||
+      !PhysicsLimits::UsableLength(radius))
     return std::nullopt;
   if (radius == 0.0f) return Raycast(origin, direction, maxDistance, layerMask, triggers);
   const float length2 = glm::dot(direction, direction);
-  if (!(length2 > 1e-12f) || _colliders.empty()) return std::nullopt;
+  if (!(length2 > 1e-12f) || !std::isfinite(length2) || _colliders.empty()) return std::nullopt;
   Sync();
   const glm::vec3 dir = direction / std::sqrt(length2);
   const float reach = std::min(maxDistance, ReachOfWorld(origin) + radius);

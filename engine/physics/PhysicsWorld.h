@@ -55,6 +55,7 @@ struct ColliderProxy {
   bool poseDirty = false;
   bool inMoverList = false;
   bool inCompound = false;
+  bool poseRefused = false;  // out of the PhysicsLimits: out of Bullet until it is back
 };
 
 struct BodyProxy {
@@ -67,6 +68,7 @@ struct BodyProxy {
   Pose pose;
   bool needsBuild = true;
   bool dynamic = false;
+  bool poseRefused = false;  // out of the PhysicsLimits: no Bullet body until it is back
 };
 
 // One trigger event waiting for delivery.
@@ -131,6 +133,7 @@ class PhysicsWorld {
   void MarkRebuild(ColliderProxy& p);
   float ReachOfWorld(const glm::vec3& origin);
   void BuildCollider(ColliderProxy& p);
+  bool Placeable(ColliderProxy& p, const Pose& pose) const;
   void BuildBody(BodyProxy& b);
   void PlaceCollider(ColliderProxy& p);
   void DropColliderObjects(ColliderProxy& p);
@@ -170,8 +173,10 @@ class PhysicsWorld {
   bool _quietRemoval = false;
 };
 
-// Shared shape helpers (ShapeFactory.cpp).
+// Shared shape helpers (ShapeFactory.cpp). A shape whose scaled sizes or points leave the
+// PhysicsLimits is not made (null), and a pose that isn't UsablePose is never handed to Bullet.
 std::unique_ptr<btCollisionShape> MakeBulletShape(const Collider::Shape& shape, const glm::vec3& scale);
+bool UsablePose(const Pose& pose);
 Pose ReadPose(const Transform& transform);
 btTransform ShapeTransform(const Pose& pose, const glm::vec3& center);
 btVector3 ToBt(const glm::vec3& v);

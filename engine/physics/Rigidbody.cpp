@@ -4,15 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace hc::engine {
-namespace {
-bool Finite(const glm::vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-}  // namespace
-
 Rigidbody::~Rigidbody() {
   if (_proxy) LeaveWorld();
 }
@@ -89,8 +84,9 @@ glm::vec3 Rigidbody::AngularVelocity() const {
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
   if (_kinematic) return;
-  if (!Finite(velocity)) {
-    Log::Warning("Rigidbody velocity on " + GetGameObject().Name() + " must be finite; ignored");
+  if (!PhysicsLimits::UsablePoint(velocity)) {
+    Log::Warning("Rigidbody velocity on " + GetGameObject().Name() +
+                 " must be finite and within 1e6; ignored");
     return;
   }
   _velocity = velocity;
@@ -99,8 +95,9 @@ void Rigidbody::SetVelocity(const glm::vec3& velocity) {
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& angularVelocity) {
   if (_kinematic) return;
-  if (!Finite(angularVelocity)) {
-    Log::Warning("Rigidbody angular velocity on " + GetGameObject().Name() + " must be finite; ignored");
+  if (!PhysicsLimits::UsablePoint(angularVelocity)) {
+    Log::Warning("Rigidbody angular velocity on " + GetGameObject().Name() +
+                 " must be finite and within 1e6; ignored");
     return;
   }
   // A frozen axis can't be spun from code either.

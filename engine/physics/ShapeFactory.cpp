@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace hc::engine {
@@ -42,6 +43,13 @@ bool SpansVolume(const std::vector<btVector3>& points) {
 
 }  // namespace
 
+bool UsablePose(const Pose& pose) {
+  const glm::quat& q = pose.rotation;
+  const float norm2 = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+  return PhysicsLimits::UsablePoint(pose.position) && PhysicsLimits::UsableScale(pose.scale) &&
+         norm2 > 1e-6f && norm2 < 1e6f;  // false for NaN and infinities too
+}
+
 btVector3 ToBt(const glm::vec3& v) {
   return {v.x, v.y, v.z};
 }
@@ -64,15 +72,19 @@ btTransform ShapeTransform(const Pose& pose, const glm::vec3& center) {
 }
 
 std::unique_ptr<btCollisionShape> MakeBulletShape(const Collider::Shape& shape, const glm::vec3& scale) {
+  // Each size was checked when it was set, and so is the scale, but not their product.
+  if (!PhysicsLimits::UsableScale(scale)) return nullptr;
   switch (shape.kind) {
     case Collider::Shape::Kind::Box: {
       const glm::vec3 half = shape.size * scale * 0.5f;
+      if (!PhysicsLimits::UsableScale(half)) return nullptr;
       // Bullet keeps the margin inside the box and shrinks it for thin boxes on its own.
       return std::make_unique<btBoxShape>(ToBt(half));
     }
     case Collider::Shape::Kind::Sphere: {
-      const float s = std::max({scale.x, scale.y, scale.z});
-      return std::make_unique<btSphereShape>(shape.radius * s);
+      const float radius = shape.radius * std::max({scale.x, scale.y, scale.z});
+      if (!PhysicsLimits::UsableLength(radius)) return nullptr;
+      return std::make_unique<btSphereShape>(radius);
     }
     case Collider::Shape::Kind::Capsule: {
       const int axis = std::clamp(shape.axis, 0, 2);
@@ -80,6 +92,7 @@ std::unique_ptr<btCollisionShape> MakeBulletShape(const Collider::Shape& shape, 
       const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
       const float radius = shape.radius * across;
       const float cylinder = std::max(0.0f, shape.height * along - 2.0f * radius);
+      if (!PhysicsLimits::UsableLength(radius) || !PhysicsLimits::UsableLength(cylinder)) return nullptr;
       if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
       if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
       return std::make_unique<btCapsuleShape>(radius, cylinder);
@@ -87,7 +100,10 @@ std::unique_ptr<btCollisionShape> MakeBulletShape(const Collider::Shape& shape, 
     case Collider::Shape::Kind::Convex: {
       std::vector<btVector3> points;
       if (shape.points)
-        for (const glm::vec3& p : *shape.points) points.push_back(ToBt(p * scale));
+        for (const glm::vec3& p : *shape.points) {
+          if (!PhysicsLimits::UsablePoint(p * scale)) return nullptr;
+          points.push_back(ToBt(p * scale));
+        }
       if (!SpansVolume(points)) return nullptr;
       auto hull = std::make_unique<btConvexHullShape>();
       for (size_t i = 0; i < points.size(); ++i) hull->addPoint(points[i], i + 1 == points.size());

@@ -1,16 +1,16 @@
 #include "engine/physics/SphereCollider.h"
 
-#include <cmath>
-
+#include "engine/core/FormatNumber.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsLimits.h"
 
 namespace hc::engine {
 
 void SphereCollider::SetRadius(float radius) {
-  if (!(radius >= 0.0f) || !std::isfinite(radius)) {
-    Log::Warning("Sphere radius on " + GetGameObject().Name() +
-                 " must be finite and not negative; kept the old one");
+  if (!PhysicsLimits::UsableLength(radius)) {
+    Log::Warning("Sphere radius " + FormatNumber(radius) + " on " + GetGameObject().Name() +
+                 " must be finite, not negative and at most 1e6; kept the old one");
     return;
   }
   _radius = radius;

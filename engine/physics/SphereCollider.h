@@ -8,7 +8,7 @@ namespace hc::engine {
 class SphereCollider : public Collider {
  public:
   float Radius() const { return _radius; }
-  void SetRadius(float radius);  // default 0.5; negative or non-finite refused with a warning
+  void SetRadius(float radius);  // default 0.5; negative, non-finite or beyond 1e6 refused (warning)
 
   Shape Describe() const override;
 

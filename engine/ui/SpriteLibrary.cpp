@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileSystem.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Texture.h"
@@ -25,7 +26,8 @@ State& S() {
   return state;
 }
 
-constexpr int kPad = 2;  // edge pixels repeated around each picture so filtering never bleeds
+constexpr int kPad = 2;                // edge pixels repeated around each picture so filtering never bleeds
+constexpr double kMaxBorder = 4096.0;  // the largest atlas there is
 
 }  // namespace
 
@@ -51,8 +53,16 @@ void SpriteLibrary::EnsureLoaded() {
           it.key(), Texture::FromPng(FileSystem::ContentDir() / "ui" / (it.key() + ".png")), {0, 0, 0, 0}};
       if (!e.image) continue;
       const auto& b = it.value().contains("border") ? it.value()["border"] : nlohmann::json::array();
-      for (size_t k = 0; k < 4 && k < b.size(); ++k)
-        if (b[k].is_number()) e.border[k] = b[k].get<float>();
+      for (size_t k = 0; k < 4 && k < b.size(); ++k) {
+        if (!b[k].is_number()) continue;
+        // Borders are pixels of the sprite; read wide so a wild value is caught, not converted.
+        const double border = b[k].get<double>();
+        if (border >= 0.0 && border <= kMaxBorder)
+          e.border[k] = static_cast<float>(border);
+        else
+          ConfigScope::Warn(it.key() + ": border " + FormatNumber(border) + " is outside [0, " +
+                            FormatNumber(kMaxBorder) + "]; 0 kept");
+      }
       entries.push_back(std::move(e));
     }
   });

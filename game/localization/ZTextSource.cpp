@@ -56,10 +56,15 @@ void ZTextSource::Init(bool forced) {
   extraKeys.clear();
   inited = true;  // a missing or broken table is not retried on every lookup
 
+  const std::string file = resource + ".xml";
   const auto text = engine::Resources::LoadText(resource, ".xml");
   pugi::xml_document doc;
-  if (!text || !doc.load_buffer(text->data(), text->size())) {
-    engine::Log::Error("Localization table couldn't be read: " + resource);
+  const pugi::xml_parse_result parsed =
+      text ? doc.load_buffer(text->data(), text->size()) : pugi::xml_parse_result();
+  if (!text || !parsed) {
+    engine::Log::Error(file + ": the text table couldn't be read: " +
+                       (text ? std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset)
+                             : std::string("not there")));
     language = DEFAULT_LANGUAGE_CODE;  // no table holds the chosen language
     return;
   }
@@ -89,6 +94,7 @@ void ZTextSource::Init(bool forced) {
     dictionary.emplace(std::move(key), _entries.size());
     _entries.push_back(std::move(value));
   }
+  if (_entries.empty()) engine::Log::Error(file + ": the text table holds no texts in " + language);
 }
 
 std::string ZTextSource::GetLocalText(const std::string& key, const std::vector<std::string>& moreKeys) {

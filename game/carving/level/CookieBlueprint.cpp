@@ -13,52 +13,66 @@ namespace hc::carving {
 std::optional<CookieBlueprint> CookieBlueprint::Load(const std::string& name) {
   const auto text = engine::Resources::LoadText(name, ".json");
   if (!text) {
-    engine::Log::Error("Cookie not found: " + name);
+    engine::Log::Error(name + ".json: the cookie is not there");
     return std::nullopt;
   }
   return Parse(name, *text);
 }
 
 std::optional<CookieBlueprint> CookieBlueprint::Parse(const std::string& name, const std::string& text) {
+  engine::ConfigScope scope(name + ".json");
   const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (!j.is_object()) {
-    engine::Log::Error("Cookie is not valid JSON: " + name);
+    engine::ConfigScope::Refuse("the cookie is not valid JSON");
     return std::nullopt;
   }
+  using engine::OutOfRange;
   CookieBlueprint out;
   out.name = name;
-  engine::ReadField(j, "plateRadius", out.plateRadius);
-  engine::ReadField(j, "pieceRadius", out.pieceRadius);
-  engine::ReadField(j, "thickness", out.thickness);
+  // A size nobody could carve is a broken bake rather than a field to default: the pieces were
+  // laid out for the sizes written beside them.
+  engine::ReadRanged(j, "plateRadius", out.plateRadius, kMinSize, kMaxPlateRadius, OutOfRange::RefuseAsset);
+  engine::ReadRanged(j, "pieceRadius", out.pieceRadius, kMinSize, kMaxPieceSize, OutOfRange::RefuseAsset);
+  engine::ReadRanged(j, "thickness", out.thickness, kMinSize, kMaxPieceSize, OutOfRange::RefuseAsset);
   engine::ReadField(j, "mask", out.mask);
   engine::ReadField(j, "materialPath", out.materialPath);
-  if (!(out.plateRadius > 0) || !(out.pieceRadius > 0) || !(out.thickness > 0) ||
-      !std::isfinite(out.plateRadius)) {
-    engine::Log::Error("Cookie has no usable size: " + name);
-    return std::nullopt;
-  }
+  if (!scope.Refused() && out.pieceRadius > out.plateRadius)
+    engine::ConfigScope::Refuse("field 'pieceRadius' = " + engine::FormatNumber(out.pieceRadius) +
+                                " is larger than the plate (" + engine::FormatNumber(out.plateRadius) +
+                                "); the asset is refused");
+  if (scope.Refused()) return std::nullopt;
+
   const auto it = j.find("pieces");
-  if (it == j.end() || !it->is_array()) {
-    engine::Log::Error("Cookie has no pieces: " + name);
+  if (it == j.end() || !it->is_array() || it->empty()) {
+    engine::ConfigScope::Refuse("the cookie has no pieces");
     return std::nullopt;
   }
+  if (it->size() > kMaxPieces) {
+    engine::ConfigScope::Refuse("field 'pieces' holds " + std::to_string(it->size()) + " pieces, more than " +
+                                std::to_string(kMaxPieces) + "; the asset is refused");
+    return std::nullopt;
+  }
+  out.pieces.reserve(it->size());
   int dropped = 0;
   for (const auto& p : *it) {
     if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number()) {
       ++dropped;
       continue;
     }
-    const glm::vec2 c(p[0].get<float>(), p[1].get<float>());
-    if (!std::isfinite(c.x) || !std::isfinite(c.y) || std::hypot(c.x, c.y) > out.plateRadius) {
+    // Read wide: a coordinate past the float range has no float value to check.
+    const double x = p[0].get<double>(), y = p[1].get<double>();
+    if (!(std::hypot(x, y) <= out.plateRadius)) {
       ++dropped;
       continue;
     }
-    out.pieces.push_back({c, p[2].get<int>() != 0});
+    out.pieces.push_back(
+        {glm::vec2(static_cast<float>(x), static_cast<float>(y)), p[2].get<double>() != 0.0});
   }
   if (dropped > 0)
-    engine::Log::Warning("Cookie " + name + ": " + std::to_string(dropped) + " bad pieces dropped");
+    engine::ConfigScope::Warn(std::to_string(dropped) +
+                              " pieces outside the plate or not [x, y, inner] dropped");
   if (out.pieces.empty()) {
-    engine::Log::Error("Cookie has no pieces: " + name);
+    engine::ConfigScope::Refuse("the cookie has no pieces on its plate");
     return std::nullopt;
   }
   return out;

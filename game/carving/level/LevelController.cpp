@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SaturatingCast.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "game/carving/CookiePart.h"
@@ -87,10 +88,16 @@ void LevelController::GenerateMoney(const glm::vec3& position) {
     if (engine::Camera* camera = engine::Camera::Main())
       OnPlayCoinAction(glm::vec2(camera->WorldToScreenPoint(position)));
   const glm::vec2 range = _levelConfig._addMoney;
-  const float r = engine::Random::Range(range.x, range.y);
-  const int money = _helperAddMoney + static_cast<int>(std::trunc(r));
-  LevelReward += money;
+  const int money = PieceReward(_helperAddMoney, engine::Random::Range(range.x, range.y));
+  LevelReward = engine::SaturatingCast<int>(static_cast<double>(LevelReward) + money);
   if (!_isTutor) profile::DataManager::Instance().AddMoney(money);
+}
+
+int LevelController::PieceReward(int helperAddMoney, float roll) {
+  // Summed wide and saturated: a reward of 3e9 from a hand-made list has no int value, and a
+  // plain conversion turned it into a debt.
+  return engine::SaturatingCast<int>(static_cast<double>(helperAddMoney) +
+                                     std::trunc(static_cast<double>(roll)));
 }
 
 void LevelController::EndLevel(bool isWin) {
@@ -156,7 +163,7 @@ void LevelController::CalculateChangeError() {
 
 void LevelController::CalculateAddMoney() {
   if (OnGetValueUpgradeFunc)
-    _helperAddMoney = static_cast<int>(std::trunc(OnGetValueUpgradeFunc(profile::TypeUpgradeEnum::Money)));
+    _helperAddMoney = engine::SaturatingCast<int>(OnGetValueUpgradeFunc(profile::TypeUpgradeEnum::Money));
 }
 
 void LevelController::SetSkinCookie() {

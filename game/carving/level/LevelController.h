@@ -71,6 +71,9 @@ class LevelController : public engine::Component {
   // Index of the level for a profile that has completed `lastLevel` levels, with the wrap-around
   // after the list; -1 for an empty list.
   static int ChooseIndex(int levelCount, int minRandom, int lastLevel);
+  // Money for one broken plate piece: the upgrade's bonus plus the whole part of the roll from the
+  // list's range, saturated to the int range.
+  static int PieceReward(int helperAddMoney, float roll);
 
   const LevelData& GetLevelData() const { return _levelData; }
   CookieModel* CurrentCookieModel() const { return _currentCookieModel.Get(); }

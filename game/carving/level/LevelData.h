@@ -9,6 +9,8 @@
 namespace hc::carving {
 
 struct LevelData {
+  static constexpr float kMinPercent = 0.01f;  // thresholds lie in [kMinPercent, 100]
+
   profile::TypeVisualEnum _typeVisual = profile::TypeVisualEnum::Default;
   std::string _cookieModel;  // cookie template name
   float _winPercent = 98.0f;

@@ -10,10 +10,10 @@ bool FromJson(const nlohmann::json& j, ToolInfo& out) {
   if (!j.is_object()) return false;
   engine::ReadField(j, "_toolSprite", out._toolSprite);
   engine::ReadField(j, "_toolLockSprite", out._toolLockSprite);
-  engine::ReadField(j, "_chance", out._chance);
+  engine::ReadRanged(j, "_chance", out._chance, 0.0f, ToolInfo::kMaxChance);
   auto it = j.find("_toolsConfig");
   if (it == j.end() || it->is_null()) {
-    engine::Log::Error("ToolInfo without _toolsConfig");
+    engine::Log::Error(engine::ConfigScope::Prefix() + "ToolInfo without _toolsConfig");
     return false;
   }
   if (it->is_object()) {
@@ -21,7 +21,8 @@ bool FromJson(const nlohmann::json& j, ToolInfo& out) {
     return true;
   }
   if (!it->is_string()) {
-    engine::Log::Error("ToolInfo: _toolsConfig is neither an asset name nor an object");
+    engine::Log::Error(engine::ConfigScope::Prefix() +
+                       "ToolInfo: _toolsConfig is neither an asset name nor an object");
     return false;
   }
   auto loaded = engine::Resources::Load<ToolsConfig>(it->get<std::string>());

@@ -10,6 +10,8 @@
 namespace hc::carving {
 
 struct ToolInfo {
+  static constexpr float kMaxChance = 1e6f;  // weights beyond lose the small ones to rounding
+
   carving::ToolsConfig _toolsConfig;
   std::string _toolSprite;
   std::string _toolLockSprite;

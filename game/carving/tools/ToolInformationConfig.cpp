@@ -10,7 +10,7 @@ void ReadList(const nlohmann::json& j, const char* key, std::vector<ToolInfo>& o
   auto it = j.find(key);
   if (it == j.end() || it->is_null()) return;
   if (!it->is_array()) {
-    engine::Log::Warning(std::string("ToolInformationConfig: ") + key + " is not a list; default kept");
+    engine::ConfigScope::Warn(std::string("ToolInformationConfig: ") + key + " is not a list; default kept");
     return;
   }
   std::vector<ToolInfo> list;
@@ -19,7 +19,8 @@ void ReadList(const nlohmann::json& j, const char* key, std::vector<ToolInfo>& o
     if (FromJson(entry, info))
       list.push_back(std::move(info));
     else
-      engine::Log::Error(std::string("ToolInformationConfig: an entry of ") + key + " was left out");
+      engine::Log::Error(engine::ConfigScope::Prefix() + "ToolInformationConfig: an entry of " + key +
+                         " was left out");
   }
   out = std::move(list);
 }
@@ -30,9 +31,10 @@ void FromJson(const nlohmann::json& j, ToolInformationConfig& out) {
   if (!j.is_object()) return;
   ReadList(j, "ToolInfos", out.ToolInfos);
   ReadList(j, "SpecialToolInfos", out.SpecialToolInfos);
-  engine::ReadField(j, "_costUnlock", out._costUnlock);
-  engine::ReadField(j, "_costSpecialUnlock", out._costSpecialUnlock);
-  engine::ReadField(j, "_adsSpecialUnlock", out._adsSpecialUnlock);
+  using Config = ToolInformationConfig;
+  engine::ReadRanged(j, "_costUnlock", out._costUnlock, 0, Config::kMaxCost);
+  engine::ReadRanged(j, "_costSpecialUnlock", out._costSpecialUnlock, 0, Config::kMaxCost);
+  engine::ReadRanged(j, "_adsSpecialUnlock", out._adsSpecialUnlock, 0, Config::kMaxAds);
 }
 
 }  // namespace hc::carving

@@ -9,6 +9,9 @@
 namespace hc::carving {
 
 struct ToolInformationConfig {
+  static constexpr int kMaxCost = 1000000000;  // a price the 32-bit balance can reach
+  static constexpr int kMaxAds = 1000;
+
   std::vector<ToolInfo> ToolInfos;
   std::vector<ToolInfo> SpecialToolInfos;
   int _costUnlock = 0;

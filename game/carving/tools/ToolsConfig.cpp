@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/JsonRead.h"
-#include "engine/core/Log.h"
 
 namespace hc::carving {
 namespace {
@@ -24,16 +23,12 @@ void FromJson(const nlohmann::json& j, ToolsConfig& out) {
   if (!j.is_object()) return;
   auto it = j.find("_typeTool");
   if (it != j.end()) {
-    if (it->is_number_integer()) {
-      const int value = it->get<int>();
-      if (value >= 0 && value < kToolCount)
-        out._typeTool = static_cast<profile::TypeToolEnum>(value);
-      else
-        engine::Log::Warning("ToolsConfig: _typeTool " + std::to_string(value) +
-                             " is not a tool; default kept");
-    } else if (!it->is_string() || !ParseTypeTool(it->get<std::string>(), out._typeTool)) {
-      engine::Log::Warning("ToolsConfig: _typeTool is not a tool; default kept");
-    }
+    int value = 0;
+    if (it->is_number_integer() && engine::ReadRanged(j, "_typeTool", value, 0, kToolCount - 1))
+      out._typeTool = static_cast<profile::TypeToolEnum>(value);
+    else if (!it->is_number_integer() &&
+             (!it->is_string() || !ParseTypeTool(it->get<std::string>(), out._typeTool)))
+      engine::ConfigScope::Warn("field '_typeTool' = " + it->dump() + " is not a tool; default kept");
   }
   engine::ReadField(j, "_needleTool", out._needleTool);
 }

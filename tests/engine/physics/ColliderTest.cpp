@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ConvexBadInput,
     ::testing::Values(BadHull{"Empty", {}}, BadHull{"ThreePoints", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}},
                       BadHull{"Flat", {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}, {0.5f, 0, 0.5f}}},
-                      BadHull{"AllTheSame", {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}}),
+                      BadHull{"AllTheSame", {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}},
+                      // Points past the physics limit are dropped like non-finite ones; what is left
+                      // spans no volume.
+                      BadHull{"FarPoints", {{0, 0, 0}, {1e7f, 0, 0}, {0, 1e7f, 0}, {0, 0, 1e7f}}},
+                      BadHull{
+                          "InfinitePoints",
+                          {{0, 0, 0}, {1, 0, 0}, {0, std::numeric_limits<float>::infinity(), 0}, {0, 0, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadSize {
@@ -152,6 +159,7 @@ TEST_P(ShapeBadInput, IsRefusedWithAWarningAndTheShapeStays) {
 }
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kInf = std::numeric_limits<float>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShapeBadInput,
     ::testing::Values(
@@ -168,7 +176,33 @@ INSTANTIATE_TEST_SUITE_P(
                   o.GetComponent<BoxCollider>()->SetCenter({kNaN, 0, 0});
                 }},
         BadSize{"NegativeRadius", [](GameObject& o) { o.GetComponent<SphereCollider>()->SetRadius(-1); }},
-        BadSize{"NaNCapsule", [](GameObject& o) { o.GetComponent<CapsuleCollider>()->SetHeight(kNaN); }}),
+        BadSize{"NaNCapsule", [](GameObject& o) { o.GetComponent<CapsuleCollider>()->SetHeight(kNaN); }},
+        // Regression: a cookie piece's radius of 1e20 reached Bullet, whose AABB tree overflowed
+        // into a corrupted heap. Sizes past the physics limit are refused like negative ones.
+        BadSize{"HugeRadius", [](GameObject& o) { o.GetComponent<SphereCollider>()->SetRadius(1e20f); }},
+        BadSize{"InfiniteRadius", [](GameObject& o) { o.GetComponent<SphereCollider>()->SetRadius(kInf); }},
+        BadSize{"RadiusJustPastTheLimit",
+                [](GameObject& o) { o.GetComponent<SphereCollider>()->SetRadius(1.5e6f); }},
+        BadSize{"InfiniteBox",
+                [](GameObject& o) {
+                  o.GetComponent<BoxCollider>()->SetSize({1, 1, kInf});
+                }},
+        BadSize{"HugeBox",
+                [](GameObject& o) {
+                  o.GetComponent<BoxCollider>()->SetSize({1e7f, 1, 1});
+                }},
+        BadSize{"HugeCapsuleHeight",
+                [](GameObject& o) { o.GetComponent<CapsuleCollider>()->SetHeight(1e20f); }},
+        BadSize{"NegativeCapsuleRadius",
+                [](GameObject& o) { o.GetComponent<CapsuleCollider>()->SetRadius(-2); }},
+        BadSize{"FarCenter",
+                [](GameObject& o) {
+                  o.GetComponent<BoxCollider>()->SetCenter({0, 1e7f, 0});
+                }},
+        BadSize{"InfiniteCenter",
+                [](GameObject& o) {
+                  o.GetComponent<BoxCollider>()->SetCenter({0, 0, -kInf});
+                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "game/carving/CookieModel.h"
@@ -152,6 +154,37 @@ TEST_F(Levels, EachCallbackReachesItsUse) {
   ASSERT_TRUE(cookie->OnDestroyPoolAction);
   cookie->OnDestroyPoolAction(cookie->GetGameObject());
   EXPECT_EQ(returned, std::vector<engine::GameObject*>{&cookie->GetGameObject()});
+}
+
+// Regression: a hand-made list paying 3e9 a piece converted the roll with static_cast<int>, which
+// has no value for it; on x86 the reward came out as INT_MIN and the balance went into debt.
+TEST(PieceReward, SaturatesInsteadOfWrapping) {
+  const struct {
+    int helper;
+    float roll;
+    int expected;
+  } cases[] = {
+      {0, 2.9f, 2},
+      {5, 1.0f, 6},
+      {0, 3e9f, 2147483647},
+      {2147483647, 1.0f, 2147483647},
+      {0, std::numeric_limits<float>::infinity(), 2147483647},
+      {0, std::numeric_limits<float>::quiet_NaN(), 0},
+      {-2147483647 - 1, -3e9f, -2147483647 - 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(carving::LevelController::PieceReward(c.helper, c.roll), c.expected)
+        << c.helper << " + " << c.roll;
+}
+
+TEST_F(Levels, AListPayingMoreThanAnIntCanHoldNeverPutsTheBalanceIntoDebt) {
+  config._addMoney = {3e9f, 3e9f};
+  Start(1);
+  const auto before = profile::DataManager::Instance().Money();
+  Hit(0);
+  Hit(1);
+  EXPECT_EQ(level->LevelReward, 2147483647) << "the collected sum saturates";
+  EXPECT_GE(profile::DataManager::Instance().Money(), before);
 }
 
 }  // namespace

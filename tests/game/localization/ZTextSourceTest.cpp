@@ -255,5 +255,31 @@ TEST_F(TextSourceTest, UnreadableTablesLeaveAnEmptyEnglishSource) {
   }
 }
 
+// The start-up content check shows the player this line when the table is unusable, so it has to
+// say which file and what is wrong with it.
+TEST_F(TextSourceTest, AnUnusableTableIsReportedByFileAndReason) {
+  const struct {
+    const char* name;
+    const char* xml;  // nullptr: no file at all
+    const char* logged;
+  } cases[] = {
+      {"Missing", nullptr, "Missing.xml: the text table couldn't be read: not there"},
+      {"Broken", "<T><a EN=\"x\"></T>",
+       "Broken.xml: the text table couldn't be read: Start-end tags mismatch at byte 15"},
+      {"Cut", "<T><a EN=\"x",
+       "Cut.xml: the text table couldn't be read: Error parsing element attribute at byte 10"},
+      {"Empty", "<T/>", "Empty.xml: the text table holds no texts in EN"},
+      {"NoEnglish", "<T><a DE=\"x\"/></T>", "NoEnglish.xml: the text table holds no texts in EN"},
+  };
+  for (const auto& c : cases) {
+    if (c.xml) WriteTable(c.name, c.xml);
+    logs.Clear();
+    Source(c.name).Init();
+    ASSERT_FALSE(logs.Entries().empty()) << c.name;
+    EXPECT_EQ(logs.Entries().back().level, engine::LogLevel::Error) << c.name;
+    EXPECT_EQ(logs.Entries().back().text, c.logged);
+  }
+}
+
 }  // namespace
 }  // namespace hc::testing

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/templates/ToolTemplates.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "game/carving/tools/ToolInformationConfig.h"
@@ -93,6 +94,46 @@ TEST_F(ToolCatalogueTest, EntriesWhoseToolConfigCannotBeReadAreLeftOut) {
   EXPECT_EQ(config.ToolInfos[1].ToolsConfig().NeedleTool(), "NeedleTool5");
   EXPECT_EQ(config.ToolInfos[1].ToolSprite(), "s5");
   EXPECT_EQ(logs.Count("ToolInformationConfig: an entry of ToolInfos was left out"), 2);
+}
+
+TEST_F(ToolCatalogueTest, PricesWeightsAndTypesOutsideTheirRangeKeepTheDefaultWithOneLine) {
+  const struct {
+    const char* json;
+    const char* logged;
+  } cases[] = {
+      {R"({"_costUnlock": 3e9})", "field '_costUnlock' = 3e+09 is outside [0, 1000000000]; default kept"},
+      {R"({"_costUnlock": -1})", "field '_costUnlock' = -1 is outside [0, 1000000000]; default kept"},
+      {R"({"_costSpecialUnlock": 18446744073709551615})",
+       "field '_costSpecialUnlock' = 18446744073709551615 is outside [0, 1000000000]; default kept"},
+      {R"({"_adsSpecialUnlock": 1e20})",
+       "field '_adsSpecialUnlock' = 1e+20 is outside [0, 1000]; default kept"},
+      {R"({"_adsSpecialUnlock": "three"})", "field '_adsSpecialUnlock' has the wrong type; default kept"},
+      {R"({"ToolInfos": [{"_toolsConfig": {"_typeTool": 1}, "_chance": -4}]})",
+       "field '_chance' = -4 is outside [0, 1e+06]; default kept"},
+      {R"({"ToolInfos": [{"_toolsConfig": {"_typeTool": 1}, "_chance": 1e300}]})",
+       "field '_chance' = 1e+300 is outside [0, 1e+06]; default kept"},
+      // 2^32 + 6 once wrapped to 6 on its way into an int and picked Tool7.
+      {R"({"ToolInfos": [{"_toolsConfig": {"_typeTool": 4294967302}}]})",
+       "field '_typeTool' = 4294967302 is outside [0, 14]; default kept"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    logs.Clear();
+    engine::ConfigScope scope("tools/ToolInformationConfig.json");
+    ToolInformationConfig config;
+    FromJson(nlohmann::json::parse(c.json), config);
+    EXPECT_FALSE(scope.Refused());
+    ASSERT_EQ(logs.Entries().size(), 1u);
+    EXPECT_EQ(logs.Entries()[0].level, engine::LogLevel::Warning);
+    EXPECT_EQ(logs.Entries()[0].text, std::string("tools/ToolInformationConfig.json: ") + c.logged);
+    EXPECT_EQ(config.CostUnlock(), 0);
+    EXPECT_EQ(config.CostSpecialUnlock(), 10000);
+    EXPECT_EQ(config.AdsSpecialUnlock(), 3);
+    for (const ToolInfo& info : config.ToolInfos) {
+      EXPECT_EQ(info.Chance(), 0.0f);
+      EXPECT_NE(info.ToolType(), TypeToolEnum::Tool7);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+#include "app/ContentCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "app/templates/ToolTemplates.h"
+#include "engine/core/FileSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/carving/level/CookieBlueprint.h"
+#include "game/carving/level/LevelConfig.h"
+#include "game/carving/tools/ToolInformationConfig.h"
+#include "game/core/RuntimeConsoleConfig.h"
+#include "game/localization/ZLocalizationManager.h"
+#include "game/localization/ZTextSource.h"
+
+namespace hc::app {
+namespace {
+
+namespace fs = std::filesystem;
+using Problem = std::optional<std::string>;
+
+// Where a JSON file stops parsing, in the parser's words; nullopt when it parses.
+std::optional<std::string> SyntaxError(const fs::path& path) {
+  const auto text = engine::FileSystem::ReadFile(path);
+  if (!text) return "couldn't be read";
+  try {
+    [[maybe_unused]] const auto parsed = nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& e) {
+    const std::string what = e.what();
+    const auto tag = what.find("] ");  // nlohmann's "[json.exception.parse_error.101] "
+    return "not valid JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2));
+  }
+  return std::nullopt;
+}
+
+// Why a load failed: a JSON file's syntax error; else the load's first error, without the file's
+// name in front when it is this file; else `fallback`.
+std::string Why(const engine::LogCapture& capture, const std::string& name, const std::string& extension,
+                const std::string& fallback) {
+  if (extension == ".json")
+    if (auto syntax = SyntaxError(engine::Resources::PathOf(name, extension))) return *syntax;
+  const std::string own = name + extension + ": ";
+  for (const engine::LogEntry& entry : capture.Entries())
+    if (entry.level == engine::LogLevel::Error)
+      return entry.text.starts_with(own) ? entry.text.substr(own.size()) : entry.text;
+  return fallback;
+}
+
+// Runs `load` (true when it succeeded) and turns a failure, or any error it logged, into the
+// problem of `name`.
+template <class F>
+Problem Check(const std::string& name, const std::string& extension, F&& load) {
+  const fs::path path = engine::Resources::PathOf(name, extension);
+  if (!engine::FileSystem::Exists(path)) return path.string() + ": not there";
+  engine::LogCapture capture;
+  const bool loaded = load();
+  const bool errors =
+      std::any_of(capture.Entries().begin(), capture.Entries().end(),
+                  [](const engine::LogEntry& e) { return e.level == engine::LogLevel::Error; });
+  if (loaded && !errors) return std::nullopt;
+  return path.string() + ": " + Why(capture, name, extension, "couldn't be read");
+}
+
+Problem CheckTextTable() {
+  const std::string name = localization::ZLocalizationManager::kAutoResource;
+  return Check(name, ".xml", [&] {
+    // The English table is the one every other language falls back to.
+    localization::ZTextSource table;
+    table.resource = name;
+    table.runtimeLanguageDefinition = false;
+    table.language = localization::ZTextSource::DEFAULT_LANGUAGE_CODE;
+    table.Init(true);
+    return table.KeysTotal() > 0;
+  });
+}
+
+Problem CheckCookie(const std::string& name) {
+  return Check(name, ".json", [&] { return carving::CookieBlueprint::Load(name).has_value(); });
+}
+
+Problem CheckLevels(std::set<std::string>& cookies) {
+  const std::string name = "levels/LevelConfig";
+  std::optional<carving::LevelConfig> config;
+  if (Problem p = Check(name, ".json", [&] {
+        return (config = engine::Resources::Load<carving::LevelConfig>(name)).has_value();
+      }))
+    return p;
+  for (const carving::LevelData& level : config->LevelsData()) {
+    if (cookies.insert(level.CookieModel()).second)
+      if (Problem p = CheckCookie(level.CookieModel())) return p;
+  }
+  return std::nullopt;
+}
+
+Problem CheckCookieFolder(std::set<std::string>& cookies) {
+  // Every cookie on disk is a template some mode may build, listed or not.
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(engine::FileSystem::ContentDir() / "cookies", ec))
+    if (entry.path().extension() == ".json" && !entry.path().stem().string().ends_with("_materials"))
+      names.push_back("cookies/" + entry.path().stem().string());
+  std::sort(names.begin(), names.end());  // the same first problem on every machine
+  for (const std::string& name : names)
+    if (cookies.insert(name).second)
+      if (Problem p = CheckCookie(name)) return p;
+  return std::nullopt;
+}
+
+bool IsToolModel(const std::string& name) {
+  for (int n = 1; n <= kToolModelCount; ++n)
+    if (name == ToolTemplateName(n)) return true;
+  return false;
+}
+
+Problem CheckTools() {
+  const std::string name = "tools/ToolInformationConfig";
+  std::optional<carving::ToolInformationConfig> config;
+  if (Problem p = Check(name, ".json", [&] {
+        return (config = engine::Resources::Load<carving::ToolInformationConfig>(name)).has_value();
+      }))
+    return p;
+  const std::string file = engine::Resources::PathOf(name).string();
+  if (config->ToolInfos.empty()) return file + ": no tools in ToolInfos";
+  for (const auto* list : {&config->ToolInfos, &config->SpecialToolInfos})
+    for (const carving::ToolInfo& info : *list)
+      if (!IsToolModel(info.ToolsConfig().NeedleTool()))
+        return file + ": tool " + std::to_string(static_cast<int>(info.ToolType()) + 1) + " has no model '" +
+               info.ToolsConfig().NeedleTool() + "'";
+  return std::nullopt;
+}
+
+Problem CheckRuntimeConfig() {
+  const std::string name = "RuntimeConsoleConfig";
+  if (!engine::Resources::Exists(name)) return std::nullopt;  // optional: the defaults apply
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<core::RuntimeConsoleConfig>(name).has_value(); });
+}
+
+}  // namespace
+
+std::optional<std::string> ContentCheck::Run() {
+  const fs::path folder = engine::FileSystem::ContentDir();
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return folder.string() + ": the content folder is not there";
+
+  // What fails is reported once, by the caller; the load's own lines would only repeat it, and
+  // whatever a parser defaulted is logged again when the game loads the asset for real.
+  const bool echo = engine::Log::IsEchoing();
+  engine::Log::SetEcho(false);
+  std::set<std::string> cookies;
+  Problem problem = CheckTextTable();
+  if (!problem) problem = CheckLevels(cookies);
+  if (!problem) problem = CheckCookieFolder(cookies);
+  if (!problem) problem = CheckTools();
+  if (!problem) problem = CheckRuntimeConfig();
+  engine::Log::SetEcho(echo);
+  return problem;
+}
+
+}  // namespace hc::app
