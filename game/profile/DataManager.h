@@ -187,7 +187,7 @@ class DataManager : public base::Singleton<DataManager> {
   SaveCookieCreateData& Creator() { return _data.CreateData.CookieCreateData; }
   const SaveCookieCreateData& Creator() const { return _data.CreateData.CookieCreateData; }
   // Reads the file into _data; false when it is missing or unreadable (an unreadable file is moved
-  // aside first).
+  // aside first). A file the reader had to repair is copied aside and rewritten.
   bool ReadFile();
   // The limits below are the reader's: whatever the profile would not read back is refused here,
   // with a warning, and the profile stays as it was.

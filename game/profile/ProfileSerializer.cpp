@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -40,6 +41,9 @@ concept Record = requires(T& t, AnyVisitor& v) {
   T::Visit(t, v);
 };
 
+template <class T>
+concept Enumeration = std::is_enum_v<T>;
+
 // The field carries no range or key.
 struct Plain {};
 
@@ -47,8 +51,8 @@ std::string NumberText(float f) {
   char buf[64];
   return std::string(buf, std::to_chars(buf, buf + sizeof buf, f).ptr);
 }
-template <class T>
-requires std::is_integral_v<T> std::string NumberText(T v) {
+template <std::integral T>
+std::string NumberText(T v) {
   return std::to_string(v);
 }
 
@@ -169,8 +173,8 @@ class Reader {
     return {};
   }
 
-  template <class T>
-  requires std::is_integral_v<T> Outcome Read(const J& j, T& out, const ValueRange<T>& range) {
+  template <std::integral T>
+  Outcome Read(const J& j, T& out, const ValueRange<T>& range) {
     std::int64_t v = 0;
     if (j.is_number_unsigned()) {
       if (j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
@@ -211,8 +215,8 @@ class Reader {
     return {};
   }
 
-  template <class E, class Extra>
-  requires std::is_enum_v<E> Outcome Read(const J& j, E& out, const Extra&) {
+  template <Enumeration E, class Extra>
+  Outcome Read(const J& j, E& out, const Extra&) {
     int v = 0;
     const Outcome o =
         Read(j, v, ValueRange<int>{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()});
