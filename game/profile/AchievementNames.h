@@ -15,4 +15,23 @@ enum class AchievementNames : int {
   UpgradeMoneyMax = 9,
 };
 
+// Whether a stored integer names a member; the switch has no default so that a new member that is
+// not listed here fails the build instead of being dropped from every profile.
+constexpr bool IsKnown(AchievementNames v) {
+  switch (v) {
+    case AchievementNames::CompleteCookie1:
+    case AchievementNames::CompleteCookie5:
+    case AchievementNames::CompleteCookie10:
+    case AchievementNames::CompleteCookie30:
+    case AchievementNames::CompleteCookieAll:
+    case AchievementNames::UnlockSkin1:
+    case AchievementNames::UnlockSkinAll:
+    case AchievementNames::Upgrade1:
+    case AchievementNames::UpgradeChangeMax:
+    case AchievementNames::UpgradeMoneyMax:
+      return true;
+  }
+  return false;
+}
+
 }  // namespace hc::profile

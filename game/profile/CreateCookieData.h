@@ -16,6 +16,15 @@ struct CreateCookieData {
   std::string _cookieIconString;  // the icon picture as text
 
   bool operator==(const CreateCookieData&) const = default;
+
+  // The stored fields, once each, in file order; the reader and the writer both walk this list.
+  template <class Self, class Visitor>
+  static void Visit(Self& self, Visitor& v) {
+    v("_typeBaseCookie", self._typeBaseCookie);
+    v("_typeMainBackCookie", self._typeMainBackCookie);
+    v("_typeCenterBackCookie", self._typeCenterBackCookie);
+    v("_cookieIconString", self._cookieIconString);
+  }
 };
 
 }  // namespace hc::profile

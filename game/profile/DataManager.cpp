@@ -1,10 +1,13 @@
 #include "game/profile/DataManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -31,19 +34,70 @@ using engine::Log;
 
 constexpr const char* kFirstSessionKey = "FirstSession";
 constexpr std::int64_t kInt32Max = 2147483647;
-// A save is a few kilobytes plus the creator's icons; anything far beyond is not ours.
-constexpr size_t kMaxFileBytes = 64u << 20;
 
 template <class E>
 bool Contains(const std::vector<E>& list, E value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
-// Appends when absent; true when it did.
+
+template <class T>
+std::string NumberText(T v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    char buf[64];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+  } else {
+    return std::to_string(v);
+  }
+}
+
+template <class T>
+std::string RangeText(const ValueRange<T>& range) {
+  return NumberText(range.min) + ".." + NumberText(range.max);
+}
+
+// A quantity a setter stores: the value asked for, or the nearest one the profile may hold.
+template <class T>
+T Kept(const char* operation, T value, const ValueRange<T>& range) {
+  if (range.Contains(value)) return value;
+  const T kept = range.Clamp(value);
+  Log::Warning(std::string(operation) + ": " + NumberText(value) + " is outside " + RangeText(range) +
+               "; stored " + NumberText(kept));
+  return kept;
+}
+
+// An identity (a sticker, a bot, a skin slot) is not moved to a neighbour; one out of range is
+// refused.
+template <class T>
+bool InRange(const char* operation, T value, const ValueRange<T>& range) {
+  if (range.Contains(value)) return true;
+  Log::Warning(std::string(operation) + ": " + NumberText(value) + " is outside " + RangeText(range) +
+               "; ignored");
+  return false;
+}
+
+// The reader drops what no member names, so it is never stored.
 template <class E>
-bool AppendIfAbsent(std::vector<E>& list, E value) {
-  if (Contains(list, value)) return false;
-  list.push_back(value);
-  return true;
+bool Known(const char* operation, E value) {
+  if (IsKnown(value)) return true;
+  Log::Warning(std::string(operation) + ": " + std::to_string(static_cast<int>(value)) +
+               " is no known value; ignored");
+  return false;
+}
+
+bool KnownDesign(const char* operation, const CreateCookieData& d) {
+  return Known(operation, d._typeBaseCookie) && Known(operation, d._typeMainBackCookie) &&
+         Known(operation, d._typeCenterBackCookie);
+}
+
+bool TextFits(const char* operation, const std::string& text) {
+  if (text.size() <= ProfileSerializer::kMaxTextBytes) return true;
+  Log::Warning(std::string(operation) + ": a text of " + std::to_string(text.size()) + " bytes is over " +
+               std::to_string(ProfileSerializer::kMaxTextBytes) + "; ignored");
+  return false;
+}
+
+size_t FileBytes(const GameData& data) {
+  return (ProfileSerializer::ToJson(data).size() + 2) / 3 * 4;  // the Base64 of the JSON text
 }
 
 std::string Timestamp() {
@@ -55,12 +109,26 @@ std::string Timestamp() {
   return buf;
 }
 
-// Moves an unreadable profile out of the way under a name no later save will touch.
-std::filesystem::path KeepAside(const std::filesystem::path& path, const std::string& reason) {
+// A name beside the profile that no save will touch.
+std::filesystem::path AsideName(const std::filesystem::path& path, const std::string& reason) {
   const std::string stem = path.string() + "." + reason + "-" + Timestamp();
   std::filesystem::path target = stem;
   for (int i = 2; FileSystem::Exists(target); ++i) target = stem + "-" + std::to_string(i);
+  return target;
+}
+
+// Moves an unreadable profile out of the way.
+std::filesystem::path KeepAside(const std::filesystem::path& path, const std::string& reason) {
+  const auto target = AsideName(path, reason);
   if (!FileSystem::Rename(path, target)) return {};
+  return target;
+}
+
+// Copies a profile the reader had to repair; the file itself is then replaced by the repair.
+std::filesystem::path CopyAside(const std::filesystem::path& path, const std::string& text,
+                                const std::string& reason) {
+  const auto target = AsideName(path, reason);
+  if (!FileSystem::WriteFileAtomic(target, text)) return {};
   return target;
 }
 
@@ -124,8 +192,6 @@ bool DataManager::ReadFile() {
   ProfileSerializer::ParseResult result;
   if (!text)
     result.error = "the file could not be read";
-  else if (text->size() > kMaxFileBytes)
-    result.error = "the file is too large";
   else
     result = ProfileSerializer::FromFileText(*text);
 
@@ -139,16 +205,20 @@ bool DataManager::ReadFile() {
                  kept.string() + "; starting from the default profile");
     return false;
   }
-  if (!result.problems.empty()) {
-    // The rest of the file is good, so play on with it, but keep the original: the next save
-    // writes the defaults over the bad fields.
-    const std::string copy = path.string() + ".damaged-" + Timestamp();
-    const bool copied = FileSystem::WriteFileAtomic(copy, *text);
-    for (const auto& problem : result.problems) Log::Error("Profile " + path.string() + ": " + problem);
-    Log::Error(copied ? "Profile " + path.string() + " had bad fields; the original is kept as " + copy
-                      : "Profile " + path.string() + " had bad fields; keeping a copy failed");
-  }
   _data = std::move(*result.data);
+  if (!result.problems.empty()) {
+    // The rest of the file is good, so play on with it. The original is kept once and the repair
+    // written at once, so the next start finds a good file rather than making another copy.
+    for (const auto& problem : result.problems) Log::Error("Profile " + path.string() + ": " + problem);
+    const auto copy = CopyAside(path, *text, "damaged");
+    if (copy.empty()) {
+      // Without the copy the original is not overwritten now; the next ordinary save will.
+      Log::Error("Profile " + path.string() + " had bad fields; keeping a copy failed");
+    } else {
+      Log::Error("Profile " + path.string() + " had bad fields; the original is kept as " + copy.string());
+      Save();
+    }
+  }
   return true;
 }
 
@@ -175,9 +245,55 @@ void DataManager::Clear() {
 
 bool DataManager::Save() {
   const auto path = FilePath();
-  const bool ok = FileSystem::WriteFileAtomic(path, ProfileSerializer::ToFileText(_data));
+  const std::string text = ProfileSerializer::ToFileText(_data);
+  if (text.size() > ProfileSerializer::kMaxFileBytes) {
+    // The reader would refuse this file and start the player over; the last good file is worth
+    // more. Only a record filled from outside the operations gets here.
+    if (!std::exchange(_oversizeReported, true))
+      Log::Error("Profile not saved to " + path.string() + ": " + std::to_string(text.size()) +
+                 " bytes is over the file limit of " + std::to_string(ProfileSerializer::kMaxFileBytes));
+    return false;
+  }
+  const bool ok = FileSystem::WriteFileAtomic(path, text);
   if (!ok) Log::Error("Profile could not be saved to " + path.string());
   return ok;
+}
+
+bool DataManager::HasRoom(size_t size, const char* list) {
+  if (size < ProfileSerializer::kMaxListItems) return true;
+  if (_fullListsReported.insert(list).second)
+    Log::Warning(std::string(list) + " is full at " + std::to_string(ProfileSerializer::kMaxListItems) +
+                 " entries; no more are added");
+  return false;
+}
+
+template <class T>
+bool DataManager::Append(std::vector<T>& list, const T& value, const char* name) {
+  if (!HasRoom(list.size(), name)) return false;
+  list.push_back(value);
+  return true;
+}
+
+template <class T>
+bool DataManager::AppendIfAbsent(std::vector<T>& list, T value, const char* name) {
+  return !Contains(list, value) && Append(list, value, name);
+}
+
+bool DataManager::FileFits(const char* operation) const {
+  const size_t bytes = FileBytes(_data);
+  if (bytes <= ProfileSerializer::kMaxFileBytes) return true;
+  Log::Warning(std::string(operation) + ": the profile would take " + std::to_string(bytes) +
+               " bytes, over the file limit of " + std::to_string(ProfileSerializer::kMaxFileBytes) +
+               "; ignored");
+  return false;
+}
+
+template <class Change, class Undo>
+bool DataManager::ChangeIfFileFits(const char* operation, Change&& change, Undo&& undo) {
+  change();
+  if (FileFits(operation)) return true;
+  undo();
+  return false;
 }
 
 void DataManager::SetDataDirty() {
@@ -260,8 +376,8 @@ void DataManager::NotifyRating() {
 
 void DataManager::SetMoney(std::int64_t money) {
   const std::int64_t before = Money();
-  _data.PlayerData.Money = money;
-  NotifyMoney(money, before);
+  _data.PlayerData.Money = Kept("SetMoney", money, profile::PlayerData::kMoney);
+  NotifyMoney(Money(), before);
   SetDataDirty();
 }
 
@@ -273,8 +389,8 @@ void DataManager::AddMoney(std::int64_t money) {
   // from wrapping, which the guard alone cannot promise.
   const bool roomy = __builtin_sub_overflow(kInt32Max, current, &headroom) || money < headroom;
   if (roomy && !__builtin_add_overflow(current, money, &sum)) {
-    _data.PlayerData.Money = sum;
-    if (money != 0) NotifyMoney(sum, current);
+    _data.PlayerData.Money = profile::PlayerData::kMoney.Clamp(sum);  // a charge empties the purse at most
+    if (money != 0 && Money() != current) NotifyMoney(Money(), current);
   }
   SetDataDirty();
 }
@@ -291,17 +407,18 @@ bool DataManager::SpendMoney(std::int64_t money) {
 }
 
 void DataManager::SetTickets(int tickets) {
-  _data.PlayerData.BattleModeData.Tickets = tickets;
+  _data.PlayerData.BattleModeData.Tickets = Kept("SetTickets", tickets, SaveBattleModeData::kCount);
   NotifyTickets();
   SetDataDirty();
 }
 
 void DataManager::AddTickets(int tickets) {
   const std::int64_t current = Tickets();
-  const std::int64_t sum = current + tickets;
-  if (tickets < kInt32Max - current && sum >= std::numeric_limits<int>::min()) {
+  if (tickets < kInt32Max - current) {
+    // The guard keeps the sum below the int maximum; a charge stops at none left.
+    const std::int64_t sum = std::max<std::int64_t>(current + tickets, 0);
     _data.PlayerData.BattleModeData.Tickets = static_cast<int>(sum);
-    if (tickets != 0) NotifyTickets();
+    if (tickets != 0 && sum != current) NotifyTickets();
   }
   SetDataDirty();
 }
@@ -317,7 +434,7 @@ bool DataManager::SpendTickets(int tickets) {
 }
 
 void DataManager::SetRating(std::int64_t changeRating) {
-  _data.PlayerData.BattleModeData.RatingPlayer = changeRating;
+  _data.PlayerData.BattleModeData.RatingPlayer = Kept("SetRating", changeRating, SaveBattleModeData::kRating);
   NotifyRating();
   SetDataDirty();
 }
@@ -329,8 +446,8 @@ void DataManager::AddRating(std::int64_t score) {
   const bool roomy = __builtin_sub_overflow(std::numeric_limits<std::int64_t>::max(), current, &headroom) ||
                      score < headroom;
   if (roomy && !__builtin_add_overflow(current, score, &sum)) {
-    _data.PlayerData.BattleModeData.RatingPlayer = sum;
-    if (score != 0) NotifyRating();
+    _data.PlayerData.BattleModeData.RatingPlayer = SaveBattleModeData::kRating.Clamp(sum);
+    if (score != 0 && RatingPlayer() != current) NotifyRating();
   }
   SetDataDirty();
   services::LeaderboardController::Instance().ReportScore(
@@ -341,23 +458,24 @@ void DataManager::AddRating(std::int64_t score) {
 // ---- levels and mini-games ------------------------------------------------------------------
 
 void DataManager::SetIdLevel(int id) {
-  _data.PlayerData.IdLastLevel = id;
+  _data.PlayerData.IdLastLevel = Kept("SetIdLevel", id, profile::PlayerData::kLevelCount);
   SetDataDirty();
 }
 
 void DataManager::LevelUp() {
-  ++_data.PlayerData.IdLastLevel;
-  --_data.PlayerData.CountToMiniGame;
+  auto& p = _data.PlayerData;
+  p.IdLastLevel = profile::PlayerData::kLevelCount.Add(p.IdLastLevel, 1);
+  p.CountToMiniGame = profile::PlayerData::kCountToMiniGame.Add(p.CountToMiniGame, -1);
   SetDataDirty();
 }
 
 void DataManager::LevelUpMiniGame() {
   auto& p = _data.PlayerData;
-  const int n = ++p.IdLastMiniGameLevel;
+  const int n = p.IdLastMiniGameLevel = profile::PlayerData::kLevelCount.Add(p.IdLastMiniGameLevel, 1);
   // The first three wins walk the games in order; after that any of the three.
   p.CurrentMiniGameEnum =
       n < 3 ? static_cast<TypeMiniGameEnum>(n) : static_cast<TypeMiniGameEnum>(engine::Random::Range(0, 3));
-  p.CountToMiniGame = 3;
+  p.CountToMiniGame = profile::PlayerData::kLevelsToMiniGame;
   SetDataDirty();
 }
 
@@ -367,15 +485,17 @@ bool DataManager::CheckLockTool(TypeToolEnum tool) const {
   return !Contains(_data.PlayerData.UnlockTools, tool);
 }
 void DataManager::UnlockTool(TypeToolEnum tool) {
-  if (AppendIfAbsent(_data.PlayerData.UnlockTools, tool)) SetDataDirty();
+  if (!Known("UnlockTool", tool)) return;
+  if (AppendIfAbsent(_data.PlayerData.UnlockTools, tool, "PlayerData.UnlockTools")) SetDataDirty();
 }
 void DataManager::SetCurrentTool(TypeToolEnum tool) {
+  if (!Known("SetCurrentTool", tool)) return;
   _data.PlayerData.CurrentTypeTool = tool;
   SetDataDirty();
 }
 void DataManager::CountAddUnlockToolAds(int add) {
-  const std::int64_t sum = std::int64_t(_data.PlayerData.UnlockToolAds) + add;
-  _data.PlayerData.UnlockToolAds = static_cast<int>(std::clamp<std::int64_t>(sum, 0, kMaxUnlockToolAds));
+  int& ads = _data.PlayerData.UnlockToolAds;
+  ads = profile::PlayerData::kUnlockToolAds.Add(ads, add);
   SetDataDirty();
 }
 
@@ -383,9 +503,12 @@ bool DataManager::CheckLockSkin(TypeSkinEnum skin) const {
   return !Contains(_data.PlayerData.SkinData.UnlockSkins, skin);
 }
 void DataManager::UnlockSkin(TypeSkinEnum skin) {
-  if (AppendIfAbsent(_data.PlayerData.SkinData.UnlockSkins, skin)) SetDataDirty();
+  if (!Known("UnlockSkin", skin)) return;
+  if (AppendIfAbsent(_data.PlayerData.SkinData.UnlockSkins, skin, "PlayerData.SkinData.UnlockSkins"))
+    SetDataDirty();
 }
 void DataManager::SetCurrentSkin(TypeSkinEnum skin) {
+  if (!Known("SetCurrentSkin", skin)) return;
   _data.PlayerData.SkinData.CurrentTypeSkin = skin;
   SetDataDirty();
 }
@@ -394,20 +517,25 @@ bool DataManager::CheckLockCookieSkin(TypeCookieSkinEnum skin) const {
   return !Contains(_data.PlayerData.CookieSkinData.UnlockCookieSkins, skin);
 }
 void DataManager::UnlockCookieSkin(TypeCookieSkinEnum skin) {
-  if (AppendIfAbsent(_data.PlayerData.CookieSkinData.UnlockCookieSkins, skin)) SetDataDirty();
+  if (!Known("UnlockCookieSkin", skin)) return;
+  if (AppendIfAbsent(_data.PlayerData.CookieSkinData.UnlockCookieSkins, skin,
+                     "PlayerData.CookieSkinData.UnlockCookieSkins"))
+    SetDataDirty();
 }
 void DataManager::SetCurrentCookieSkin(TypeCookieSkinEnum skin) {
+  if (!Known("SetCurrentCookieSkin", skin)) return;
   _data.PlayerData.CookieSkinData.CurrentTypeCookieSkin = skin;
   SetDataDirty();
 }
 void DataManager::SetTargetIdUnlockCookieSkin(int id) {
+  if (!InRange("SetTargetIdUnlockCookieSkin", id, CookieSkinData::kIdUnlock)) return;
   _data.PlayerData.CookieSkinData.IdUnlock = id;
   AddedPercentUnlockCookieSkin(-1000.0f);
 }
 void DataManager::AddedPercentUnlockCookieSkin(float addPercent) {
   float& percent = _data.PlayerData.CookieSkinData.PercentUnlock;
-  // NaN would survive the clamp and stick for good.
-  if (!std::isnan(addPercent)) percent = std::clamp(percent + addPercent, 0.0f, 100.0f);
+  // NaN has no place in the range and would stick for good.
+  if (!std::isnan(addPercent)) percent = CookieSkinData::kPercentUnlock.Add(percent, addPercent);
   SetDataDirty();
 }
 
@@ -415,41 +543,47 @@ UpgradeData& DataManager::GetInfoUpgrade(TypeUpgradeEnum type) {
   auto& list = _data.PlayerData.UpgradeDatas;
   for (auto& u : list)
     if (u.TypeUpgrade == type) return u;
-  list.emplace_back(type, 0);
-  return list.back();
+  if (Known("GetInfoUpgrade", type) && Append(list, UpgradeData(type, 0), "PlayerData.UpgradeDatas"))
+    return list.back();
+  _spareUpgrade = UpgradeData(type, 0);
+  return _spareUpgrade;
 }
 void DataManager::LevelUpUpgrade(TypeUpgradeEnum type) {
-  ++GetInfoUpgrade(type).Level;
+  UpgradeData& upgrade = GetInfoUpgrade(type);
+  upgrade.Level = UpgradeData::kLevel.Add(upgrade.Level, 1);
   SetDataDirty();
 }
 
 // ---- achievements and card bonus --------------------------------------------------------------
 
 void DataManager::AddGetAchievement(AchievementNames name, bool autoSave) {
-  _data.PlayerData.GetAchievement.push_back(name);
+  if (!Known("AddGetAchievement", name)) return;
+  if (!Append(_data.PlayerData.GetAchievement, name, "PlayerData.GetAchievement")) return;
   if (autoSave) Save();
 }
 bool DataManager::IsGetAchievement(AchievementNames name) const {
   return Contains(_data.PlayerData.GetAchievement, name);
 }
 void DataManager::ChangeCardCounter(int addCount, bool autoSave) {
-  const std::int64_t sum = std::int64_t(_data.PlayerData.CounterToCardBonus) + addCount;
-  _data.PlayerData.CounterToCardBonus = static_cast<int>(std::clamp<std::int64_t>(sum, 0, kMaxCardCounter));
+  int& counter = _data.PlayerData.CounterToCardBonus;
+  counter = profile::PlayerData::kCounterToCardBonus.Add(counter, addCount);
   if (autoSave) Save();
 }
 void DataManager::SetCardCounter(int counter, bool autoSave) {
-  _data.PlayerData.CounterToCardBonus = std::clamp(counter, 0, kMaxCardCounter);
+  _data.PlayerData.CounterToCardBonus = profile::PlayerData::kCounterToCardBonus.Clamp(counter);
   if (autoSave) Save();
 }
 
 // ---- modes and locations --------------------------------------------------------------------
 
 void DataManager::SetIdHalloweenModeLevel(int id) {
-  _data.PlayerData.HalloweenModeData.IdLastLevel = id;
+  _data.PlayerData.HalloweenModeData.IdLastLevel =
+      Kept("SetIdHalloweenModeLevel", id, SaveHalloweenModeData::kIdLastLevel);
   SetDataDirty();
 }
 void DataManager::HalloweenModeLevelUp() {
-  ++_data.PlayerData.HalloweenModeData.IdLastLevel;
+  int& level = _data.PlayerData.HalloweenModeData.IdLastLevel;
+  level = SaveHalloweenModeData::kIdLastLevel.Add(level, 1);
   SetDataDirty();
 }
 void DataManager::CompleteFirstHalloweenMode() {
@@ -457,11 +591,13 @@ void DataManager::CompleteFirstHalloweenMode() {
   SetDataDirty();
 }
 void DataManager::SetIdChristmasModeLevel(int id) {
-  _data.PlayerData.ChristmasModeData.IdLastLevel = id;
+  _data.PlayerData.ChristmasModeData.IdLastLevel =
+      Kept("SetIdChristmasModeLevel", id, SaveChristmasModeData::kIdLastLevel);
   SetDataDirty();
 }
 void DataManager::ChristmasModeLevelUp() {
-  ++_data.PlayerData.ChristmasModeData.IdLastLevel;
+  int& level = _data.PlayerData.ChristmasModeData.IdLastLevel;
+  level = SaveChristmasModeData::kIdLastLevel.Add(level, 1);
   SetDataDirty();
 }
 void DataManager::CompleteFirstChristmasMode() {
@@ -469,15 +605,22 @@ void DataManager::CompleteFirstChristmasMode() {
   SetDataDirty();
 }
 void DataManager::SetGameMode(base::TypeGameEnum typeGame) {
+  if (!Known("SetGameMode", typeGame)) return;
   _data.PlayerData.ModeGameData.CurrentModeGame = typeGame;
   SetDataDirty();
 }
 void DataManager::UnlockLocation(TypeVisualEnum visual) {
-  _data.PlayerData.LocationData.UnlockTypeVisual.push_back(visual);
-  _data.PlayerData.LocationData.CurrentTypeVisual = visual;
+  if (!Known("UnlockLocation", visual)) return;
+  auto& location = _data.PlayerData.LocationData;
+  // A full list still lets an owned location become current.
+  if (!Append(location.UnlockTypeVisual, visual, "PlayerData.LocationData.UnlockTypeVisual") &&
+      !Contains(location.UnlockTypeVisual, visual))
+    return;
+  location.CurrentTypeVisual = visual;
   SetDataDirty();
 }
 void DataManager::SetCurrentLocation(TypeVisualEnum visual) {
+  if (!Known("SetCurrentLocation", visual)) return;
   _data.PlayerData.LocationData.CurrentTypeVisual = visual;
   SetDataDirty();
 }
@@ -485,11 +628,13 @@ bool DataManager::CheckLockLocation(TypeVisualEnum visual) const {
   return !Contains(_data.PlayerData.LocationData.UnlockTypeVisual, visual);
 }
 void DataManager::ChangeCounterToLocation(int value) {
-  _data.PlayerData.LocationData.CountToUnlock += value;
+  int& count = _data.PlayerData.LocationData.CountToUnlock;
+  count = SaveLocationData::kCountToUnlock.Add(count, value);
   SetDataDirty();
 }
 void DataManager::SetCounterToLocation(int value) {
-  _data.PlayerData.LocationData.CountToUnlock = value;
+  _data.PlayerData.LocationData.CountToUnlock =
+      Kept("SetCounterToLocation", value, SaveLocationData::kCountToUnlock);
   SetDataDirty();
 }
 
@@ -500,11 +645,21 @@ void DataManager::CompleteCreatedFirstCookie() {
   SetDataDirty();
 }
 void DataManager::SetLastCookie(const CreateCookieData& data) {
-  Creator().LastPlayCreateCookieData = data;
+  if (!KnownDesign("SetLastCookie", data) || !TextFits("SetLastCookie", data._cookieIconString)) return;
+  auto& last = Creator().LastPlayCreateCookieData;
+  std::optional<CreateCookieData> before;
+  if (!ChangeIfFileFits(
+          "SetLastCookie", [&] { before = std::exchange(last, data); }, [&] { last = std::move(before); }))
+    return;
   SetDataDirty();
 }
 void DataManager::AddCookieCreate(const CreateCookieData& data) {
-  Creator().CreateCookieDataset.push_back(data);
+  if (!KnownDesign("AddCookieCreate", data) || !TextFits("AddCookieCreate", data._cookieIconString)) return;
+  auto& list = Creator().CreateCookieDataset;
+  if (!HasRoom(list.size(), "CreateData.CookieCreateData.CreateCookieDataset")) return;
+  if (!ChangeIfFileFits(
+          "AddCookieCreate", [&] { list.push_back(data); }, [&] { list.pop_back(); }))
+    return;
   SetDataDirty();
 }
 void DataManager::RemoveCookieCreate(const CreateCookieData& data) {
@@ -518,19 +673,28 @@ bool DataManager::CheckUnlockBaseCookieCreate(TypeBaseCookieEnum type) const {
   return Contains(Creator().UnlockBaseCookieList, type);
 }
 void DataManager::UnlockBaseCookieCreate(TypeBaseCookieEnum type) {
-  if (AppendIfAbsent(Creator().UnlockBaseCookieList, type)) SetDataDirty();
+  if (!Known("UnlockBaseCookieCreate", type)) return;
+  if (AppendIfAbsent(Creator().UnlockBaseCookieList, type,
+                     "CreateData.CookieCreateData.UnlockBaseCookieList"))
+    SetDataDirty();
 }
 bool DataManager::CheckUnlockMainBackCookieCreate(TypeMainBackCookieEnum type) const {
   return Contains(Creator().UnlockMainBackCookieList, type);
 }
 void DataManager::UnlockMainBackCookieCreate(TypeMainBackCookieEnum type) {
-  if (AppendIfAbsent(Creator().UnlockMainBackCookieList, type)) SetDataDirty();
+  if (!Known("UnlockMainBackCookieCreate", type)) return;
+  if (AppendIfAbsent(Creator().UnlockMainBackCookieList, type,
+                     "CreateData.CookieCreateData.UnlockMainBackCookieList"))
+    SetDataDirty();
 }
 bool DataManager::CheckUnlockCenterBackCookieCreate(TypeCenterBackCookieEnum type) const {
   return Contains(Creator().UnlockCenterBackCookieList, type);
 }
 void DataManager::UnlockCenterBackCookieCreate(TypeCenterBackCookieEnum type) {
-  if (AppendIfAbsent(Creator().UnlockCenterBackCookieList, type)) SetDataDirty();
+  if (!Known("UnlockCenterBackCookieCreate", type)) return;
+  if (AppendIfAbsent(Creator().UnlockCenterBackCookieList, type,
+                     "CreateData.CookieCreateData.UnlockCenterBackCookieList"))
+    SetDataDirty();
 }
 void DataManager::CompleteFirstCookieCreateMode() {
   Creator().IsCompleteFirstMode = true;
@@ -540,23 +704,34 @@ void DataManager::CompleteFirstCookieCreateMode() {
 // ---- battle and sticker modes -----------------------------------------------------------------
 
 void DataManager::SetNickName(const std::string& nickName) {
-  _data.PlayerData.BattleModeData.NickName = nickName;
+  if (!TextFits("SetNickName", nickName)) return;
+  auto& name = _data.PlayerData.BattleModeData.NickName;
+  std::string before;
+  if (!ChangeIfFileFits(
+          "SetNickName", [&] { before = std::exchange(name, nickName); }, [&] { name = std::move(before); }))
+    return;
   SetDataDirty();
 }
 void DataManager::SetIdNameBot(int idBot) {
+  if (!InRange("SetIdNameBot", idBot, SaveBattleModeData::kCount)) return;
   _data.PlayerData.BattleModeData.IdBot = idBot;
   SetDataDirty();
 }
 void DataManager::WinBattleGame() {
-  ++_data.PlayerData.BattleModeData.CountCompleteBattle;
+  int& wins = _data.PlayerData.BattleModeData.CountCompleteBattle;
+  wins = SaveBattleModeData::kCount.Add(wins, 1);
   SetDataDirty();
 }
 void DataManager::SetCurrentUnlockingSticker(int sticker) {
+  if (!InRange("SetCurrentUnlockingSticker", sticker, SaveStickerModeData::kStickerId)) return;
   _data.PlayerData.StickerModeData.CurrentUnlockingSticker = sticker;
   SetDataDirty();
 }
 void DataManager::UnlockSticker(int id) {
-  if (AppendIfAbsent(_data.PlayerData.StickerModeData.IdUnlockStickerList, id)) SetDataDirty();
+  if (!InRange("UnlockSticker", id, SaveStickerModeData::kStickerId)) return;
+  if (AppendIfAbsent(_data.PlayerData.StickerModeData.IdUnlockStickerList, id,
+                     "PlayerData.StickerModeData.IdUnlockStickerList"))
+    SetDataDirty();
 }
 bool DataManager::CheckIsUnlockSticker(int sticker) const {
   return Contains(_data.PlayerData.StickerModeData.IdUnlockStickerList, sticker);
@@ -565,7 +740,13 @@ void DataManager::SetIsCompleteUnlocking(bool isComplete) {
   _data.PlayerData.StickerModeData.IsCompleteUnlocking = isComplete;
 }
 void DataManager::SetTimeNextStickerUnlock(const std::string& time) {
-  _data.PlayerData.StickerModeData.TimeNextStickerUnlock = time;
+  if (!TextFits("SetTimeNextStickerUnlock", time)) return;
+  auto& stored = _data.PlayerData.StickerModeData.TimeNextStickerUnlock;
+  std::string before;
+  if (!ChangeIfFileFits(
+          "SetTimeNextStickerUnlock", [&] { before = std::exchange(stored, time); },
+          [&] { stored = std::move(before); }))
+    return;
   SetDataDirty();
 }
 
@@ -576,16 +757,17 @@ void DataManager::SetVibrationValue(bool value, bool autoSave) {
   if (autoSave) Save();
 }
 void DataManager::SetSoundValue(float value, bool autoSave) {
-  _data.SoundValue = value;
-  base::SoundBridge::SetSoundVolume(value);
+  _data.SoundValue = Kept("SetSoundValue", value, GameData::kVolume);
+  base::SoundBridge::SetSoundVolume(_data.SoundValue);
   if (autoSave) Save();
 }
 void DataManager::SetMusicValue(float value, bool autoSave) {
-  _data.MusicValue = value;
-  base::SoundBridge::SetMusicVolume(value);
+  _data.MusicValue = Kept("SetMusicValue", value, GameData::kVolume);
+  base::SoundBridge::SetMusicVolume(_data.MusicValue);
   if (autoSave) Save();
 }
 void DataManager::SetLanguage(TypeLanguageEnum language, bool autoSave) {
+  if (!Known("SetLanguage", language)) return;
   _data.TypeLanguage = language;
   localization::ZLocalizationManager::Instance().ChangeLanguage(language == TypeLanguageEnum::Russian ? "RU"
                                                                                                       : "EN");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,8 @@ class ILanguageListener;
 
 class DataManager : public base::Singleton<DataManager> {
  public:
-  static constexpr int kMaxUnlockToolAds = 5;
-  static constexpr int kMaxCardCounter = 100;
+  static constexpr int kMaxUnlockToolAds = profile::PlayerData::kUnlockToolAds.max;
+  static constexpr int kMaxCardCounter = profile::PlayerData::kCounterToCardBonus.max;
 
   void Awake() override;
   void Start() override;
@@ -107,7 +108,8 @@ class DataManager : public base::Singleton<DataManager> {
   void SetCurrentCookieSkin(TypeCookieSkinEnum skin);
   void SetTargetIdUnlockCookieSkin(int id);
   void AddedPercentUnlockCookieSkin(float addPercent);
-  // The reference stays valid until the upgrade list grows again.
+  // The reference stays valid until the upgrade list grows again. An upgrade that cannot be kept
+  // (no known type, or the list is full) gets a level-0 record that is not saved.
   UpgradeData& GetInfoUpgrade(TypeUpgradeEnum type);
   int GetLevelUpgrade(TypeUpgradeEnum type) { return GetInfoUpgrade(type).Level; }
   void LevelUpUpgrade(TypeUpgradeEnum type);
@@ -185,8 +187,19 @@ class DataManager : public base::Singleton<DataManager> {
   SaveCookieCreateData& Creator() { return _data.CreateData.CookieCreateData; }
   const SaveCookieCreateData& Creator() const { return _data.CreateData.CookieCreateData; }
   // Reads the file into _data; false when it is missing or unreadable (an unreadable file is moved
-  // aside first).
+  // aside first). A file the reader had to repair is copied aside and rewritten.
   bool ReadFile();
+  // The limits below are the reader's: whatever the profile would not read back is refused here,
+  // with a warning, and the profile stays as it was.
+  bool HasRoom(size_t size, const char* list);
+  template <class T>
+  bool Append(std::vector<T>& list, const T& value, const char* name);
+  template <class T>
+  bool AppendIfAbsent(std::vector<T>& list, T value, const char* name);
+  bool FileFits(const char* operation) const;
+  // Applies `change`; undoes it when the profile would no longer fit its file.
+  template <class Change, class Undo>
+  bool ChangeIfFileFits(const char* operation, Change&& change, Undo&& undo);
   void NotifyMoney(std::int64_t now, std::int64_t before);
   void NotifyTickets();
   void NotifyRating();
@@ -203,6 +216,9 @@ class DataManager : public base::Singleton<DataManager> {
 
   long long _deferredCall = 0;
   int _loadDepth = 0;
+  UpgradeData _spareUpgrade;
+  std::set<std::string> _fullListsReported;
+  bool _oversizeReported = false;
 };
 
 }  // namespace hc::profile

@@ -2,12 +2,18 @@
 
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "game/profile/BrokenUtf8.h"
+#include "game/profile/EntryKey.h"
+#include "game/profile/ValueRange.h"
 #include "game/util/Base64.h"
 
 namespace hc::profile {
@@ -16,402 +22,272 @@ namespace {
 using OJ = nlohmann::ordered_json;
 using J = nlohmann::json;
 
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+struct AnyVisitor {
+  template <class... A>
+  void operator()(A&&...) {}
+};
+// A record is a type that lists its stored fields.
+template <class T>
+concept Record = requires(T& t, AnyVisitor& v) {
+  T::Visit(t, v);
+};
+
+template <class T>
+concept Enumeration = std::is_enum_v<T>;
+
+// The field carries no range or key.
+struct Plain {};
+
+std::string NumberText(float f) {
+  char buf[64];
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, f).ptr);
+}
+template <std::integral T>
+std::string NumberText(T v) {
+  return std::to_string(v);
+}
+
 // Floats go out in their shortest float spelling (0.1, not 0.10000000149011612), which reads back
 // to the same float.
 double FloatOut(float f) {
-  char buf[64];
-  const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+  const std::string text = NumberText(f);
   double d = 0.0;
-  std::from_chars(buf, end, d);
+  std::from_chars(text.data(), text.data() + text.size(), d);
   return d;
 }
 
-template <class E>
-int EnumOut(E e) {
-  return static_cast<int>(e);
-}
+// ---- writing -------------------------------------------------------------------------------
 
-template <class E>
-OJ EnumList(const std::vector<E>& list) {
-  OJ a = OJ::array();
-  for (E e : list) a.push_back(EnumOut(e));
-  return a;
-}
+class Writer {
+ public:
+  template <Record R>
+  static OJ Object(const R& record) {
+    Writer w;
+    R::Visit(record, w);
+    return std::move(w._out);
+  }
 
-OJ Out(const SkinData& d) {
-  OJ j = OJ::object();
-  j["CurrentTypeSkin"] = EnumOut(d.CurrentTypeSkin);
-  j["UnlockSkins"] = EnumList(d.UnlockSkins);
-  return j;
-}
+  template <class T, class... Extra>
+  void operator()(const char* key, const T& field, const Extra&...) {
+    if constexpr (IsOptional<T>::value) {
+      if (field) _out[key] = Value(*field);  // an absent record is left out
+    } else {
+      _out[key] = Value(field);
+    }
+  }
 
-OJ Out(const CookieSkinData& d) {
-  OJ j = OJ::object();
-  j["CurrentTypeCookieSkin"] = EnumOut(d.CurrentTypeCookieSkin);
-  j["UnlockCookieSkins"] = EnumList(d.UnlockCookieSkins);
-  j["IdUnlock"] = d.IdUnlock;
-  j["PercentUnlock"] = FloatOut(d.PercentUnlock);
-  return j;
-}
+ private:
+  template <class T>
+  static OJ Value(const T& v) {
+    if constexpr (Record<T>) {
+      return Object(v);
+    } else if constexpr (IsVector<T>::value) {
+      OJ list = OJ::array();
+      for (const auto& e : v) list.push_back(Value(e));
+      return list;
+    } else if constexpr (std::is_enum_v<T>) {
+      return static_cast<int>(v);
+    } else if constexpr (std::is_same_v<T, float>) {
+      return FloatOut(v);
+    } else {
+      return v;
+    }
+  }
 
-template <class M>
-OJ OutMode(const M& d) {
-  OJ j = OJ::object();
-  j["IdLastLevel"] = d.IdLastLevel;
-  j["IsCompleteFirstMode"] = d.IsCompleteFirstMode;
-  return j;
-}
-
-OJ Out(const SaveLocationData& d) {
-  OJ j = OJ::object();
-  j["CurrentTypeVisual"] = EnumOut(d.CurrentTypeVisual);
-  j["UnlockTypeVisual"] = EnumList(d.UnlockTypeVisual);
-  j["CountToUnlock"] = d.CountToUnlock;
-  return j;
-}
-
-OJ Out(const SaveModeGameData& d) {
-  OJ j = OJ::object();
-  j["CurrentModeGame"] = EnumOut(d.CurrentModeGame);
-  return j;
-}
-
-OJ Out(const SaveBattleModeData& d) {
-  OJ j = OJ::object();
-  j["NickName"] = d.NickName;
-  j["Tickets"] = d.Tickets;
-  j["CountCompleteBattle"] = d.CountCompleteBattle;
-  j["IdBot"] = d.IdBot;
-  j["RatingPlayer"] = d.RatingPlayer;
-  return j;
-}
-
-OJ Out(const SaveStickerModeData& d) {
-  OJ j = OJ::object();
-  j["TimeNextStickerUnlock"] = d.TimeNextStickerUnlock;
-  j["IdUnlockStickerList"] = d.IdUnlockStickerList;
-  j["CurrentUnlockingSticker"] = d.CurrentUnlockingSticker;
-  j["IsCompleteUnlocking"] = d.IsCompleteUnlocking;
-  return j;
-}
-
-OJ Out(const SaveDailyRewardData& d) {
-  OJ j = OJ::object();
-  j["IdDay"] = d.IdDay;
-  j["Item"] = d.Item;
-  j["IsBlock"] = d.IsBlock;
-  j["IsGet"] = d.IsGet;
-  return j;
-}
-
-OJ Out(const UpgradeData& d) {
-  OJ j = OJ::object();
-  j["TypeUpgrade"] = EnumOut(d.TypeUpgrade);
-  j["Level"] = d.Level;
-  return j;
-}
-
-OJ Out(const CreateCookieData& d) {
-  OJ j = OJ::object();
-  j["_typeBaseCookie"] = EnumOut(d._typeBaseCookie);
-  j["_typeMainBackCookie"] = EnumOut(d._typeMainBackCookie);
-  j["_typeCenterBackCookie"] = EnumOut(d._typeCenterBackCookie);
-  j["_cookieIconString"] = d._cookieIconString;
-  return j;
-}
-
-OJ Out(const SaveCookieCreateData& d) {
-  OJ j = OJ::object();
-  OJ made = OJ::array();
-  for (const auto& c : d.CreateCookieDataset) made.push_back(Out(c));
-  j["CreateCookieDataset"] = std::move(made);
-  j["UnlockBaseCookieList"] = EnumList(d.UnlockBaseCookieList);
-  j["UnlockMainBackCookieList"] = EnumList(d.UnlockMainBackCookieList);
-  j["UnlockCenterBackCookieList"] = EnumList(d.UnlockCenterBackCookieList);
-  if (d.LastPlayCreateCookieData) j["LastPlayCreateCookieData"] = Out(*d.LastPlayCreateCookieData);
-  j["IsFirstCookieCreated"] = d.IsFirstCookieCreated;
-  j["IsCompleteFirstMode"] = d.IsCompleteFirstMode;
-  return j;
-}
-
-OJ Out(const CreateData& d) {
-  OJ j = OJ::object();
-  j["CookieCreateData"] = Out(d.CookieCreateData);
-  return j;
-}
-
-OJ Out(const PlayerData& d) {
-  OJ j = OJ::object();
-  j["adsDisabled"] = d.adsDisabled;
-  j["Money"] = d.Money;
-  j["IdLastLevel"] = d.IdLastLevel;
-  j["IdLastMiniGameLevel"] = d.IdLastMiniGameLevel;
-  j["CountToMiniGame"] = d.CountToMiniGame;
-  j["CurrentMiniGameEnum"] = EnumOut(d.CurrentMiniGameEnum);
-  j["CurrentTypeTool"] = EnumOut(d.CurrentTypeTool);
-  j["UnlockTools"] = EnumList(d.UnlockTools);
-  j["UnlockToolAds"] = d.UnlockToolAds;
-  OJ upgrades = OJ::array();
-  for (const auto& u : d.UpgradeDatas) upgrades.push_back(Out(u));
-  j["UpgradeDatas"] = std::move(upgrades);
-  j["GetAchievement"] = EnumList(d.GetAchievement);
-  j["SkinData"] = Out(d.SkinData);
-  j["CookieSkinData"] = Out(d.CookieSkinData);
-  j["CounterToCardBonus"] = d.CounterToCardBonus;
-  j["HalloweenModeData"] = OutMode(d.HalloweenModeData);
-  j["ChristmasModeData"] = OutMode(d.ChristmasModeData);
-  j["LocationData"] = Out(d.LocationData);
-  j["ModeGameData"] = Out(d.ModeGameData);
-  j["BattleModeData"] = Out(d.BattleModeData);
-  j["StickerModeData"] = Out(d.StickerModeData);
-  j["DailyRewardData"] = Out(d.DailyRewardData);
-  return j;
-}
-
-OJ Out(const GameData& d) {
-  OJ j = OJ::object();
-  j["Version"] = d.Version;
-  j["SoundValue"] = FloatOut(d.SoundValue);
-  j["MusicValue"] = FloatOut(d.MusicValue);
-  j["Vibration"] = d.Vibration;
-  j["TimeShowRateUse"] = d.TimeShowRateUse;
-  j["PlayerData"] = Out(d.PlayerData);
-  j["CreateData"] = Out(d.CreateData);
-  j["TypeLanguage"] = EnumOut(d.TypeLanguage);
-  return j;
-}
+  OJ _out = OJ::object();
+};
 
 // ---- reading -------------------------------------------------------------------------------
 
-// Walks the parsed tree; every refusal names the field's path so the log says what was dropped.
+// What became of one value read from the text.
+struct Outcome {
+  enum Kind {
+    Taken,     // stored as found
+    Adjusted,  // a number outside its range, stored as the nearest value inside
+    Unknown,   // an enumeration value no member has; nothing stored
+    Refused,   // wrong type or beyond a limit; nothing stored
+  };
+  Kind kind = Taken;
+  std::string why;
+};
+
+// Walks the parsed tree along each record's field list; every repair names the field's path so
+// the log says what was changed.
 class Reader {
  public:
-  explicit Reader(std::vector<std::string>& problems) : _problems(problems) {}
+  Reader(std::vector<std::string>& problems, const std::string* brokenTextMark)
+      : _problems(problems), _brokenTextMark(brokenTextMark) {}
 
-  template <class T>
-  void Field(const J& obj, const char* key, T& out) {
-    const auto it = obj.find(key);
-    if (it == obj.end()) return;  // missing: the default stays
-    Scope scope(*this, key);
-    Value(*it, out);
+  void Root(const J& object, GameData& data) { (void)ReadRecord(object, data); }
+
+  // Called by each record's field list.
+  template <class T, class Extra = Plain>
+  void operator()(const char* key, T& field, const Extra& extra = {}) {
+    const auto it = _object->find(key);
+    if (it == _object->end()) return;  // missing: the default stays
+    Scope scope(*this, std::string(_path.empty() ? "" : ".") + key);
+    const Outcome o = Read(*it, field, extra);
+    switch (o.kind) {
+      case Outcome::Taken:
+        return;
+      case Outcome::Adjusted:
+        if constexpr (std::is_arithmetic_v<T>) Problem(o.why + "; set to " + NumberText(field));
+        return;
+      case Outcome::Unknown:
+        if constexpr (std::is_same_v<Extra, EntryKey>) {
+          _dropEntry = true;
+          Problem(o.why + "; entry dropped");
+        } else {
+          Problem(o.why + "; default kept");
+        }
+        return;
+      case Outcome::Refused:
+        Problem(o.why + "; default kept");
+        return;
+    }
   }
 
  private:
   struct Scope {
-    Scope(Reader& r, const std::string& key) : r(r), size(r._path.size()) {
-      if (!r._path.empty()) r._path += '.';
-      r._path += key;
-    }
+    Scope(Reader& r, const std::string& step) : r(r), size(r._path.size()) { r._path += step; }
     ~Scope() { r._path.resize(size); }
     Reader& r;
     size_t size;
   };
 
-  void Problem(const char* what) { _problems.push_back(_path + ": " + what + "; default kept"); }
+  void Problem(const std::string& what) { _problems.push_back(_path + ": " + what); }
+  static Outcome Refuse(std::string why) { return {Outcome::Refused, std::move(why)}; }
 
-  void Value(const J& j, bool& out) {
-    if (!j.is_boolean()) return Problem("not a boolean");
+  Outcome Read(const J& j, bool& out, Plain) {
+    if (!j.is_boolean()) return Refuse("not a boolean");
     out = j.get<bool>();
+    return {};
   }
-  void Value(const J& j, int& out) {
+
+  template <std::integral T>
+  Outcome Read(const J& j, T& out, const ValueRange<T>& range) {
     std::int64_t v = 0;
-    if (!Integer(j, v)) return;
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-      return Problem("integer out of range");
-    out = static_cast<int>(v);
+    if (j.is_number_unsigned()) {
+      if (j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+        return Refuse("integer out of range");
+      v = static_cast<std::int64_t>(j.get<std::uint64_t>());
+    } else if (j.is_number_integer()) {
+      v = j.get<std::int64_t>();
+    } else {
+      return Refuse("not an integer");
+    }
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+      return Refuse("integer out of range");
+    const T value = static_cast<T>(v);
+    out = range.Clamp(value);
+    if (range.Contains(value)) return {};
+    return {Outcome::Adjusted,
+            NumberText(value) + " is outside " + NumberText(range.min) + ".." + NumberText(range.max)};
   }
-  void Value(const J& j, std::int64_t& out) {
-    std::int64_t v = 0;
-    if (Integer(j, v)) out = v;
-  }
-  void Value(const J& j, float& out) {
-    if (!j.is_number()) return Problem("not a number");
+
+  Outcome Read(const J& j, float& out, const ValueRange<float>& range) {
+    if (!j.is_number()) return Refuse("not a number");
     const double d = j.get<double>();
     if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
-      return Problem("number out of range");
-    out = static_cast<float>(d);
+      return Refuse("number out of range");
+    const float value = static_cast<float>(d);
+    out = range.Clamp(value);
+    if (range.Contains(value)) return {};
+    return {Outcome::Adjusted,
+            NumberText(value) + " is outside " + NumberText(range.min) + ".." + NumberText(range.max)};
   }
-  void Value(const J& j, std::string& out) {
-    if (!j.is_string()) return Problem("not a text");
+
+  Outcome Read(const J& j, std::string& out, Plain) {
+    if (!j.is_string()) return Refuse("not a text");
     const auto& s = j.get_ref<const std::string&>();
-    if (s.size() > ProfileSerializer::kMaxTextBytes) return Problem("text too long");
+    if (_brokenTextMark && s == *_brokenTextMark) return Refuse("not UTF-8 text");
+    if (s.size() > ProfileSerializer::kMaxTextBytes) return Refuse("text too long");
     out = s;
+    return {};
   }
-  template <class E>
-  requires std::is_enum_v<E>
-  void Value(const J& j, E& out) {
+
+  template <Enumeration E, class Extra>
+  Outcome Read(const J& j, E& out, const Extra&) {
     int v = 0;
-    const size_t before = _problems.size();
-    Value(j, v);
-    if (_problems.size() == before) out = static_cast<E>(v);
+    const Outcome o =
+        Read(j, v, ValueRange<int>{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()});
+    if (o.kind != Outcome::Taken) return o;
+    if (!IsKnown(static_cast<E>(v))) return {Outcome::Unknown, std::to_string(v) + " is no known value"};
+    out = static_cast<E>(v);
+    return {};
   }
-  template <class T>
-  void Value(const J& j, std::vector<T>& out) {
-    if (!j.is_array()) return Problem("not a list");
-    if (j.size() > ProfileSerializer::kMaxListItems) return Problem("list too long");
+
+  // A list of numbers: an entry of the wrong type spoils the list, since half a list of unlocks
+  // would be a worse lie than the default; an entry with a value the game never writes is dropped
+  // alone. A list of records: an entry that is no record spoils the list; a bad field inside an
+  // entry is that field's own business.
+  template <class T, class Extra>
+  Outcome Read(const J& j, std::vector<T>& out, const Extra& extra) {
+    if (!j.is_array()) return Refuse("not a list");
+    if (j.size() > ProfileSerializer::kMaxListItems) return Refuse("list too long");
+    const size_t problemsBefore = _problems.size();
     std::vector<T> items;
     items.reserve(j.size());
-    const size_t before = _problems.size();
-    for (const J& e : j) {
+    for (size_t i = 0; i < j.size(); ++i) {
       T item{};
-      Value(e, item);
-      items.push_back(std::move(item));
+      const bool savedDrop = std::exchange(_dropEntry, false);
+      Outcome o;
+      {
+        Scope scope(*this, "[" + std::to_string(i) + "]");
+        o = Read(j[i], item, extra);
+        if (o.kind == Outcome::Adjusted || o.kind == Outcome::Unknown) Problem(o.why + "; entry dropped");
+      }
+      const bool drop = std::exchange(_dropEntry, savedDrop);
+      if (o.kind == Outcome::Refused) {
+        _problems.resize(problemsBefore);  // nothing of this list is kept, so nothing was repaired
+        return Refuse("entry " + std::to_string(i) + ": " + o.why);
+      }
+      if (o.kind == Outcome::Taken && !drop) items.push_back(std::move(item));
     }
-    // One bad entry spoils the list: half a list of unlocks would be a worse lie than the default.
-    if (_problems.size() == before) out = std::move(items);
+    out = std::move(items);
+    return {};
   }
+
   template <class T>
-  void Value(const J& j, std::optional<T>& out) {
+  Outcome Read(const J& j, std::optional<T>& out, Plain) {
     if (j.is_null()) {
       out.reset();
-      return;
+      return {};
     }
     T item{};
-    const size_t before = _problems.size();
-    Value(j, item);
-    if (_problems.size() == before) out = std::move(item);
+    const Outcome o = Read(j, item, Plain{});
+    if (o.kind == Outcome::Taken) out = std::move(item);
+    return o;
   }
 
-  bool Object(const J& j) {
-    if (j.is_object()) return true;
-    Problem("not a record");
-    return false;
-  }
-  void Value(const J& j, SkinData& d) {
-    if (!Object(j)) return;
-    Field(j, "CurrentTypeSkin", d.CurrentTypeSkin);
-    Field(j, "UnlockSkins", d.UnlockSkins);
-  }
-  void Value(const J& j, CookieSkinData& d) {
-    if (!Object(j)) return;
-    Field(j, "CurrentTypeCookieSkin", d.CurrentTypeCookieSkin);
-    Field(j, "UnlockCookieSkins", d.UnlockCookieSkins);
-    Field(j, "IdUnlock", d.IdUnlock);
-    Field(j, "PercentUnlock", d.PercentUnlock);
-  }
-  void Value(const J& j, SaveHalloweenModeData& d) { Mode(j, d); }
-  void Value(const J& j, SaveChristmasModeData& d) { Mode(j, d); }
-  template <class M>
-  void Mode(const J& j, M& d) {
-    if (!Object(j)) return;
-    Field(j, "IdLastLevel", d.IdLastLevel);
-    Field(j, "IsCompleteFirstMode", d.IsCompleteFirstMode);
-  }
-  void Value(const J& j, SaveLocationData& d) {
-    if (!Object(j)) return;
-    Field(j, "CurrentTypeVisual", d.CurrentTypeVisual);
-    Field(j, "UnlockTypeVisual", d.UnlockTypeVisual);
-    Field(j, "CountToUnlock", d.CountToUnlock);
-  }
-  void Value(const J& j, SaveModeGameData& d) {
-    if (!Object(j)) return;
-    Field(j, "CurrentModeGame", d.CurrentModeGame);
-  }
-  void Value(const J& j, SaveBattleModeData& d) {
-    if (!Object(j)) return;
-    Field(j, "NickName", d.NickName);
-    Field(j, "Tickets", d.Tickets);
-    Field(j, "CountCompleteBattle", d.CountCompleteBattle);
-    Field(j, "IdBot", d.IdBot);
-    Field(j, "RatingPlayer", d.RatingPlayer);
-  }
-  void Value(const J& j, SaveStickerModeData& d) {
-    if (!Object(j)) return;
-    Field(j, "TimeNextStickerUnlock", d.TimeNextStickerUnlock);
-    Field(j, "IdUnlockStickerList", d.IdUnlockStickerList);
-    Field(j, "CurrentUnlockingSticker", d.CurrentUnlockingSticker);
-    Field(j, "IsCompleteUnlocking", d.IsCompleteUnlocking);
-  }
-  void Value(const J& j, SaveDailyRewardData& d) {
-    if (!Object(j)) return;
-    Field(j, "IdDay", d.IdDay);
-    Field(j, "Item", d.Item);
-    Field(j, "IsBlock", d.IsBlock);
-    Field(j, "IsGet", d.IsGet);
-  }
-  void Value(const J& j, UpgradeData& d) {
-    if (!Object(j)) return;
-    Field(j, "TypeUpgrade", d.TypeUpgrade);
-    Field(j, "Level", d.Level);
-  }
-  void Value(const J& j, CreateCookieData& d) {
-    if (!Object(j)) return;
-    Field(j, "_typeBaseCookie", d._typeBaseCookie);
-    Field(j, "_typeMainBackCookie", d._typeMainBackCookie);
-    Field(j, "_typeCenterBackCookie", d._typeCenterBackCookie);
-    Field(j, "_cookieIconString", d._cookieIconString);
-  }
-  void Value(const J& j, SaveCookieCreateData& d) {
-    if (!Object(j)) return;
-    Field(j, "CreateCookieDataset", d.CreateCookieDataset);
-    Field(j, "UnlockBaseCookieList", d.UnlockBaseCookieList);
-    Field(j, "UnlockMainBackCookieList", d.UnlockMainBackCookieList);
-    Field(j, "UnlockCenterBackCookieList", d.UnlockCenterBackCookieList);
-    Field(j, "LastPlayCreateCookieData", d.LastPlayCreateCookieData);
-    Field(j, "IsFirstCookieCreated", d.IsFirstCookieCreated);
-    Field(j, "IsCompleteFirstMode", d.IsCompleteFirstMode);
-  }
-  void Value(const J& j, CreateData& d) {
-    if (!Object(j)) return;
-    Field(j, "CookieCreateData", d.CookieCreateData);
+  template <Record R>
+  Outcome Read(const J& j, R& out, Plain) {
+    return ReadRecord(j, out);
   }
 
- public:
-  void Value(const J& j, PlayerData& d) {
-    if (!Object(j)) return;
-    Field(j, "adsDisabled", d.adsDisabled);
-    Field(j, "Money", d.Money);
-    Field(j, "IdLastLevel", d.IdLastLevel);
-    Field(j, "IdLastMiniGameLevel", d.IdLastMiniGameLevel);
-    Field(j, "CountToMiniGame", d.CountToMiniGame);
-    Field(j, "CurrentMiniGameEnum", d.CurrentMiniGameEnum);
-    Field(j, "CurrentTypeTool", d.CurrentTypeTool);
-    Field(j, "UnlockTools", d.UnlockTools);
-    Field(j, "UnlockToolAds", d.UnlockToolAds);
-    Field(j, "UpgradeDatas", d.UpgradeDatas);
-    Field(j, "GetAchievement", d.GetAchievement);
-    Field(j, "SkinData", d.SkinData);
-    Field(j, "CookieSkinData", d.CookieSkinData);
-    Field(j, "CounterToCardBonus", d.CounterToCardBonus);
-    Field(j, "HalloweenModeData", d.HalloweenModeData);
-    Field(j, "ChristmasModeData", d.ChristmasModeData);
-    Field(j, "LocationData", d.LocationData);
-    Field(j, "ModeGameData", d.ModeGameData);
-    Field(j, "BattleModeData", d.BattleModeData);
-    Field(j, "StickerModeData", d.StickerModeData);
-    Field(j, "DailyRewardData", d.DailyRewardData);
-  }
-  void Root(const J& j, GameData& d) {
-    Field(j, "Version", d.Version);
-    Field(j, "SoundValue", d.SoundValue);
-    Field(j, "MusicValue", d.MusicValue);
-    Field(j, "Vibration", d.Vibration);
-    Field(j, "TimeShowRateUse", d.TimeShowRateUse);
-    Field(j, "PlayerData", d.PlayerData);
-    Field(j, "CreateData", d.CreateData);
-    Field(j, "TypeLanguage", d.TypeLanguage);
-  }
-
- private:
-  bool Integer(const J& j, std::int64_t& out) {
-    if (j.is_number_unsigned()) {
-      if (j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max())) {
-        Problem("integer out of range");
-        return false;
-      }
-      out = static_cast<std::int64_t>(j.get<std::uint64_t>());
-      return true;
-    }
-    if (j.is_number_integer()) {
-      out = j.get<std::int64_t>();
-      return true;
-    }
-    Problem("not an integer");
-    return false;
+  template <Record R>
+  Outcome ReadRecord(const J& j, R& out) {
+    if (!j.is_object()) return Refuse("not a record");
+    const J* outer = std::exchange(_object, &j);
+    R::Visit(out, *this);
+    _object = outer;
+    return {};
   }
 
   std::vector<std::string>& _problems;
+  const std::string* _brokenTextMark;  // set when the text had strings that are not UTF-8
+  const J* _object = nullptr;
   std::string _path;
+  bool _dropEntry = false;  // the list entry being read named no known key
 };
 
 // The parser keeps its own stack, but a tree nested thousands deep is no profile; refuse it
@@ -440,12 +316,16 @@ bool NestingWithin(std::string_view text, int limit) {
   return true;
 }
 
+// Stands in for a text value that is not UTF-8, so the reader can name its field. Only looked for
+// when such a value was found: U+FDD0 is a noncharacter, kept for uses like this one.
+const std::string kBrokenTextMark = "\xEF\xB7\x90not UTF-8";
+
 }  // namespace
 
 std::string ProfileSerializer::ToJson(const GameData& data) {
   // Replace rather than throw on broken UTF-8 in a text (a nickname typed on some keyboard), so a
   // save always succeeds.
-  return Out(data).dump(-1, ' ', false, OJ::error_handler_t::replace);
+  return Writer::Object(data).dump(-1, ' ', false, OJ::error_handler_t::replace);
 }
 
 ProfileSerializer::ParseResult ProfileSerializer::FromJson(std::string_view text) {
@@ -454,6 +334,8 @@ ProfileSerializer::ParseResult ProfileSerializer::FromJson(std::string_view text
     result.error = "nested too deeply";
     return result;
   }
+  const std::optional<std::string> marked = BrokenUtf8::MarkTexts(text, kBrokenTextMark);
+  if (marked) text = *marked;
   J root = J::parse(text.begin(), text.end(), nullptr, false);
   if (root.is_discarded()) {
     result.error = "not valid JSON";
@@ -464,7 +346,7 @@ ProfileSerializer::ParseResult ProfileSerializer::FromJson(std::string_view text
     return result;
   }
   GameData data;
-  Reader(result.problems).Root(root, data);
+  Reader(result.problems, marked ? &kBrokenTextMark : nullptr).Root(root, data);
   result.data = std::move(data);
   return result;
 }
@@ -475,7 +357,7 @@ void ProfileSerializer::ReadInto(const nlohmann::json& object, GameData& data,
     problems.push_back("profile: not a record; default kept");
     return;
   }
-  Reader(problems).Root(object, data);
+  Reader(problems, nullptr).Root(object, data);
 }
 
 std::string ProfileSerializer::ToFileText(const GameData& data) {
@@ -483,11 +365,13 @@ std::string ProfileSerializer::ToFileText(const GameData& data) {
 }
 
 ProfileSerializer::ParseResult ProfileSerializer::FromFileText(std::string_view fileText) {
-  // Tolerate the trailing newline an editor adds when someone hand-fixes a save.
-  while (!fileText.empty() && (fileText.back() == '\n' || fileText.back() == '\r')) fileText.remove_suffix(1);
-  auto json = util::Base64::Decode(fileText);
+  ParseResult result;
+  if (fileText.size() > kMaxFileBytes) {
+    result.error = "the file is too large";
+    return result;
+  }
+  auto json = util::Base64::DecodeLenient(fileText);
   if (!json) {
-    ParseResult result;
     result.error = "not Base64";
     return result;
   }

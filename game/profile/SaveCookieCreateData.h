@@ -21,6 +21,18 @@ struct SaveCookieCreateData {
   bool IsCompleteFirstMode = false;
 
   bool operator==(const SaveCookieCreateData&) const = default;
+
+  // The stored fields, once each, in file order; the reader and the writer both walk this list.
+  template <class Self, class Visitor>
+  static void Visit(Self& self, Visitor& v) {
+    v("CreateCookieDataset", self.CreateCookieDataset);
+    v("UnlockBaseCookieList", self.UnlockBaseCookieList);
+    v("UnlockMainBackCookieList", self.UnlockMainBackCookieList);
+    v("UnlockCenterBackCookieList", self.UnlockCenterBackCookieList);
+    v("LastPlayCreateCookieData", self.LastPlayCreateCookieData);
+    v("IsFirstCookieCreated", self.IsFirstCookieCreated);
+    v("IsCompleteFirstMode", self.IsCompleteFirstMode);
+  }
 };
 
 }  // namespace hc::profile

@@ -11,6 +11,13 @@ struct SkinData {
   std::vector<TypeSkinEnum> UnlockSkins{TypeSkinEnum::Skin1};
 
   bool operator==(const SkinData&) const = default;
+
+  // The stored fields, once each, in file order; the reader and the writer both walk this list.
+  template <class Self, class Visitor>
+  static void Visit(Self& self, Visitor& v) {
+    v("CurrentTypeSkin", self.CurrentTypeSkin);
+    v("UnlockSkins", self.UnlockSkins);
+  }
 };
 
 }  // namespace hc::profile

@@ -55,4 +55,63 @@ enum class TypeBaseCookieEnum : int {
   Base50 = 49,
 };
 
+// Whether a stored integer names a member; the switch has no default so that a new member that is
+// not listed here fails the build instead of being dropped from every profile.
+constexpr bool IsKnown(TypeBaseCookieEnum v) {
+  switch (v) {
+    case TypeBaseCookieEnum::Base1:
+    case TypeBaseCookieEnum::Base2:
+    case TypeBaseCookieEnum::Base3:
+    case TypeBaseCookieEnum::Base4:
+    case TypeBaseCookieEnum::Base5:
+    case TypeBaseCookieEnum::Base6:
+    case TypeBaseCookieEnum::Base7:
+    case TypeBaseCookieEnum::Base8:
+    case TypeBaseCookieEnum::Base9:
+    case TypeBaseCookieEnum::Base10:
+    case TypeBaseCookieEnum::Base11:
+    case TypeBaseCookieEnum::Base12:
+    case TypeBaseCookieEnum::Base13:
+    case TypeBaseCookieEnum::Base14:
+    case TypeBaseCookieEnum::Base15:
+    case TypeBaseCookieEnum::Base16:
+    case TypeBaseCookieEnum::Base17:
+    case TypeBaseCookieEnum::Base18:
+    case TypeBaseCookieEnum::Base19:
+    case TypeBaseCookieEnum::Base20:
+    case TypeBaseCookieEnum::Base21:
+    case TypeBaseCookieEnum::Base22:
+    case TypeBaseCookieEnum::Base23:
+    case TypeBaseCookieEnum::Base24:
+    case TypeBaseCookieEnum::Base25:
+    case TypeBaseCookieEnum::Base26:
+    case TypeBaseCookieEnum::Base27:
+    case TypeBaseCookieEnum::Base28:
+    case TypeBaseCookieEnum::Base29:
+    case TypeBaseCookieEnum::Base30:
+    case TypeBaseCookieEnum::Base31:
+    case TypeBaseCookieEnum::Base32:
+    case TypeBaseCookieEnum::Base33:
+    case TypeBaseCookieEnum::Base34:
+    case TypeBaseCookieEnum::Base35:
+    case TypeBaseCookieEnum::Base36:
+    case TypeBaseCookieEnum::Base37:
+    case TypeBaseCookieEnum::Base38:
+    case TypeBaseCookieEnum::Base39:
+    case TypeBaseCookieEnum::Base40:
+    case TypeBaseCookieEnum::Base41:
+    case TypeBaseCookieEnum::Base42:
+    case TypeBaseCookieEnum::Base43:
+    case TypeBaseCookieEnum::Base44:
+    case TypeBaseCookieEnum::Base45:
+    case TypeBaseCookieEnum::Base46:
+    case TypeBaseCookieEnum::Base47:
+    case TypeBaseCookieEnum::Base48:
+    case TypeBaseCookieEnum::Base49:
+    case TypeBaseCookieEnum::Base50:
+      return true;
+  }
+  return false;
+}
+
 }  // namespace hc::profile

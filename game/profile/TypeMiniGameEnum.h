@@ -8,4 +8,16 @@ enum class TypeMiniGameEnum : int {
   GlassBridge = 2,
 };
 
+// Whether a stored integer names a member; the switch has no default so that a new member that is
+// not listed here fails the build instead of being dropped from every profile.
+constexpr bool IsKnown(TypeMiniGameEnum v) {
+  switch (v) {
+    case TypeMiniGameEnum::TugWar:
+    case TypeMiniGameEnum::RedLightGreenLight:
+    case TypeMiniGameEnum::GlassBridge:
+      return true;
+  }
+  return false;
+}
+
 }  // namespace hc::profile

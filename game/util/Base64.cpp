@@ -74,4 +74,14 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
   return out;
 }
 
+std::optional<std::string> Base64::DecodeLenient(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  std::string packed;
+  packed.reserve(text.size());
+  for (const char c : text)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') packed += c;
+  return Decode(packed);
+}
+
 }  // namespace hc::util

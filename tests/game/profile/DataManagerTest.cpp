@@ -17,7 +17,7 @@
 #include "game/profile/ProfileSerializer.h"
 #include "game/services/GameServiceManager.h"
 #include "game/util/Base64.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/profile/DataManagerFixture.h"
 
 namespace hc::profile {
 namespace {
@@ -39,54 +39,6 @@ struct RatingSpy : IRatingListener {
 struct LanguageSpy : ILanguageListener {
   std::vector<TypeLanguageEnum> calls;
   void OnLanguageChange(TypeLanguageEnum now) override { calls.push_back(now); }
-};
-
-class DataManagerTest : public hc::testing::EngineTest {
- protected:
-  DataManagerTest() {
-    // Only profile writes count: the temporary file beside the profile tells them from prefs.
-    FileSystem::SetBeforeRenameHookForTests([this] {
-      bool profile = false;
-      for (const auto& e : std::filesystem::directory_iterator(dataDir()))
-        profile |= e.path().filename().string().rfind("MainProfile.json.tmp", 0) == 0;
-      if (!profile) return true;
-      ++writes;
-      return !failWrites;
-    });
-  }
-  ~DataManagerTest() override { FileSystem::SetBeforeRenameHookForTests(nullptr); }
-
-  // The manager after its first frame, when the profile has been read (or made).
-  DataManager& Started(const std::string& language = "EN") {
-    auto profile = std::make_shared<DefaultProfile>();
-    profile->profileData.PlayerData.Money = 250;  // authored start money, so "default" is visible
-    auto& dm = DataManager::Instance();
-    dm.Init("MainProfile", false, profile, language);
-    Frames(1);
-    return dm;
-  }
-  std::filesystem::path ProfilePath() const { return dataDir() / "MainProfile.json"; }
-  GameData OnDisk() const {
-    const auto text = FileSystem::ReadFile(ProfilePath());
-    EXPECT_TRUE(text.has_value());
-    auto result = ProfileSerializer::FromFileText(text.value_or(""));
-    EXPECT_TRUE(result.data.has_value());
-    return result.data.value_or(GameData{});
-  }
-  void WriteRaw(const std::string& text) {
-    failWrites = false;
-    ASSERT_TRUE(FileSystem::WriteFileAtomic(ProfilePath(), text));
-    writes = 0;
-  }
-  std::vector<std::filesystem::path> KeptFiles(const std::string& marker) const {
-    std::vector<std::filesystem::path> out;
-    for (const auto& e : std::filesystem::directory_iterator(dataDir()))
-      if (e.path().filename().string().find(marker) != std::string::npos) out.push_back(e.path());
-    return out;
-  }
-
-  int writes = 0;
-  bool failWrites = false;
 };
 
 TEST_F(DataManagerTest, FirstStartWritesTheDefaultProfileOnceWithTheDeviceLanguage) {
