@@ -70,8 +70,8 @@ void PrintTo(const SavedCase& c, std::ostream* os) {
 
 class SavedModeStart : public GameModeScenes, public ::testing::WithParamInterface<SavedCase> {};
 
-// A profile saved while a mode was chosen, read by the next start: a mode not built yet (or a value
-// no mode has) starts a main-mode level instead of a missing scene.
+// A profile saved while a mode was chosen, read by the next start: a mode not built yet starts a
+// main-mode level instead of a missing scene.
 TEST_P(SavedModeStart, TheNextStartPlaysALevelOfTheMainMode) {
   engine().Scenes().LoadScene("boot");
   engine().LoadPendingSceneNow();
@@ -96,8 +96,7 @@ TEST_P(SavedModeStart, TheNextStartPlaysALevelOfTheMainMode) {
 INSTANTIATE_TEST_SUITE_P(Modes, SavedModeStart,
                          ::testing::Values(SavedCase{"Default", 0}, SavedCase{"Halloween", 1},
                                            SavedCase{"Christmas", 2}, SavedCase{"Creator", 3},
-                                           SavedCase{"Battle", 4}, SavedCase{"Sticker", 5},
-                                           SavedCase{"PastTheLast", 9}),
+                                           SavedCase{"Battle", 4}, SavedCase{"Sticker", 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, GameManagerModeTest,
                                                     base::TypeGameEnum::Default, "game_universal", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The profile's mode as a saved file left it, read by the loading screen of the next start.
+// The profile's mode as a saved file left it, read by the loading screen of the next start. A value
+// that is no mode at all never gets this far: the profile refuses to set it and repairs it on reading.
 struct SavedModeCase {
   const char* name;
   int saved;
@@ -202,11 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SavedModeCase{"Battle", 4, "game_universal",
                                     "Game mode BattleMode is not built yet; the main mode plays instead"},
                       SavedModeCase{"Sticker", 5, "game_universal",
-                                    "Game mode StickerMode is not built yet; the main mode plays instead"},
-                      SavedModeCase{"PastTheLast", 6, "game_universal",
-                                    "Game mode value 6 is no mode; the main mode plays instead"},
-                      SavedModeCase{"Negative", -1, "game_universal",
-                                    "Game mode value -1 is no mode; the main mode plays instead"}),
+                                    "Game mode StickerMode is not built yet; the main mode plays instead"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, RestoreMenuTwiceStillStartsTheNextGameOnce) {
