@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
 #include "game/profile/BrokenUtf8.h"
 #include "game/profile/EntryKey.h"
 #include "game/profile/ValueRange.h"
@@ -290,32 +291,6 @@ class Reader {
   bool _dropEntry = false;  // the list entry being read named no known key
 };
 
-// The parser keeps its own stack, but a tree nested thousands deep is no profile; refuse it
-// before building it.
-bool NestingWithin(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-      continue;
-    }
-    if (c == '"')
-      inString = true;
-    else if (c == '{' || c == '[') {
-      if (++depth > limit) return false;
-    } else if (c == '}' || c == ']')
-      --depth;
-  }
-  return true;
-}
-
 // Stands in for a text value that is not UTF-8, so the reader can name its field. Only looked for
 // when such a value was found: U+FDD0 is a noncharacter, kept for uses like this one.
 const std::string kBrokenTextMark = "\xEF\xB7\x90not UTF-8";
@@ -330,7 +305,9 @@ std::string ProfileSerializer::ToJson(const GameData& data) {
 
 ProfileSerializer::ParseResult ProfileSerializer::FromJson(std::string_view text) {
   ParseResult result;
-  if (!NestingWithin(text, kMaxDepth)) {
+  // The parser keeps its own stack, but a tree nested thousands deep is no profile, and writing it
+  // back would recurse once a level: refuse it before building it.
+  if (!engine::JsonLimits::NestingWithin(text, kMaxDepth)) {
     result.error = "nested too deeply";
     return result;
   }
