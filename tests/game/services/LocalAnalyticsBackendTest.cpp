@@ -115,8 +115,10 @@ TEST_F(LocalAnalyticsBackendTest, TheManagerWritesThroughTheLocalSink) {
   auto backend = Backend();
   auto& analytics = services::FirebaseAnalytics::Instance();
   analytics.UseBackend(backend);
+  // Regression: this event was sent after the first frame, and when the check's worker finished
+  // within that frame the manager was already started, so the event went through now and then.
+  analytics.SendLogStartLevel(1);  // before the check has even begun: dropped
   Frames(1);
-  analytics.SendLogStartLevel(1);  // too early: dropped
   backend->WaitForCheck();
   Frames(1);
   ASSERT_TRUE(analytics.IsInit());
