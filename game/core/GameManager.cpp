@@ -1,7 +1,6 @@
 #include "game/core/GameManager.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WallClock.h"
 #include "game/base/SoundBridge.h"
 #include "game/core/GameModes.h"
 #include "game/core/IChangeState.h"
@@ -21,16 +21,7 @@
 #include "game/services/NotificationManager.h"
 
 namespace hc::core {
-namespace {
-
-std::tm LocalNow() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void GameManager::Awake() {
   engine::GameObject::DontDestroyOnLoad(GetGameObject());
@@ -68,7 +59,7 @@ const std::optional<RuntimeConsoleConfig>& GameManager::RuntimeConfig() {
 // Once per run, just before the reminder's hour, schedule it again so it targets tomorrow.
 void GameManager::Update() {
   if (!_isNeedCheckPush) return;
-  const std::tm now = _localClock ? _localClock() : LocalNow();
+  const std::tm now = engine::WallClock::LocalNow();
   if (now.tm_hour == 18 && now.tm_min >= 58) {
     services::NotificationManager::CreateSpecificTimeNotification(
         engine::Application::ProductName(),

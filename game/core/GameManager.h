@@ -69,7 +69,6 @@ class GameManager : public base::Singleton<GameManager> {
   void ShowLeaderboards();
 
   // The local wall clock the evening reminder check reads; tests set their own hour.
-  void SetLocalClockForTests(std::function<std::tm()> clock) { _localClock = std::move(clock); }
 
  private:
   void LoadMode(base::TypeGameEnum type);
@@ -87,7 +86,6 @@ class GameManager : public base::Singleton<GameManager> {
   int _idMusic = -1;
 
   int _sceneLoadedSubscription = 0;
-  std::function<std::tm()> _localClock;
 };
 
 }  // namespace hc::core

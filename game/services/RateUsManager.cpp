@@ -27,7 +27,6 @@ void RateUsManager::SetBackend(std::unique_ptr<IInAppReviewBackend> backend) {
 
 void RateUsManager::Init(bool isFirst) {
   _isFirst = isFirst;
-  ++_initCalls;
   if (!_backend) _backend = std::make_unique<LocalInAppReviewBackend>();
   _currentTimeBetweenRateUs = isFirst ? _timeFirstShow : _timeBetweenRateUs;
   _lastShowingTime = engine::Time::TimeSinceStart();

@@ -38,7 +38,6 @@ class RateUsManager : public base::Singleton<RateUsManager> {
   void ResetLastShowingTime();
   double CurrentTimeBetweenRateUs() const { return _currentTimeBetweenRateUs; }
   bool IsFirst() const { return _isFirst; }
-  int InitCalls() const { return _initCalls; }
 
  private:
   void StartReview();
@@ -51,7 +50,6 @@ class RateUsManager : public base::Singleton<RateUsManager> {
   bool _isDisplayInSession = false;
   std::optional<ReviewFlowInfo> _playReviewInfo;
   bool _isFirst = true;
-  int _initCalls = 0;
 };
 
 }  // namespace hc::services

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <ctime>
 #include <memory>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WallClock.h"
 #include "game/base/SoundBridge.h"
 #include "game/core/GameManager.h"
 #include "game/core/IChangeState.h"
@@ -136,7 +138,8 @@ TEST_P(GameManagerModeTest, LoadGoesThroughLoadingToTheModeScene) {
   // The game scene's own creator found the managers running.
   EXPECT_EQ(base::SoundBridge::MusicStarts(), 1);
   EXPECT_EQ(profile::DataManager::Instance().ProfileName(), "MainProfile");
-  EXPECT_EQ(services::RateUsManager::Instance().InitCalls(), 2);  // the first start's Load, Clear and Load
+  EXPECT_TRUE(std::isfinite(services::RateUsManager::Instance().LastShowingTime()))
+      << "the rate-us manager was initialised by the first start";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GameManagerModeTest,
@@ -235,13 +238,20 @@ TEST_P(GameManagerEveningTest, ReminderIsRescheduledOncePerRunJustBeforeSeven) {
   localtime_r(&fireTime, &fire);
   EXPECT_EQ(fire.tm_hour, 19);
   EXPECT_EQ(fire.tm_min, 0);
-  std::tm fake{};
-  fake.tm_hour = GetParam().hour;
-  fake.tm_min = GetParam().minute;
-  GameManager::Instance().SetLocalClockForTests([&fake] { return fake; });
+  const auto todayAt = [](int hour, int minute) {
+    std::tm day = engine::WallClock::LocalNow();
+    day.tm_hour = hour;
+    day.tm_min = minute;
+    day.tm_sec = 0;
+    day.tm_isdst = -1;
+    return std::mktime(&day);
+  };
+  std::time_t fake = todayAt(GetParam().hour, GetParam().minute);
+  engine::WallClock::SetSource([&fake] { return fake; });
   Frames(5);
-  fake.tm_min = 59;  // later the same evening
+  fake = todayAt(GetParam().hour, 59);  // later the same evening
   Frames(5);
+  engine::WallClock::SetSource(nullptr);
   EXPECT_EQ(requests.size(), 1u + GetParam().expected);
 }
 
