@@ -8,6 +8,7 @@
 namespace hc::engine {
 namespace {
 using json = nlohmann::json;
+constexpr int kMaxDepth = 64;
 
 struct Store {
   bool loaded = false;
@@ -30,8 +31,15 @@ json& Values() {
     s.loaded = true;
     s.values = json::object();
     if (auto text = FileSystem::ReadFile(PrefsPath())) {
-      json parsed = json::parse(*text, nullptr, false);
-      if (parsed.is_object()) {
+      // Save writes the tree out recursively, so a file nested thousands deep would overflow the
+      // stack on the next save, and again on every start after. Preferences are flat.
+      bool tooDeep = false;
+      const auto depthGuard = [&tooDeep](int depth, json::parse_event_t, json&) {
+        tooDeep = tooDeep || depth > kMaxDepth;
+        return true;
+      };
+      json parsed = json::parse(*text, depthGuard, false);
+      if (parsed.is_object() && !tooDeep) {
         s.values = std::move(parsed);
       } else {
         Log::Error("Preferences file is unreadable; starting with empty preferences");

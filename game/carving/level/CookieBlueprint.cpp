@@ -32,8 +32,9 @@ std::optional<CookieBlueprint> CookieBlueprint::Parse(const std::string& name, c
   engine::ReadField(j, "thickness", out.thickness);
   engine::ReadField(j, "mask", out.mask);
   engine::ReadField(j, "materialPath", out.materialPath);
-  if (!(out.plateRadius > 0) || !(out.pieceRadius > 0) || !(out.thickness > 0) ||
-      !std::isfinite(out.plateRadius)) {
+  // A size beyond float range reads as infinity, which no mesh can be built from.
+  const auto usable = [](float size) { return size > 0 && std::isfinite(size); };
+  if (!usable(out.plateRadius) || !usable(out.pieceRadius) || !usable(out.thickness)) {
     engine::Log::Error("Cookie has no usable size: " + name);
     return std::nullopt;
   }
@@ -53,7 +54,9 @@ std::optional<CookieBlueprint> CookieBlueprint::Parse(const std::string& name, c
       ++dropped;
       continue;
     }
-    out.pieces.push_back({c, p[2].get<int>() != 0});
+    // The flag is read as a double: as an int, 1e300 would be an undefined conversion. A flag of
+    // magnitude one or more is set, as truncating it to an int would have said.
+    out.pieces.push_back({c, std::fabs(p[2].get<double>()) >= 1.0});
   }
   if (dropped > 0)
     engine::Log::Warning("Cookie " + name + ": " + std::to_string(dropped) + " bad pieces dropped");

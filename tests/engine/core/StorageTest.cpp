@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 
 #include "engine/core/FileSystem.h"
 #include "engine/core/JsonRead.h"
@@ -47,6 +48,27 @@ TEST_F(Storage, UnreadablePrefsFileStartsEmptyAndSaysSo) {
   EXPECT_TRUE(logs.Contains("Preferences file is unreadable; starting with empty preferences"));
 }
 
+// Saving such a file used to recurse once per level and overflow the stack at start-up.
+TEST_F(Storage, PrefsNestedThousandsDeepStartEmptyAndStillSave) {
+  const int depth = 150000;
+  std::ofstream(dataDir() / "prefs.json")
+      << R"({"Quality":)" << std::string(depth, '[') << std::string(depth, ']') << "}";
+  Prefs::Reload();
+  EXPECT_FALSE(Prefs::HasKey("Quality"));
+  EXPECT_TRUE(logs.Contains("Preferences file is unreadable; starting with empty preferences"));
+  Prefs::SetInt("FirstSession", 1);
+  EXPECT_TRUE(Prefs::Save());
+  Prefs::Reload();
+  EXPECT_EQ(Prefs::GetInt("FirstSession"), 1);
+}
+
+TEST_F(Storage, PrefsNestedAFewLevelsStillLoad) {
+  std::ofstream(dataDir() / "prefs.json") << R"({"Quality":2,"Other":[[[{"x":[1]}]]]})";
+  Prefs::Reload();
+  EXPECT_EQ(Prefs::GetInt("Quality"), 2);
+  EXPECT_TRUE(Prefs::HasKey("Other"));
+}
+
 struct Sample {
   int count = 3;
   std::string label = "default";
@@ -73,6 +95,32 @@ TEST_F(Storage, ConfigAssetsKeepDefaultsForMissingOrMistypedFields) {
   EXPECT_TRUE(logs.Contains("Resource not found: Missing"));
   EXPECT_TRUE(logs.Contains("Resource is not valid JSON: Broken"));
   FileSystem::SetContentDir(HC_TEST_CONTENT_DIR);
+}
+
+// A float read into an integer field used to go through an unchecked cast: 1e300 gave whatever
+// the processor made of it (undefined behaviour) instead of the default.
+TEST_F(Storage, ConfigIntegerFieldTakesAFloatOnlyWithinItsRange) {
+  struct Case {
+    const char* json;
+    int expected;
+  };
+  const Case cases[] = {
+      {R"({"count": 7.9})", 7},
+      {R"({"count": -2147483648.5})", std::numeric_limits<int>::min()},
+      {R"({"count": 2147483647.5})", std::numeric_limits<int>::max()},
+      {R"({"count": 2147483648.0})", 3},
+      {R"({"count": -2147483649.0})", 3},
+      {R"({"count": 1e300})", 3},
+      {R"({"count": -1e300})", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    logs.Clear();
+    Sample sample;
+    FromJson(nlohmann::json::parse(c.json), sample);
+    EXPECT_EQ(sample.count, c.expected);
+    EXPECT_EQ(logs.Contains("Config field 'count' is out of range; default kept"), c.expected == 3);
+  }
 }
 
 TEST(RandomRanges, IntegerTopIsExclusiveFloatTopIsInclusive) {
