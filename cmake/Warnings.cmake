@@ -14,3 +14,15 @@ if(HC_SANITIZE)
                       -fno-sanitize-recover=undefined,float-cast-overflow)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
+
+# Every library gets the coverage hooks libFuzzer steers by; only the fuzz executables link its
+# driver (fuzz/CMakeLists.txt), so the libraries stay plain static archives.
+if(HC_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "HC_FUZZ needs clang (libFuzzer); use the fuzz preset")
+  endif()
+  add_compile_definitions(HC_ENABLE_ASSERTS)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

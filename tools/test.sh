@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the unit, flow and app tests under AddressSanitizer + UndefinedBehaviorSanitizer,
-# then the whole suite (unit, flow and end-to-end under Xvfb) on the release build.
+# then the whole suite (unit, flow and end-to-end under Xvfb) on the release build, then ten
+# seconds of fuzzing per file reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -13,3 +14,5 @@ ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -L 'unit|flow|app' -j "$jobs"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
+
+bash tools/fuzz.sh 10

@@ -47,6 +47,26 @@ TEST_F(Storage, UnreadablePrefsFileStartsEmptyAndSaysSo) {
   EXPECT_TRUE(logs.Contains("Preferences file is unreadable; starting with empty preferences"));
 }
 
+// Saving such a file used to recurse once per level and overflow the stack at start-up.
+TEST_F(Storage, PrefsNestedThousandsDeepLoseTheDeepKeyAndStillSave) {
+  const int depth = 150000;
+  std::ofstream(dataDir() / "prefs.json")
+      << R"({"Quality":)" << std::string(depth, '[') << std::string(depth, ']') << "}";
+  Prefs::Reload();
+  EXPECT_FALSE(Prefs::HasKey("Quality"));
+  Prefs::SetInt("FirstSession", 1);
+  EXPECT_TRUE(Prefs::Save());
+  Prefs::Reload();
+  EXPECT_EQ(Prefs::GetInt("FirstSession"), 1);
+}
+
+TEST_F(Storage, PrefsNestedAFewLevelsStillLoad) {
+  std::ofstream(dataDir() / "prefs.json") << R"({"Quality":2,"Other":[[[{"x":[1]}]]]})";
+  Prefs::Reload();
+  EXPECT_EQ(Prefs::GetInt("Quality"), 2);
+  EXPECT_TRUE(Prefs::HasKey("Other"));
+}
+
 struct Sample {
   int count = 3;
   std::string label = "default";

@@ -46,7 +46,7 @@ TEST_P(RayMask, HitsTheNearestColliderOnTheMaskedLayers) {
   EXPECT_NEAR(hit->normal.x, -1.0f, 1e-3f);
 }
 
-constexpr std::uint32_t L1 = Physics::LayerBit(1), L2 = Physics::LayerBit(2), L3 = Physics::LayerBit(3);
+constexpr std::uint32_t L2 = Physics::LayerBit(2), L3 = Physics::LayerBit(3);
 constexpr float kInf = Physics::kInfinity;
 
 INSTANTIATE_TEST_SUITE_P(
