@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need; only the missing ones,
-# so a second run costs one dpkg query.
+# so a second run costs one dpkg query. Other scripts name their extra packages as arguments
+# (`bash tools/setup.sh clang-14`).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-comfortaa fonts-droid-fallback
   xvfb xauth libgl1-mesa-dri mesa-utils
+  "$@"
 )
 
 missing=()

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -100,26 +98,9 @@ size_t FileBytes(const GameData& data) {
   return (ProfileSerializer::ToJson(data).size() + 2) / 3 * 4;  // the Base64 of the JSON text
 }
 
-std::string Timestamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-  return buf;
-}
-
-// A name beside the profile that no save will touch.
-std::filesystem::path AsideName(const std::filesystem::path& path, const std::string& reason) {
-  const std::string stem = path.string() + "." + reason + "-" + Timestamp();
-  std::filesystem::path target = stem;
-  for (int i = 2; FileSystem::Exists(target); ++i) target = stem + "-" + std::to_string(i);
-  return target;
-}
-
 // Moves an unreadable profile out of the way.
 std::filesystem::path KeepAside(const std::filesystem::path& path, const std::string& reason) {
-  const auto target = AsideName(path, reason);
+  const auto target = FileSystem::FreeSideName(path, reason);
   if (!FileSystem::Rename(path, target)) return {};
   return target;
 }
@@ -127,7 +108,7 @@ std::filesystem::path KeepAside(const std::filesystem::path& path, const std::st
 // Copies a profile the reader had to repair; the file itself is then replaced by the repair.
 std::filesystem::path CopyAside(const std::filesystem::path& path, const std::string& text,
                                 const std::string& reason) {
-  const auto target = AsideName(path, reason);
+  const auto target = FileSystem::FreeSideName(path, reason);
   if (!FileSystem::WriteFileAtomic(target, text)) return {};
   return target;
 }

@@ -1,7 +1,5 @@
 #include "game/services/LocalServiceFile.h"
 
-#include <chrono>
-#include <ctime>
 #include <utility>
 
 #include "engine/core/FileSystem.h"
@@ -13,19 +11,8 @@ namespace {
 // Far above anything these files hold; a larger one is not ours.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 
-std::string Timestamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-  return buf;
-}
-
 std::filesystem::path KeepAside(const std::filesystem::path& path) {
-  const std::string stem = path.string() + ".unreadable-" + Timestamp();
-  std::filesystem::path target = stem;
-  for (int i = 2; engine::FileSystem::Exists(target); ++i) target = stem + "-" + std::to_string(i);
+  const auto target = engine::FileSystem::FreeSideName(path, "unreadable");
   if (!engine::FileSystem::Rename(path, target)) return {};
   return target;
 }
