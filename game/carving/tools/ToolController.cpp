@@ -46,18 +46,22 @@ void ToolController::Init(const ToolInformationConfig& toolInformationConfig, Se
 
   DataManager& data = DataManager::Instance();
   const TypeToolEnum current = data.PlayerData().CurrentTypeTool;
-  data.UnlockTool(current);
+  const ToolsConfig* regular = GetToolConfig(current);
+  const ToolInfo* special = regular ? nullptr : FindSpecial(current);
+  // The current tool is owned even if the profile lost it; a tool the catalogue no longer has is
+  // not unlocked, the player falls back to the first needle instead.
+  if (regular || special) data.UnlockTool(current);
 
   if (switches.unlockAll) {
     for (const ToolInfo& info : _toolInformationConfig.ToolInfos) data.UnlockTool(info.ToolType());
     for (const ToolInfo& info : _toolInformationConfig.SpecialToolInfos) data.UnlockTool(info.ToolType());
   }
 
-  if (const ToolsConfig* regular = GetToolConfig(current)) {
+  if (regular) {
     Equip(regular->NeedleTool());
     return;
   }
-  if (const ToolInfo* special = FindSpecial(current)) {
+  if (special) {
     Equip(special->ToolsConfig().NeedleTool());
     return;
   }

@@ -65,8 +65,10 @@ TEST_F(ToolControllerTest, InitEquipsTheCurrentToolFromEitherListAndFallsBackToT
     Init();
     EXPECT_EQ(Player().CurrentTypeTool, c.stored);
     EXPECT_EQ(equipped, std::vector<std::string>{c.equipped});
-    // The current tool is owned after Init even if the profile had lost it.
-    EXPECT_FALSE(DataManager::Instance().CheckLockTool(c.current));
+    // The current tool is owned after Init even if the profile had lost it; one the catalogue
+    // dropped is not (regression: it used to be unlocked before the fall-back).
+    EXPECT_EQ(DataManager::Instance().CheckLockTool(c.current), c.current != c.stored);
+    EXPECT_FALSE(DataManager::Instance().CheckLockTool(c.stored));
   }
 }
 
