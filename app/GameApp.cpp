@@ -18,6 +18,7 @@
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -61,10 +62,10 @@ int RunGame(const hc::engine::LaunchOptions& options) {
     std::fprintf(stderr, "honeycomb: the window backend is not built yet; run with --headless\n");
     return 1;
   }
-  hc::engine::Engine engine;
-  AddEngineSystems(engine, options);
-  RegisterContent(engine);
-  return hc::engine::RunApplication(options, engine, *backend);
+  auto engine = std::make_unique<hc::engine::Engine>();
+  AddEngineSystems(*engine, options);
+  RegisterContent(*engine);
+  return hc::engine::RunMainLoop(options, std::move(engine), std::move(backend));
 }
 
 }  // namespace hc::app

@@ -20,7 +20,6 @@ namespace hc::app {
 namespace {
 using namespace hc::engine;
 
-const glm::vec4 kInk{0.35f, 0.20f, 0.10f, 1.0f};
 const glm::vec4 kCream{1.0f, 0.97f, 0.90f, 1.0f};
 
 RectTransform& Rt(Component& c) {

@@ -21,6 +21,7 @@ namespace {
 std::optional<fs::path> g_dataDir;
 std::optional<fs::path> g_contentDir;
 std::function<bool()> g_beforeRename;
+std::function<void(const fs::path&)> g_afterWrite;
 
 bool WriteAll(int fd, std::string_view data) {
   size_t done = 0;
@@ -104,6 +105,7 @@ bool FileSystem::WriteFileAtomic(const fs::path& path, std::string_view data) {
     return false;
   }
   SyncFolder(folder);
+  if (g_afterWrite) g_afterWrite(path);
   return true;
 }
 
@@ -121,6 +123,10 @@ bool FileSystem::Rename(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   fs::rename(from, to, ec);
   return !ec;
+}
+
+void FileSystem::SetAfterWriteHook(std::function<void(const fs::path&)> hook) {
+  g_afterWrite = std::move(hook);
 }
 
 void FileSystem::SetBeforeRenameHookForTests(std::function<bool()> hook) {

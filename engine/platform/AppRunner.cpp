@@ -21,7 +21,7 @@ void ApplyLaunchOptions(const LaunchOptions& options, Engine& engine) {
 #endif
 }
 
-int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend) {
+int StartApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend) {
   ApplyLaunchOptions(options, engine);
   std::string error;
   if (!backend.Init(options, engine, error)) {
@@ -40,17 +40,31 @@ int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend
     scenes.LoadScene(0);
   }
   engine.LoadPendingSceneNow();
+  return -1;
+}
 
-  long long frame = 0;
-  while (!Application::IsQuitRequested() && (options.frames < 0 || frame < options.frames)) {
-    backend.PumpEvents(engine);
-    if (Application::IsQuitRequested()) break;
-    engine.RunFrame(backend.NextFrameDelta());
-    backend.Present(engine);
-    ++frame;
-  }
+bool StepApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend,
+                     long long& frame) {
+  if (Application::IsQuitRequested() || (options.frames >= 0 && frame >= options.frames)) return false;
+  backend.PumpEvents(engine);
+  if (Application::IsQuitRequested()) return false;
+  engine.RunFrame(backend.NextFrameDelta());
+  backend.Present(engine);
+  ++frame;
+  return true;
+}
+
+void FinishApplication(Engine& engine, PlatformBackend& backend) {
   engine.Quit();
   backend.Shutdown(engine);
+}
+
+int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend) {
+  if (const int code = StartApplication(options, engine, backend); code >= 0) return code;
+  long long frame = 0;
+  while (StepApplication(options, engine, backend, frame)) {
+  }
+  FinishApplication(engine, backend);
   return 0;
 }
 

@@ -12,6 +12,16 @@ struct LaunchOptions;
 // Returns the process exit code.
 int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend);
 
+// RunApplication in its three parts, for a loop driven from outside (the browser's):
+// StartApplication applies the options, starts the backend and loads the first scene, and returns
+// -1 to go on or the exit code to end with; StepApplication runs one frame, false once the run is
+// over (quit asked for, or --frames reached); FinishApplication runs the quit path and shuts the
+// backend down.
+int StartApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend);
+bool StepApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend,
+                     long long& frame);
+void FinishApplication(Engine& engine, PlatformBackend& backend);
+
 // Applies data dir, seed and language to the engine; used by RunApplication and by tests.
 void ApplyLaunchOptions(const LaunchOptions& options, Engine& engine);
 

@@ -1,6 +1,5 @@
 #include "game/profile/ProfileSerializer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FloatFormat.h"
 #include "game/util/Base64.h"
 
 namespace hc::profile {
@@ -19,11 +19,7 @@ using J = nlohmann::json;
 // Floats go out in their shortest float spelling (0.1, not 0.10000000149011612), which reads back
 // to the same float.
 double FloatOut(float f) {
-  char buf[64];
-  const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
-  double d = 0.0;
-  std::from_chars(buf, end, d);
-  return d;
+  return engine::ShortestFloatAsDouble(f);
 }
 
 template <class E>
