@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the unit, flow and app tests under AddressSanitizer + UndefinedBehaviorSanitizer,
-# then the whole suite (unit, flow and end-to-end under Xvfb) on the release build.
+# then the whole suite (unit, flow and end-to-end under Xvfb) on the release build, then the browser
+# build in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -13,3 +14,7 @@ ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -L 'unit|flow|app' -j "$jobs"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
+
+# The browser build: its libraries are built once per machine into a cache (tools/web/libs.sh).
+bash tools/web.sh --build-only
+(cd tests/web && node --test browser.test.mjs)

@@ -88,20 +88,35 @@ build() {
   echo "libs.sh: $name done ($(($(date +%s) - started)) s)" >&2
 }
 
-build sdl2 "$(src_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
-build freetype "$(src_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+sdl2_chain() {
+  build sdl2 "$(src_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+  # The game's sounds and music are all WAV; every other decoder stays out.
+  build sdl2-mixer "$(src_dir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
+    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
+}
+other_chain() {
+  build freetype "$(src_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  # Single precision, like Debian's libbullet-dev.
+  build bullet "$(src_dir bullet)" -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET3=OFF -DBUILD_EXTRAS=OFF \
+    -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF \
+    -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DINSTALL_LIBS=ON \
+    -DINSTALL_CMAKE_FILES=OFF
+  build pugixml "$(src_dir pugixml)" -DPUGIXML_BUILD_TESTS=OFF
+}
+
+# SDL's configure step runs its checks one at a time for minutes; the libraries that do not need
+# SDL build beside it. SDL2_ttf needs both SDL and FreeType, so it comes last.
+sdl2_chain &
+sdl2_pid=$!
+other_chain &
+other_pid=$!
+sdl2_ok=0 other_ok=0
+wait "$sdl2_pid" || sdl2_ok=$?
+wait "$other_pid" || other_ok=$?
+[ "$sdl2_ok" -eq 0 ] && [ "$other_ok" -eq 0 ] || exit 1
 build sdl2-ttf "$(src_dir libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
-# The game's sounds and music are all WAV; every other decoder stays out.
-build sdl2-mixer "$(src_dir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
-  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
-# Single precision, like Debian's libbullet-dev.
-build bullet "$(src_dir bullet)" -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET3=OFF -DBUILD_EXTRAS=OFF \
-  -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF \
-  -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DINSTALL_LIBS=ON \
-  -DINSTALL_CMAKE_FILES=OFF
-build pugixml "$(src_dir pugixml)" -DPUGIXML_BUILD_TESTS=OFF
 
 # Header-only libraries: only their own folders, never the host's /usr/include as a whole.
 for d in nlohmann glm fmt CLI stb; do cp -r "/usr/include/$d" "$staging/include/"; done
