@@ -25,6 +25,15 @@ struct WebRun {
   }
 };
 
+// The page shows why nothing moves any more: the game ended, or could not start (`code`).
+void TellPageTheGameEnded(int code) {
+  EM_ASM(
+      {
+        if (Module['onHoneycombQuit']) Module['onHoneycombQuit']($0);
+      },
+      code);
+}
+
 void RunOneFrame(void* arg) {
   auto* run = static_cast<WebRun*>(arg);
   if (StepApplication(run->options, *run->engine, *run->backend, run->frame)) {
@@ -38,7 +47,7 @@ void RunOneFrame(void* arg) {
   emscripten_cancel_main_loop();
   FinishApplication(*run->engine, *run->backend);
   delete run;
-  EM_ASM(if (Module['onHoneycombQuit']) Module['onHoneycombQuit'](););
+  TellPageTheGameEnded(0);
 }
 
 }  // namespace
@@ -50,7 +59,10 @@ int RunWebMainLoop(const LaunchOptions& options, std::unique_ptr<Engine> engine,
   run->options = options;
   run->engine = std::move(engine);
   run->backend = std::move(backend);
-  if (const int code = StartApplication(run->options, *run->engine, *run->backend); code >= 0) return code;
+  if (const int code = StartApplication(run->options, *run->engine, *run->backend); code >= 0) {
+    TellPageTheGameEnded(code);
+    return code;
+  }
   // fps 0: paced by requestAnimationFrame. No simulated infinite loop: main returns normally and
   // the run, owned by the loop from here on, is what keeps the game alive.
   emscripten_set_main_loop_arg(RunOneFrame, run.release(), 0, false);

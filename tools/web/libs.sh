@@ -11,7 +11,8 @@
 #   tools/web/libs.sh            # build if missing, print the prefix
 set -euo pipefail
 
-cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/honeycomb-web"
+home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+cache_root="${XDG_CACHE_HOME:-$home/.cache}/honeycomb-web"
 sources=(libsdl2 freetype libsdl2-ttf libsdl2-mixer bullet pugixml)
 headers=(nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libstb-dev)
 toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
@@ -123,7 +124,11 @@ for d in nlohmann glm fmt CLI stb; do cp -r "/usr/include/$d" "$staging/include/
 
 printf '%s\n' "$inputs" >"$staging/inputs.txt"
 touch "$staging/.complete"
-rm -rf "$prefix"
-mv "$staging" "$prefix"
+# A rename, so a build reading the prefix never sees half of it. Another run that finished first
+# keeps its copy; a leftover without the mark is replaced.
+if ! mv -T "$staging" "$prefix" 2>/dev/null && [ ! -f "$prefix/.complete" ]; then
+  rm -rf "$prefix"
+  mv -T "$staging" "$prefix"
+fi
 echo "libs.sh: libraries ready in $(($(date +%s) - started)) s" >&2
 echo "$prefix"
