@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "app/ContentCheck.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -59,20 +61,16 @@ void RegisterContent(hc::engine::Engine& engine) {
 int RunGame(const hc::engine::LaunchOptions& options) {
   auto backend = MakeBackend(options);
   hc::services::LocalGamesServiceBackend::SetSwitchedOnByDefault(options.gamesService);
-  hc::engine::Engine engine;
-  AddEngineSystems(engine, options);
-  // Exit codes: 3 for content the game can't start with, 4 for an autoplay that had to give up.
+  auto engine = std::make_unique<hc::engine::Engine>();
+  AddEngineSystems(*engine, options);
+  // Exit codes: 3 for content the game can't start with; an autoplay that has to give up ends
+  // with AutoCarver::kGaveUpExitCode.
   if (const auto problem = ContentCheck::Run()) {
     std::fprintf(stderr, "honeycomb: bad content: %s\n", problem->c_str());
     return 3;
   }
-  RegisterContent(engine);
-  const int code = hc::engine::RunApplication(options, engine, *backend);
-  if (const AutoCarver* carver = engine.GetSystem<AutoCarver>(); carver && code == 0 && carver->GaveUp()) {
-    std::fprintf(stderr, "honeycomb: autoplay gave up: %s\n", carver->Failure().c_str());
-    return 4;
-  }
-  return code;
+  RegisterContent(*engine);
+  return hc::engine::RunMainLoop(options, std::move(engine), std::move(backend));
 }
 
 }  // namespace hc::app

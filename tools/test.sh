@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the unit, flow and app tests under AddressSanitizer + UndefinedBehaviorSanitizer,
-# then the whole suite (unit, flow and end-to-end under Xvfb) on the release build, then ten
-# seconds of fuzzing per file reader.
+# then the whole suite (unit, flow and end-to-end under Xvfb) on the release build, ten seconds of
+# fuzzing per file reader, and the browser build in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -16,3 +16,7 @@ cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 
 bash tools/fuzz.sh 10
+
+# The browser build: its libraries are built once per machine into a cache (tools/web/libs.sh).
+bash tools/web.sh --build-only
+(cd tests/web && node --test browser.test.mjs)

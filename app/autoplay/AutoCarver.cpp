@@ -1,5 +1,7 @@
 #include "app/autoplay/AutoCarver.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -146,7 +148,8 @@ std::string AutoCarver::Stalled(const carving::CookieModel* cookie, bool playabl
 void AutoCarver::GiveUp(const std::string& why) {
   _failure = why;
   Release();
-  hc::engine::Application::Quit();
+  std::fprintf(stderr, "honeycomb: autoplay gave up: %s\n", why.c_str());
+  hc::engine::Application::Fail(kGaveUpExitCode);
 }
 
 void AutoCarver::OnFrameBegin() {

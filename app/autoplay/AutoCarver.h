@@ -26,6 +26,9 @@ namespace hc::app {
 
 class AutoCarver : public hc::engine::EngineSystem {
  public:
+  // The process's exit code after the carver gave up (a level it cannot play).
+  static constexpr int kGaveUpExitCode = 4;
+
   explicit AutoCarver(int levels) : _levels(levels) {}
   const char* SystemName() const override { return "AutoCarver"; }
   void OnFrameBegin() override;

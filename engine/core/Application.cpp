@@ -10,6 +10,15 @@ ApplicationInfo& Application::Info() {
 void Application::Quit() {
   Info().quitRequested = true;
 }
+void Application::Fail(int exitCode) {
+  if (Info().exitCode == 0) Info().exitCode = exitCode;
+  Quit();
+}
+
+int Application::ExitCode() {
+  return Info().exitCode;
+}
+
 bool Application::IsQuitRequested() {
   return Info().quitRequested;
 }

@@ -15,6 +15,7 @@ struct ApplicationInfo {
   bool headless = true;
   bool debugBuild = false;
   bool quitRequested = false;
+  int exitCode = 0;  // set by Fail: the run could not do what it was started for
   bool focused = true;
   bool paused = false;
 };
@@ -24,6 +25,10 @@ class Application {
   // Ends the run after the current frame through the quit path (OnApplicationQuit, prefs saved).
   static void Quit();
   static bool IsQuitRequested();
+  // Quit, and end the process with `exitCode` (not 0): a run that plays or tests by itself and
+  // cannot go on must not look like success to whoever started it. The first code given stays.
+  static void Fail(int exitCode);
+  static int ExitCode();
   static const std::string& ProductName();
   static const std::string& SystemLanguage();
   static float Dpi();

@@ -1,18 +1,17 @@
 #include "engine/core/Component.h"
 
-#include <memory_resource>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PoolResource.h"
 #include "engine/core/TypeName.h"
 
 namespace hc::engine {
 
 namespace {
-std::pmr::unsynchronized_pool_resource& Pool() {
+PoolResource& Pool() {
   // Never destroyed: components of static engines may outlive any ordering we could pick.
-  static auto* pool = new std::pmr::unsynchronized_pool_resource();
+  static auto* pool = new PoolResource();
   return *pool;
 }
 }  // namespace

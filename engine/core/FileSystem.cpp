@@ -71,6 +71,7 @@ pid_t TempWriter(const std::string& name) {
 bool Alive(pid_t pid) {
   return ::kill(pid, 0) == 0 || errno != ESRCH;
 }
+std::function<void(const fs::path&)> g_afterWrite;
 
 bool WriteAll(int fd, std::string_view data) {
   size_t done = 0;
@@ -189,6 +190,7 @@ bool FileSystem::WriteFileAtomic(const fs::path& path, std::string_view data) {
     return false;
   }
   SyncFolder(folder);
+  if (g_afterWrite) g_afterWrite(path);
   return true;
 }
 
@@ -268,6 +270,10 @@ int FileSystem::RemoveStaleTemporaries(const fs::path& dir) {
     }
   }
   return removed;
+}
+
+void FileSystem::SetAfterWriteHook(std::function<void(const fs::path&)> hook) {
+  g_afterWrite = std::move(hook);
 }
 
 void FileSystem::SetBeforeRenameHookForTests(std::function<bool()> hook) {

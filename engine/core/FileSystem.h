@@ -49,6 +49,10 @@ class FileSystem {
   // `dir`: ours, or those of a process that is gone. Returns how many went.
   static int RemoveStaleTemporaries(const std::filesystem::path& dir);
 
+  // Called after every atomic write that reached its file, with the file's path: the browser
+  // build copies its in-memory folder to the page's lasting storage there.
+  static void SetAfterWriteHook(std::function<void(const std::filesystem::path&)> hook);
+
   // Test hook: called after the temporary file is written and before the rename; returning false
   // aborts the write as a crash at that point would.
   static void SetBeforeRenameHookForTests(std::function<bool()> hook);

@@ -1,27 +1,28 @@
 #include "engine/core/FormatNumber.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/FloatFormat.h"
 
 namespace hc::engine {
 
-namespace {
-template <class T>
-std::string Shortest(T value) {
+std::string FormatNumber(double value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-}  // namespace
-
-std::string FormatNumber(double value) {
-  return Shortest(value);
+  // The first precision that reads back is the shortest spelling; seventeen digits always do. A
+  // search with printf rather than to_chars, which not every standard library has for doubles.
+  char text[48];
+  for (int precision = 1; precision <= 17; ++precision) {
+    std::snprintf(text, sizeof text, "%.*g", precision, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  return text;
 }
 
 std::string FormatNumber(float value) {
-  return Shortest(value);
+  return ShortestFloatText(value);
 }
 
 }  // namespace hc::engine

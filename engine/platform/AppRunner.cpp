@@ -47,12 +47,13 @@ int ExitCodeAtTheEnd(const LaunchOptions& options, Engine& engine) {
     std::fprintf(stderr, "honeycomb: something could not be saved during this run; see the errors above\n");
     code = 1;
   }
+  if (Application::ExitCode() != 0) code = Application::ExitCode();
   return code;
 }
 
 }  // namespace
 
-int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend) {
+int StartApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend) {
   ApplyLaunchOptions(options, engine);
   PrepareDataDir();
   std::string error;
@@ -72,18 +73,32 @@ int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend
     scenes.LoadScene(0);
   }
   engine.LoadPendingSceneNow();
+  return -1;
+}
 
-  long long frame = 0;
-  while (!Application::IsQuitRequested() && (options.frames < 0 || frame < options.frames)) {
-    backend.PumpEvents(engine);
-    if (Application::IsQuitRequested()) break;
-    engine.RunFrame(backend.NextFrameDelta());
-    backend.Present(engine);
-    ++frame;
-  }
+bool StepApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend,
+                     long long& frame) {
+  if (Application::IsQuitRequested() || (options.frames >= 0 && frame >= options.frames)) return false;
+  backend.PumpEvents(engine);
+  if (Application::IsQuitRequested()) return false;
+  engine.RunFrame(backend.NextFrameDelta());
+  backend.Present(engine);
+  ++frame;
+  return true;
+}
+
+int FinishApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend) {
   engine.Quit();
   backend.Shutdown(engine);
   return ExitCodeAtTheEnd(options, engine);
+}
+
+int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend) {
+  if (const int code = StartApplication(options, engine, backend); code >= 0) return code;
+  long long frame = 0;
+  while (StepApplication(options, engine, backend, frame)) {
+  }
+  return FinishApplication(options, engine, backend);
 }
 
 }  // namespace hc::engine

@@ -13,6 +13,16 @@ struct LaunchOptions;
 // runs) a save failed; 1 or 2 straight away when the backend or the start scene is unusable.
 int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend);
 
+// RunApplication in its three parts, for a loop driven from outside (the browser's):
+// StartApplication applies the options, starts the backend and loads the first scene, and returns
+// -1 to go on or the exit code to end with; StepApplication runs one frame, false once the run is
+// over (quit asked for, or --frames reached); FinishApplication runs the quit path, shuts the
+// backend down and gives the exit code.
+int StartApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend);
+bool StepApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend,
+                     long long& frame);
+int FinishApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend);
+
 // Applies data dir, seed and language to the engine; used by RunApplication and by tests.
 void ApplyLaunchOptions(const LaunchOptions& options, Engine& engine);
 

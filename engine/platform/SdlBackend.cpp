@@ -22,6 +22,12 @@ namespace {
 // A stall (a dragged window, a debugger) must not arrive as one giant frame.
 constexpr double kMaxFrameSeconds = 0.25;
 
+#ifdef __EMSCRIPTEN__
+constexpr const char* kContextName = "WebGL 2 (OpenGL ES 3.0)";
+#else
+constexpr const char* kContextName = "OpenGL 3.3 core";
+#endif
+
 }  // namespace
 
 SdlBackend::~SdlBackend() {
@@ -53,9 +59,16 @@ bool SdlBackend::Init(const LaunchOptions& options, Engine& engine, std::string&
   _controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!_controllersStarted) Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
 
+#ifdef __EMSCRIPTEN__
+  // WebGL 2 is OpenGL ES 3.0; the shaders are written for both (engine/render/GlApi.h).
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -71,13 +84,15 @@ bool SdlBackend::Init(const LaunchOptions& options, Engine& engine, std::string&
   }
   _context = SDL_GL_CreateContext(_window);
   if (!_context) {
-    error = std::string("honeycomb: no OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string("honeycomb: no ") + kContextName + " context: " + SDL_GetError();
     CloseWindow();
     return false;
   }
   SDL_GL_MakeCurrent(_window, _context);
   GlContext::MarkCreated();
+#ifndef __EMSCRIPTEN__
   SDL_GL_SetSwapInterval(1);  // vsync where the driver offers it; the cap below covers the rest
+#endif
 
   app.headless = false;
   float ddpi = 0.0f;
@@ -191,6 +206,8 @@ void SdlBackend::Present(Engine& engine) {
     _screenSaverOff = neverSleep;
   }
 
+#ifndef __EMSCRIPTEN__
+  // In the browser requestAnimationFrame paces the frames, and a delay there would only spin.
   const int fps = Application::TargetFrameRate();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   if (fps > 0) {
@@ -198,6 +215,7 @@ void SdlBackend::Present(Engine& engine) {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - _frameStart) / freq;
     if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
   }
+#endif
   _frameStart = SDL_GetPerformanceCounter();
 }
 

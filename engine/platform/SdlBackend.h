@@ -6,6 +6,9 @@
 // Implements: window and context, resize and letterbox, focus and pause events, input forwarding,
 // real frame time, frame cap, screen saver, dpi, screenshots (--screenshot and the script's
 // "screenshot FILE").
+//
+// In the browser it is the page's canvas: a WebGL 2 (OpenGL ES 3.0) context, no frame cap (the
+// page's animation frames pace it), the rest as on the desktop.
 #include <cstdint>
 #include <string>
 #include <vector>

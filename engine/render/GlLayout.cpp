@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 namespace hc::engine::gl_layout {
 

@@ -1,8 +1,7 @@
 #include "engine/render/GlProgram.h"
 
-#include <epoxy/gl.h>
-
 #include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
 
 namespace hc::engine {
 namespace {

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include <epoxy/gl.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/GlLayout.h"
 #include "engine/render/GlProgram.h"
@@ -28,9 +28,7 @@
 namespace hc::engine {
 namespace {
 
-// Written to the subset GLSL ES 3.00 shares with 330 core; only the version line differs.
-constexpr const char* kVersion = "#version 330 core\n";
-
+// Written to the subset GLSL ES 3.00 shares with 330 core; kGlslHeader supplies the version line.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -212,9 +210,9 @@ bool GlRenderer::EnsureResources() {
   if (_p && _generation == GlContext::Generation()) return _p->mesh != 0;
   _p = std::make_unique<Programs>();
   _generation = GlContext::Generation();
-  _p->mesh = LinkGlProgram(kVersion, kMeshVertex, kMeshFragment, "GlRenderer");
-  _p->particle = LinkGlProgram(kVersion, kParticleVertex, kParticleFragment, "GlRenderer");
-  _p->sky = LinkGlProgram(kVersion, kSkyVertex, kSkyFragment, "GlRenderer");
+  _p->mesh = LinkGlProgram(kGlslHeader, kMeshVertex, kMeshFragment, "GlRenderer");
+  _p->particle = LinkGlProgram(kGlslHeader, kParticleVertex, kParticleFragment, "GlRenderer");
+  _p->sky = LinkGlProgram(kGlslHeader, kSkyVertex, kSkyFragment, "GlRenderer");
   glGenVertexArrays(1, &_p->emptyVao);
   glGenVertexArrays(1, &_p->particleVao);
   glGenBuffers(1, &_p->particleCorners);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include <epoxy/gl.h>
 #include <glm/geometric.hpp>
 
+#include "engine/render/GlApi.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/GlLayout.h"
 

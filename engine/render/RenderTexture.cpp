@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include <epoxy/gl.h>
-
 #include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Texture.h"
 

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include <epoxy/gl.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/GlContext.h"
 
 namespace hc::engine {

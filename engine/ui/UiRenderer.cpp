@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include <epoxy/gl.h>
-
 #include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/Texture.h"
@@ -14,9 +13,10 @@
 namespace hc::engine {
 namespace {
 
-// Kept to the GLSL subset that also compiles as GLSL ES 3.00. The slot is constant over a quad,
-// so interpolating it is exact; textureLod keeps the lookups legal in the branches.
-constexpr const char* kVertex = R"(#version 330 core
+// Kept to the GLSL subset that also compiles as GLSL ES 3.00; kGlslHeader supplies the version
+// line. The slot is constant over a quad, so interpolating it is exact; textureLod keeps the
+// lookups legal in the branches.
+constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -33,7 +33,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(#version 330 core
+constexpr const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vSlot;
@@ -64,7 +64,7 @@ UiRenderer::~UiRenderer() {
 
 bool UiRenderer::Init() {
   _generation = GlContext::Generation();
-  _program = LinkGlProgram("", kVertex, kFragment, "UI shader");
+  _program = LinkGlProgram(kGlslHeader, kVertex, kFragment, "UI shader");
   if (!_program) return false;
   glUseProgram(_program);
   _screenLoc = glGetUniformLocation(_program, "uScreen");

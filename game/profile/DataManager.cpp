@@ -1,7 +1,6 @@
 #include "game/profile/DataManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -10,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileSystem.h"
+#include "engine/core/FormatNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -41,8 +41,7 @@ bool Contains(const std::vector<E>& list, E value) {
 template <class T>
 std::string NumberText(T v) {
   if constexpr (std::is_floating_point_v<T>) {
-    char buf[64];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    return engine::FormatNumber(v);
   } else {
     return std::to_string(v);
   }

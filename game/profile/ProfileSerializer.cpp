@@ -1,6 +1,5 @@
 #include "game/profile/ProfileSerializer.h"
 
-#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -11,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FloatFormat.h"
 #include "engine/core/JsonLimits.h"
 #include "game/profile/BrokenUtf8.h"
 #include "game/profile/EntryKey.h"
@@ -49,8 +49,7 @@ concept Enumeration = std::is_enum_v<T>;
 struct Plain {};
 
 std::string NumberText(float f) {
-  char buf[64];
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, f).ptr);
+  return engine::ShortestFloatText(f);
 }
 template <std::integral T>
 std::string NumberText(T v) {
@@ -60,10 +59,7 @@ std::string NumberText(T v) {
 // Floats go out in their shortest float spelling (0.1, not 0.10000000149011612), which reads back
 // to the same float.
 double FloatOut(float f) {
-  const std::string text = NumberText(f);
-  double d = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), d);
-  return d;
+  return engine::ShortestFloatAsDouble(f);
 }
 
 // ---- writing -------------------------------------------------------------------------------

@@ -53,7 +53,7 @@ std::shared_ptr<const AnalyticsDependencyCheck> LocalAnalyticsBackend::CheckAndF
   auto check = std::make_shared<AnalyticsDependencyCheck>();
   // The folder is read here: the worker must not touch the engine's state.
   std::filesystem::path dir = engine::FileSystem::DataDir();
-  _worker = std::thread([check, dir = std::move(dir)] { check->Complete(ProbeFolder(dir)); });
+  _worker = engine::WorkerThread([check, dir = std::move(dir)] { check->Complete(ProbeFolder(dir)); });
   return check;
 }
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
+#include "engine/core/WorkerThread.h"
 #include "game/services/IAnalyticsBackend.h"
 
 namespace hc::services {
@@ -43,7 +43,7 @@ class LocalAnalyticsBackend : public IAnalyticsBackend {
 
  private:
   UnixClock _clock;
-  std::thread _worker;
+  engine::WorkerThread _worker;
 };
 
 }  // namespace hc::services

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <vector>
 
 #include "engine/core/FileSystem.h"
 #include "engine/core/JsonRead.h"
@@ -38,6 +39,25 @@ TEST_F(Storage, AWriteInterruptedBeforeTheRenameLeavesTheOldFileIntact) {
   int files = 0;
   for (auto& entry : std::filesystem::directory_iterator(dataDir())) files += entry.is_regular_file();
   EXPECT_EQ(files, 1) << "no temporary file is left behind";
+}
+
+// The browser build persists its storage from this hook, so it must see every write that landed
+// and none that did not.
+TEST_F(Storage, TheAfterWriteHookSeesEachCompletedWriteOnly) {
+  std::vector<std::filesystem::path> seen;
+  FileSystem::SetAfterWriteHook([&](const std::filesystem::path& p) { seen.push_back(p); });
+  const auto path = dataDir() / "MainProfile.json";
+  ASSERT_TRUE(FileSystem::WriteFileAtomic(path, "first"));
+  FileSystem::SetBeforeRenameHookForTests([] { return false; });
+  EXPECT_FALSE(FileSystem::WriteFileAtomic(path, "never lands"));
+  FileSystem::SetBeforeRenameHookForTests(nullptr);
+  ASSERT_TRUE(FileSystem::WriteFileAtomic(dataDir() / "blocker", "a file, not a folder"));
+  seen.pop_back();
+  EXPECT_FALSE(FileSystem::WriteFileAtomic(dataDir() / "blocker" / "x", "cannot open"));
+  ASSERT_TRUE(FileSystem::WriteFileAtomic(path, "second"));
+  FileSystem::SetAfterWriteHook(nullptr);
+  ASSERT_TRUE(FileSystem::WriteFileAtomic(path, "third"));
+  EXPECT_EQ(seen, (std::vector<std::filesystem::path>{path, path}));
 }
 
 TEST_F(Storage, UnreadablePrefsFileStartsEmptyAndSaysSo) {

@@ -1,0 +1,192 @@
+// The browser build in a real headless Chromium: the page loads from 127.0.0.1, the game draws
+// level 1, a mouse drag carves it, winning pays money into the save, and the save is still there
+// after a reload, read back from IndexedDB. Needs build/web/ (tools/web.sh --build-only).
+import assert from 'node:assert/strict';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { chromium } from 'playwright-core';
+
+import { startServer } from './support/server.mjs';
+import { findChromium, chromiumArgs } from './support/chromium.mjs';
+import { decodePng, brokenPieces, planStrokes } from './support/pixels.mjs';
+
+const kWebDir = new URL('../../build/web/', import.meta.url);
+const kSavePath = '/data/honeycomb/MainProfile.json';
+const kViewport = { width: 540, height: 960 };
+
+// Browsers start an AudioContext suspended until the user interacts with the page; headless
+// Chromium does not, so the page gets the same rule here: every context starts suspended, and
+// only the game's own resume on the first click can start it.
+function suspendNewAudioContexts() {
+  const Native = window.AudioContext;
+  window.AudioContext = class extends Native {
+    constructor(...args) {
+      super(...args);
+      this.suspend();
+    }
+  };
+}
+
+async function framesDrawn(page) {
+  return page.evaluate(() => Module.honeycombFrames || 0);
+}
+
+async function nextFrames(page, count = 1) {
+  const now = await framesDrawn(page);
+  await page.waitForFunction((target) => (Module.honeycombFrames || 0) >= target, now + count);
+}
+
+async function canvasShot(page) {
+  return decodePng(await page.locator('#canvas').screenshot());
+}
+
+async function readSave(page) {
+  const text = await page.evaluate((path) => {
+    try {
+      return Module.FS.readFile(path, { encoding: 'utf8' });
+    } catch (e) {
+      return null;
+    }
+  }, kSavePath);
+  if (text === null) return null;
+  return JSON.parse(Buffer.from(text, 'base64').toString('utf8'));
+}
+
+// Waits until the page's clock has moved on by `ms`, a frame at least.
+async function pageTimePasses(page, ms) {
+  const start = await page.evaluate(() => performance.now());
+  await page.waitForFunction((until) => performance.now() >= until, start + ms);
+  await nextFrames(page);
+}
+
+// One stroke as a hand makes it: hover to the start, press and wait for the needle to come down
+// (it lowers over half a second), follow the points at most `step` pixels a frame, let the needle
+// arrive, lift. Each of these lands in a frame of its own, so a press is never read in the frame
+// of the previous lift.
+async function stroke(page, box, points, step = 40) {
+  const [first, ...rest] = points;
+  await page.mouse.move(box.x + first.x, box.y + first.y);
+  await nextFrames(page);
+  await page.mouse.down();
+  await pageTimePasses(page, 600);
+  let at = first;
+  for (const p of rest) {
+    const n = Math.max(1, Math.ceil(Math.hypot(p.x - at.x, p.y - at.y) / step));
+    for (let k = 1; k <= n; ++k) {
+      await page.mouse.move(box.x + at.x + ((p.x - at.x) * k) / n, box.y + at.y + ((p.y - at.y) * k) / n);
+      await nextFrames(page);
+    }
+    at = p;
+  }
+  await nextFrames(page, 2);
+  await page.mouse.up();
+  await nextFrames(page);
+}
+
+test('the browser build plays level 1 and keeps its save across a reload', { timeout: 600_000 }, async (t) => {
+  const server = await startServer(kWebDir);
+  // A new, empty profile: nothing saved by an earlier run can help this one.
+  const userDataDir = await mkdtemp(join(tmpdir(), 'honeycomb-chromium-'));
+  const context = await chromium.launchPersistentContext(userDataDir, {
+    executablePath: findChromium(),
+    headless: true,
+    args: chromiumArgs(),
+    viewport: kViewport,
+  });
+  t.after(async () => {
+    await context.close();
+    await server.close();
+    await rm(userDataDir, { recursive: true, force: true });
+  });
+
+  const page = context.pages()[0] ?? (await context.newPage());
+  await page.addInitScript(suspendNewAudioContexts);
+  const logLines = [];
+  const pageErrors = [];
+  page.on('console', (m) => logLines.push(m.text()));
+  page.on('pageerror', (e) => pageErrors.push(e.message));
+  const won = () => logLines.some((line) => line.includes('CompleteLevel_1'));
+  const brokenPercent = () => {
+    const last = logLines.findLast((line) => line.includes('Is win='));
+    return last ? last.match(/Is win= ([0-9.]+)/)[1] : '0';
+  };
+
+  await page.goto(server.url);
+  await page.waitForFunction(() => Module.honeycombFirstFrame === true, null, { timeout: 120_000 });
+  assert.ok(logLines.some((line) => line.includes('First frame drawn')), 'the game logs its first frame');
+  // The level's pieces are laid out and lit before the first drag.
+  await nextFrames(page, 30);
+  const box = await page.locator('#canvas').boundingBox();
+  assert.equal(Math.round(box.width), kViewport.width);
+  const before = await canvasShot(page);
+
+  await t.test('the sound starts with the first click', async () => {
+    const state = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    assert.equal(await state(), 'suspended');
+    await page.mouse.move(box.x + 20, box.y + 900);
+    await page.mouse.down();
+    await page.mouse.up();
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 10_000 });
+  });
+
+  // The needle is drawn some way from the finger, like on a phone; a first stroke low on the plate
+  // both proves the drag carves and shows where the needle lands relative to the pointer.
+  let offset;
+  await t.test('a drag over the cookie breaks pieces', async () => {
+    await stroke(page, box, [{ x: 200, y: 720 }, { x: 340, y: 720 }], 20);
+    await nextFrames(page, 20);
+    const after = await canvasShot(page);
+    const broken = brokenPieces(before, after);
+    assert.ok(broken.count > 800, `pieces broke under the stroke (${broken.count} pixels changed)`);
+    offset = { x: broken.centerX - 270, y: broken.centerY - 720 };
+    assert.ok(Math.abs(offset.x) < 60 && Math.abs(offset.y) < 200, `needle offset ${JSON.stringify(offset)}`);
+  });
+
+  let moneyWon = 0;
+  await t.test('winning level 1 pays money into the save', async () => {
+    const strokes = planStrokes(before, { rowStep: 9, margin: 7 });
+    assert.ok(strokes.length >= 3, `a plan over the plate (${strokes.length} strokes)`);
+    for (const points of strokes) {
+      if (won()) break;
+      await stroke(page, box, points.map((p) => ({ x: p.x - offset.x, y: p.y - offset.y })));
+    }
+    assert.ok(won(), `level 1 won (${brokenPercent()}% of the plate broken)`);
+    // The profile is written a moment after the money changes, then copied to IndexedDB.
+    await page.waitForFunction(
+      (path) => {
+        try {
+          const saved = JSON.parse(atob(Module.FS.readFile(path, { encoding: 'utf8' })));
+          return saved.PlayerData.Money > 0 && !Module.honeycombStorageBusy();
+        } catch (e) {
+          return false;
+        }
+      },
+      kSavePath,
+      { timeout: 30_000 },
+    );
+    const saved = await readSave(page);
+    moneyWon = saved.PlayerData.Money;
+    assert.ok(moneyWon > 0);
+    assert.ok(saved.PlayerData.IdLastLevel >= 1, 'the next level is recorded');
+  });
+
+  await t.test('the save survives a reload', async () => {
+    logLines.length = 0;
+    await page.reload();
+    await page.waitForFunction(() => Module.honeycombFirstFrame === true, null, { timeout: 120_000 });
+    const saved = await readSave(page);
+    assert.ok(saved, 'the save is back in the data folder');
+    assert.equal(saved.PlayerData.Money, moneyWon);
+    // The game read it too: it starts at the level after the one won.
+    await nextFrames(page, 30);
+    assert.ok(
+      logLines.some((line) => line.includes('StartLevel_2')),
+      'the game starts level 2 from the saved progress',
+    );
+  });
+
+  assert.deepEqual(pageErrors, [], 'no script errors on the page');
+});
