@@ -56,12 +56,9 @@ void InputsController::Update() {
     if (engine::Transform* holder = _toolsDestroyTransform.Get()) engine::Tweens::KillTarget(holder);
     if (NeedleTool* needle = _needleTool.Get()) needle->OnTool();
   }
-  if (engine::Input::GetPointer()) {
-    MoveHolderUnderPointer(engine::Input::PointerPosition());
-    // Touching down somewhere new places the tool there; only dragging carves a path.
-    if (engine::Input::GetPointerDown())
-      if (engine::Transform* holder = _toolsDestroyTransform.Get()) engine::Physics::MarkJumped(*holder);
-  }
+  // Touching down somewhere new places the tool there; only dragging carves a path.
+  if (engine::Input::GetPointerDown()) _holderFollowsPointer = false;
+  if (engine::Input::GetPointer()) MoveHolderUnderPointer(engine::Input::PointerPosition());
   if (engine::Input::GetPointerUp() && _activeInput) {
     _activeInput = false;
     if (NeedleTool* needle = _needleTool.Get()) needle->OffTool();
@@ -78,7 +75,15 @@ void InputsController::MoveHolderUnderPointer(const glm::vec2& pointer) {
   const glm::vec2 screen = pointer + _multi * glm::vec2(_offsetVector3.x, _offsetVector3.y);
   const engine::Ray ray = camera->ScreenPointToRay(screen);
   auto hit = engine::Physics::Raycast(ray.origin, ray.direction, engine::Physics::kInfinity, _layerMask);
-  if (hit) holder->SetPosition(hit->point);
+  if (!hit) {
+    // Off the surface the needle waits where it left; coming back elsewhere is not a stroke
+    // across everything in between.
+    _holderFollowsPointer = false;
+    return;
+  }
+  holder->SetPosition(hit->point);
+  if (!_holderFollowsPointer) engine::Physics::MarkJumped(*holder);
+  _holderFollowsPointer = true;
 }
 
 void InputsController::Init(bool /*isTutor*/) {

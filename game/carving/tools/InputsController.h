@@ -87,6 +87,9 @@ class InputsController : public engine::Component {
   bool _isInit = false;
   glm::vec2 _currentPos{0.0f};
   bool _activeInput = false;
+  // Whether the holder has been under the pointer since the press; the first placement after a
+  // press, or after the pointer left the carving surface, is a jump, not a stroke.
+  bool _holderFollowsPointer = false;
   glm::vec3 _defaultPosition{0.0f};
   int _bannerSubscription = 0;
   int _resetToken = 0;  // a pending return trip runs only if nothing happened since

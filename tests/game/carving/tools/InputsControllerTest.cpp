@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
@@ -200,6 +201,61 @@ TEST_F(InputsTest, RayThatHitsNothingLeavesTheHolderWhereItWas) {
   Press(centre + glm::vec2(50.0f, 0.0f));
   EXPECT_EQ(holder->Position(), onCookie);
   Release(centre);
+}
+
+struct TouchCounter : engine::Component {
+  int touches = 0;
+  void OnTriggerEnter(engine::Collider&) override { ++touches; }
+};
+
+// A piece halfway between two places the needle stood without travelling between them: where the
+// drag left the surface and where it came back, or where one press ended and the next began.
+// Regression: a press that first missed the surface, or a drag that left it, swept the needle
+// in a straight line across everything between its old and its new place.
+TEST_F(InputsTest, ComingBackOntoTheSurfaceElsewhereIsAJumpNotAStroke) {
+  inputs->Init(false);
+  Press(centre);  // only to learn where the needle stands for a pointer there
+  const glm::vec3 underCentre = holder->Position();
+  Release(centre);
+  GameObject& piece = GameObject::Create("Piece");
+  piece.GetTransform().SetPosition(underCentre);
+  auto& trigger = piece.AddComponent<engine::SphereCollider>();
+  trigger.SetTrigger(true);
+  trigger.SetRadius(0.1f);
+  auto& counter = piece.AddComponent<TouchCounter>();
+  const glm::vec2 left = centre - glm::vec2(100.0f, 0.0f), right = centre + glm::vec2(100.0f, 0.0f);
+  const glm::vec2 offSurface{5.0f, 5.0f};
+
+  struct Case {
+    const char* what;
+    std::vector<glm::vec2> presses;  // each press, then one drag to the next point
+  };
+  const Case cases[] = {
+      {"a drag leaving the surface and coming back on its other side", {left, offSurface, right}},
+      {"a press off the surface, then a drag onto it", {offSurface, right}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Press(left);
+    Frames(30);  // the needle is down on the surface
+    Release(left);
+    Press(c.presses.front());
+    Frames(30);
+    for (size_t i = 1; i < c.presses.size(); ++i) {
+      Drag(c.presses[i]);
+      Frames(5);
+    }
+    Release(c.presses.back());
+    Frames(30);
+    EXPECT_EQ(counter.touches, 0);
+  }
+  // The same drag straight across does touch it, so the piece is where the needle would pass.
+  Press(left);
+  Frames(30);
+  Drag(centre);
+  Drag(right);
+  Release(right);
+  EXPECT_GT(counter.touches, 0);
 }
 
 TEST_F(InputsTest, PressOverAButtonStillLowersTheNeedleButDoesNotZoom) {
