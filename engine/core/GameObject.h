@@ -13,8 +13,17 @@
 
 namespace hc::engine {
 
+class Collider;
+class Rigidbody;
 class Scene;
 class Transform;
+
+// The object's colliders and bodies that are in the physics world, in the order they joined. The
+// world keeps these itself so following a move needs no search through every component.
+struct PhysicsMembers {
+  std::vector<Collider*> colliders;
+  std::vector<Rigidbody*> bodies;
+};
 
 class GameObject : public Object {
  public:
@@ -81,6 +90,8 @@ class GameObject : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  PhysicsMembers& InPhysicsWorld() { return _inPhysicsWorld; }
+  const PhysicsMembers& InPhysicsWorld() const { return _inPhysicsWorld; }
 
  private:
   friend class Scene;
@@ -110,6 +121,7 @@ class GameObject : public Object {
   Scene* _scene = nullptr;
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
+  PhysicsMembers _inPhysicsWorld;
 };
 
 }  // namespace hc::engine

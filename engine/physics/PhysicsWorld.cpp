@@ -15,6 +15,9 @@ namespace {
 
 PhysicsWorld* g_world = nullptr;
 
+// Largest leaf group the broadphase rebuild still pairs up bottom-up.
+constexpr int kTopDownLeafGroup = 4;
+
 void HookMoved(Transform& transform) {
   if (g_world) g_world->NoteMoved(transform);
 }
@@ -94,12 +97,17 @@ struct Collect : btBroadphaseAabbCallback {
   std::vector<ColliderProxy*>& _out;
 };
 
+// The live body of the object itself, if it has one in the world.
+BodyProxy* OwnBody(const GameObject& object) {
+  for (const Rigidbody* body : object.InPhysicsWorld().bodies)
+    if (PhysicsWorld::ProxyOf(*body)) return PhysicsWorld::ProxyOf(*body);
+  return nullptr;
+}
+
 // The live body a collider on `transform` moves with: the nearest one up the hierarchy.
 BodyProxy* NearestBody(const Transform& transform) {
   for (const Transform* t = &transform; t; t = t->Parent())
-    for (const auto& component : t->GetGameObject().Components())
-      if (auto* body = dynamic_cast<Rigidbody*>(component.get()))
-        if (PhysicsWorld::ProxyOf(*body)) return PhysicsWorld::ProxyOf(*body);
+    if (BodyProxy* body = OwnBody(t->GetGameObject())) return body;
   return nullptr;
 }
 
@@ -132,11 +140,15 @@ PhysicsWorld::PhysicsWorld() {
 PhysicsWorld::~PhysicsWorld() {
   for (auto& b : _bodies) {
     DropBody(*b);
-    if (b->rigidbody) b->rigidbody->_proxy = nullptr;
+    if (b->rigidbody) {
+      b->rigidbody->_proxy = nullptr;
+      std::erase(b->rigidbody->GetGameObject().InPhysicsWorld().bodies, b->rigidbody);
+    }
   }
   for (auto& p : _colliders) {
     DropColliderObjects(*p);
     p->collider->_proxy = nullptr;
+    std::erase(p->collider->GetGameObject().InPhysicsWorld().colliders, p->collider);
   }
   if (g_world == this) {
     g_world = nullptr;
@@ -165,6 +177,7 @@ void PhysicsWorld::Add(Collider& collider) {
   p.id = _nextId++;
   p.index = static_cast<int>(_colliders.size());
   collider._proxy = &p;
+  collider.GetGameObject().InPhysicsWorld().colliders.push_back(&collider);
   _colliders.push_back(std::move(proxy));
   _pendingBuild.push_back(&p);
   SetAttachment(p, NearestBody(collider.GetTransform()));
@@ -185,6 +198,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   if (p->poseDirty) std::erase(_pendingPose, p);
   if (p->inMoverList) std::erase(_movers, p);
   collider._proxy = nullptr;
+  std::erase(collider.GetGameObject().InPhysicsWorld().colliders, &collider);
   const int index = p->index;
   std::swap(_colliders[static_cast<size_t>(index)], _colliders.back());
   _colliders[static_cast<size_t>(index)]->index = index;
@@ -198,6 +212,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
   b.rigidbody = &rigidbody;
   b.handle.Reset(&rigidbody);
   rigidbody._proxy = &b;
+  rigidbody.GetGameObject().InPhysicsWorld().bodies.push_back(&rigidbody);
   _bodies.push_back(std::move(proxy));
   _moversDirty = true;
   // Colliders below now move with this body, up to any body of their own further down.
@@ -205,14 +220,10 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
   while (!stack.empty()) {
     Transform* t = stack.back();
     stack.pop_back();
-    if (t != &rigidbody.GetTransform()) {
-      bool ownBody = false;
-      for (const auto& c : t->GetGameObject().Components())
-        if (auto* other = dynamic_cast<Rigidbody*>(c.get()); other && other->_proxy) ownBody = true;
-      if (ownBody) continue;
-    }
-    for (const auto& c : t->GetGameObject().Components())
-      if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->_proxy) SetAttachment(*col->_proxy, &b);
+    const PhysicsMembers& members = t->GetGameObject().InPhysicsWorld();
+    if (t != &rigidbody.GetTransform() && OwnBody(t->GetGameObject())) continue;
+    for (Collider* col : members.colliders)
+      if (col->_proxy) SetAttachment(*col->_proxy, &b);
     for (Transform* child : t->Children()) stack.push_back(child);
   }
 }
@@ -222,6 +233,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
   if (!b) return;
   DropBody(*b);
   rigidbody._proxy = nullptr;
+  std::erase(rigidbody.GetGameObject().InPhysicsWorld().bodies, &rigidbody);
   const std::vector<ColliderProxy*> parts = b->parts;
   for (ColliderProxy* p : parts) SetAttachment(*p, NearestBody(p->collider->GetTransform()));
   std::erase_if(_bodies, [b](const std::unique_ptr<BodyProxy>& x) { return x.get() == b; });
@@ -514,13 +526,11 @@ void PhysicsWorld::DrainMoves() {
     while (!stack.empty()) {
       Visit v = stack.back();
       stack.pop_back();
-      const auto& components = v.t->GetGameObject().Components();
+      const PhysicsMembers& members = v.t->GetGameObject().InPhysicsWorld();
       BodyProxy* body = v.body;
-      for (const auto& c : components)
-        if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->_proxy) body = rb->_proxy;
-      for (const auto& c : components) {
-        auto* col = dynamic_cast<Collider*>(c.get());
-        if (!col || !col->_proxy) continue;
+      if (BodyProxy* own = OwnBody(v.t->GetGameObject())) body = own;
+      for (Collider* col : members.colliders) {
+        if (!col->_proxy) continue;
         ColliderProxy& p = *col->_proxy;
         if (p.body != body) SetAttachment(p, body);  // moved under another parent
         if (!p.needsBuild && !p.poseDirty) {
@@ -556,7 +566,11 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Optimize() {
   // Pieces inserted one by one make a lopsided tree; rebuild it top-down once a batch is in.
-  _queryBroadphase.optimize();
+  // btDbvtBroadphase::optimize() finishes every group of up to 128 leaves bottom-up, which is cubic
+  // in the group size and was most of a level start; splitting all the way down is far cheaper and
+  // queries walk the result just as fast.
+  _queryBroadphase.m_sets[0].optimizeTopDown(kTopDownLeafGroup);
+  _queryBroadphase.m_sets[1].optimizeTopDown(kTopDownLeafGroup);
   _builtSinceOptimize = 0;
 }
 

@@ -1,7 +1,10 @@
 #include "engine/platform/AppRunner.h"
 
+#include <time.h>
+
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FileSystem.h"
@@ -23,6 +26,28 @@ void ApplyLaunchOptions(const LaunchOptions& options, Engine& engine) {
 }
 
 namespace {
+
+// CPU time of each frame of this run, in milliseconds, for --frame-stats.
+std::vector<double> g_frameMs;
+
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// One line per frame. A write that fails counts as a failed save, so the run's exit code says so.
+void WriteFrameStats(const std::string& path) {
+  std::string text;
+  text.reserve(g_frameMs.size() * 10);
+  char line[32];
+  for (double ms : g_frameMs) {
+    std::snprintf(line, sizeof line, "%.4f\n", ms);
+    text += line;
+  }
+  if (!FileSystem::WriteFileAtomic(path, text))
+    std::fprintf(stderr, "honeycomb: --frame-stats: could not write %s\n", path.c_str());
+}
 
 // Before anything of this run writes: clears what a killed run left and says once, up front, when
 // nothing will be saved, instead of only in a log line at every save.
@@ -73,6 +98,7 @@ int StartApplication(const LaunchOptions& options, Engine& engine, PlatformBacke
     scenes.LoadScene(0);
   }
   engine.LoadPendingSceneNow();
+  g_frameMs.clear();
   return -1;
 }
 
@@ -81,8 +107,10 @@ bool StepApplication(const LaunchOptions& options, Engine& engine, PlatformBacke
   if (Application::IsQuitRequested() || (options.frames >= 0 && frame >= options.frames)) return false;
   backend.PumpEvents(engine);
   if (Application::IsQuitRequested()) return false;
+  const double start = options.frameStats.empty() ? 0.0 : ProcessCpuMs();
   engine.RunFrame(backend.NextFrameDelta());
   backend.Present(engine);
+  if (!options.frameStats.empty()) g_frameMs.push_back(ProcessCpuMs() - start);
   ++frame;
   return true;
 }
@@ -90,6 +118,7 @@ bool StepApplication(const LaunchOptions& options, Engine& engine, PlatformBacke
 int FinishApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend) {
   engine.Quit();
   backend.Shutdown(engine);
+  if (!options.frameStats.empty()) WriteFrameStats(options.frameStats);
   return ExitCodeAtTheEnd(options, engine);
 }
 
