@@ -18,6 +18,7 @@ struct LaunchOptions {
   int autoplay = -1;       // play this many main-mode levels with the built-in carver, then quit
   // --games-service off: signing in to the games service fails
   bool gamesService = true;
+  bool verbose = false;  // print every log line, whatever the configuration says
   int width = 540;
   int height = 960;
 };
