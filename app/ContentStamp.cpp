@@ -56,6 +56,10 @@ std::string ContentStamp::Current() {
     fnv.Add(name);
     AddStat(fnv, (folder / name).c_str());
   }
+  // Without the program's own file (a browser build has none) a new build of the game could pass
+  // for the old one, whose check proved nothing about the new parsers.
+  struct stat exe {};
+  if (::stat("/proc/self/exe", &exe) != 0) return {};
   AddStat(fnv, "/proc/self/exe");
   char text[17];
   for (int i = 0; i < 16; ++i) text[i] = "0123456789abcdef"[(fnv.hash >> (60 - 4 * i)) & 0xF];
