@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ContentStamp.h"
 #include "app/templates/ToolTemplates.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
@@ -158,6 +159,14 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckTools();
   if (!problem) problem = CheckRuntimeConfig();
   engine::Log::SetEcho(echo);
+  return problem;
+}
+
+std::optional<std::string> ContentCheck::RunUnlessUnchanged(const fs::path& dataDir) {
+  const std::string stamp = ContentStamp::Current();
+  if (ContentStamp::MatchesLastPass(dataDir, stamp)) return std::nullopt;
+  auto problem = Run();
+  if (!problem) ContentStamp::RememberPass(dataDir, stamp);
   return problem;
 }
 

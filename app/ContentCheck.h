@@ -2,6 +2,7 @@
 // The start-up check of the shipped content: every asset the game can't play without, loaded
 // through the parsers the game itself uses, before the engine runs. Without it a missing level
 // list left --autoplay spinning forever and --frames exiting 0 over a game with nothing in it.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ class ContentCheck {
   // parser refuses or reports as an error does. Needs no templates: run it before registering them,
   // which would only add lines of its own about a missing folder.
   static std::optional<std::string> Run();
+  // Run, unless the content and the executable are unchanged since a run that passed with this
+  // data folder (see ContentStamp).
+  static std::optional<std::string> RunUnlessUnchanged(const std::filesystem::path& dataDir);
 };
 
 }  // namespace hc::app

@@ -12,6 +12,7 @@
 #include "engine/audio/SoundBackends.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileSystem.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Vibration.h"
@@ -65,7 +66,8 @@ int RunGame(const hc::engine::LaunchOptions& options) {
   AddEngineSystems(*engine, options);
   // Exit codes: 3 for content the game can't start with; an autoplay that has to give up ends
   // with AutoCarver::kGaveUpExitCode.
-  if (const auto problem = ContentCheck::Run()) {
+  if (!options.dataDir.empty()) hc::engine::FileSystem::SetDataDir(options.dataDir);
+  if (const auto problem = ContentCheck::RunUnlessUnchanged(hc::engine::FileSystem::DataDir())) {
     std::fprintf(stderr, "honeycomb: bad content: %s\n", problem->c_str());
     return 3;
   }

@@ -5,8 +5,17 @@
 
 namespace hc::engine {
 namespace {
-bool g_enabled = true;
+// Release builds start quiet; HC_VERBOSE_LOGS marks a build made for development.
+#ifdef HC_VERBOSE_LOGS
+bool g_verbose = true;
+#else
+bool g_verbose = false;
+#endif
+bool g_enabled = false;
 bool g_echo = true;
+bool Printed(LogLevel level) {
+  return level != LogLevel::Info || g_enabled || g_verbose;
+}
 std::vector<LogCapture*>& Captures() {
   static std::vector<LogCapture*> captures;
   return captures;
@@ -35,16 +44,28 @@ void Log::Error(std::string_view text) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-  if (!g_enabled) return;
-  for (LogCapture* capture : Captures()) capture->_entries.push_back({level, std::string(text)});
-  if (g_echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+  for (LogCapture* capture : Captures())
+    if (level >= capture->_lowest) capture->_entries.push_back({level, std::string(text)});
+  if (g_echo && Printed(level))
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 }
 
 void Log::SetEnabled(bool enabled) {
   g_enabled = enabled;
 }
+void Log::SetVerbose(bool verbose) {
+  g_verbose = verbose;
+}
+bool Log::IsVerbose() {
+  return g_verbose;
+}
 bool Log::IsEnabled() {
-  return g_enabled;
+  return g_enabled || g_verbose;
+}
+bool Log::Wants(LogLevel level) {
+  if (g_echo && Printed(level)) return true;
+  return std::any_of(Captures().begin(), Captures().end(),
+                     [level](const LogCapture* capture) { return level >= capture->_lowest; });
 }
 void Log::SetEcho(bool echo) {
   g_echo = echo;

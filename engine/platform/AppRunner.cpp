@@ -19,6 +19,7 @@ namespace hc::engine {
 void ApplyLaunchOptions(const LaunchOptions& options, Engine& engine) {
   if (!options.dataDir.empty()) FileSystem::SetDataDir(options.dataDir);
   if (options.seed) Random::Seed(*options.seed);
+  if (options.verbose) Log::SetVerbose(true);
   engine.App().systemLanguage = options.language.empty() ? SystemLocaleLanguage() : options.language;
 #ifndef NDEBUG
   engine.App().debugBuild = true;

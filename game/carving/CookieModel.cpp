@@ -121,7 +121,7 @@ void CookieModel::CalculateProgressDestroy() {
   const float keptInnerPercent = remainInner / _strengthEnter * 100.0f;
   const float loseThreshold = 100.0f - (_lossPercent + extra());
   const float brokenOuterPercent = (1.0f - remainOuter / _strength) * 100.0f;
-  if (engine::Log::IsEnabled()) {  // formatting every hit is not free
+  if (engine::Log::Wants(engine::LogLevel::Info)) {  // formatting every hit is not free
     engine::Log::Info("Is lose= " + Number(keptInnerPercent) + "/" +
                       Number(100.0f - (_lossPercent + extra())));
     engine::Log::Info("Is win= " + Number(brokenOuterPercent) + "/" + Number(_winPercent));

@@ -38,7 +38,7 @@ class AutoplayOnBrokenContent : public hc::testing::EngineTest {
     options.autoplay = 3;
     app::AddEngineSystems(engine(), options);
     app::RegisterContent(engine());
-    engine::Log::SetEnabled(false);  // per-hit logs would swamp the capture
+    logs.SetLowest(engine::LogLevel::Warning);  // per-hit logs would swamp the capture
     engine().Scenes().LoadScene("game_universal");
     engine().LoadPendingSceneNow();
     int ran = 0;
@@ -46,7 +46,7 @@ class AutoplayOnBrokenContent : public hc::testing::EngineTest {
       engine().RunFrame(1.0 / 60.0);
       ++ran;
     }
-    engine::Log::SetEnabled(true);
+    logs.SetLowest(engine::LogLevel::Info);
     return ran;
   }
   const app::AutoCarver& Carver() { return *engine().GetSystem<app::AutoCarver>(); }

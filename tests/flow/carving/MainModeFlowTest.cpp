@@ -25,9 +25,8 @@ class MainModeFlow : public hc::testing::EngineTest {
     options.autoplay = 100;  // keeps carving for the whole test
     app::AddEngineSystems(engine(), options);
     app::RegisterContent(engine());
-    engine::Log::SetEnabled(false);  // per-hit logs would swamp the capture
+    logs.SetLowest(engine::LogLevel::Warning);  // per-hit logs would swamp the capture
   }
-  ~MainModeFlow() override { engine::Log::SetEnabled(true); }
 
   // Runs until `done` or the simulated minutes run out.
   template <class F>
