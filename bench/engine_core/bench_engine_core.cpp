@@ -1,10 +1,13 @@
-// Frame overhead of the component loop against the cheapest possible equivalent: a plain loop of
-// virtual calls. The engine adds liveness checks and exception guards per call.
+// Frame overhead of the component loop against the cheapest possible equivalents: the same
+// components called straight from a list, and a plain loop of virtual calls on objects made in
+// another translation unit. The engine adds liveness checks and exception guards per call.
+// Compare BM_FrameEmptyUpdates with BM_DirectComponentCalls and BM_PlainVirtualCalls in one run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "PlainItems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,14 +17,6 @@ using namespace hc::engine;
 
 class Empty : public Component {
  public:
-  void Update() override { benchmark::ClobberMemory(); }
-};
-
-struct Plain {
-  virtual ~Plain() = default;
-  virtual void Update() { benchmark::ClobberMemory(); }
-};
-struct PlainDerived : Plain {
   void Update() override { benchmark::ClobberMemory(); }
 };
 
@@ -35,11 +30,18 @@ void BM_FrameEmptyUpdates(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameEmptyUpdates)->Arg(10000);
 
+// The objects come from another translation unit and each pointer is hidden from the optimiser,
+// so every call stays a real indirect call; with the types in view the compiler devirtualised
+// the whole loop and the baseline measured nothing.
 void BM_PlainVirtualCalls(benchmark::State& state) {
-  std::vector<std::unique_ptr<Plain>> items;
-  for (int i = 0; i < state.range(0); ++i) items.push_back(std::make_unique<PlainDerived>());
+  const std::vector<std::unique_ptr<hc::bench::Plain>> items =
+      hc::bench::MakePlainItems(static_cast<int>(state.range(0)));
   for (auto _ : state)
-    for (auto& item : items) item->Update();
+    for (const auto& item : items) {
+      hc::bench::Plain* p = item.get();
+      benchmark::DoNotOptimize(p);
+      p->Update();
+    }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainVirtualCalls)->Arg(10000);
@@ -54,6 +56,7 @@ void BM_DirectComponentCalls(benchmark::State& state) {
   const auto list = engine.AllComponents();
   for (auto _ : state)
     for (Component* c : list) c->Update();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DirectComponentCalls)->Arg(10000);
 

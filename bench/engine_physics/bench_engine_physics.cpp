@@ -1,8 +1,11 @@
 // The needle dragged over a honeycomb cookie: a kinematic trigger sphere moving 1.6 m per fixed
 // step around a circle over N static hexagonal-prism trigger pieces, one lap of 60 steps per
-// iteration. BM_NeedleSweep finds the pieces through the query tree; BM_NeedleSweepBrute runs the
-// same frames with the linear scan, which applies the swept test to every piece each step. Both
-// report the enters they delivered, so a faster but wrong search shows up as a different count.
+// iteration. The lap is centred on a piece in an even row near the middle of the cookie, so at
+// every size the needle crosses the same pattern of pieces (the same enters per lap) and only the
+// number of pieces it is not touching grows. BM_NeedleSweep finds the pieces through the query
+// tree; BM_NeedleSweepBrute runs the same frames with the linear scan, which applies the swept
+// test to every piece each step. Both report the enters they delivered, so a faster but wrong
+// search shows up as a different count.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,7 +24,7 @@ namespace {
 using namespace hc::engine;
 
 constexpr float kPieceRadius = 0.5f;  // centre to corner of a hexagon
-constexpr float kLapRadius = 15.0f;   // fits inside the 2,000-piece cookie, so both sizes do the same work
+constexpr float kLapRadius = 15.0f;   // fits inside the 2,000-piece cookie
 constexpr int kStepsPerLap = 60;
 
 class EnterCounter : public Component {
@@ -55,7 +58,10 @@ struct Cookie {
       hull.SetTrigger(true);
     }
     const int rows = (pieces + columns - 1) / columns;
-    center = {columns * dx * 0.5f, 0.1f, rows * dz * 0.5f};
+    // Centred on a piece rather than on the cookie's middle, which falls at a different place in
+    // the hexagon pattern for each size.
+    const int centreRow = (rows / 2) & ~1, centreColumn = columns / 2;
+    center = {centreColumn * dx, 0.1f, centreRow * dz};
     needle = &GameObject::Create("needle");
     needle->GetTransform().SetPosition(Where(0));
     needle->AddComponent<SphereCollider>().SetRadius(0.15f);

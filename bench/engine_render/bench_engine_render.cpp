@@ -6,6 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
+
+#include <glm/common.hpp>
 
 #include "app/scenes/RenderDemoScene.h"
 #include "engine/core/Engine.h"
@@ -15,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -87,6 +91,49 @@ BENCHMARK(BM_DrawCookieField)
     ->Args({2000, 0})
     ->ArgNames({"", "batched"})
     ->Unit(benchmark::kMillisecond);
+
+// The renderer's per-piece bookkeeping on the CPU, with no GL: the world matrix and world bounds
+// every piece is asked for each frame, against the same figures rebuilt from scratch (the chain
+// of local matrices and a scan of the mesh's vertices) as they were before being kept. The rebuilt
+// side leaves out carrying the box into world space, so it flatters the old way.
+template <bool kKept>
+void RendererBookkeeping(benchmark::State& state) {
+  Log::SetEcho(false);
+  Engine engine;
+  RenderSystem& render = engine.AddSystem<RenderSystem>(false);
+  hc::app::BuildHexField(static_cast<int>(state.range(0)));
+  const std::vector<MeshRenderer*> renderers(render.Renderers().begin(), render.Renderers().end());
+  for (auto _ : state) {
+    for (MeshRenderer* r : renderers) {
+      if constexpr (kKept) {
+        glm::mat4 m = r->GetTransform().LocalToWorldMatrix();
+        Bounds b = r->WorldBounds();
+        benchmark::DoNotOptimize(m);
+        benchmark::DoNotOptimize(b);
+      } else {
+        glm::mat4 m = r->GetTransform().LocalMatrix();
+        for (const Transform* p = r->GetTransform().Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
+        const std::vector<glm::vec3>& positions = r->GetMesh()->positions;
+        Bounds b{positions.front(), positions.front()};
+        for (const glm::vec3& v : positions) {
+          b.min = glm::min(b.min, v);
+          b.max = glm::max(b.max, v);
+        }
+        benchmark::DoNotOptimize(m);
+        benchmark::DoNotOptimize(b);
+      }
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(renderers.size()));
+}
+void BM_RendererBookkeeping(benchmark::State& state) {
+  RendererBookkeeping<true>(state);
+}
+void BM_RendererBookkeepingRebuilt(benchmark::State& state) {
+  RendererBookkeeping<false>(state);
+}
+BENCHMARK(BM_RendererBookkeeping)->Arg(2000);
+BENCHMARK(BM_RendererBookkeepingRebuilt)->Arg(2000);
 
 }  // namespace
 

@@ -18,6 +18,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   _parent = parent;
   if (_parent) _parent->_children.push_back(this);
+  MarkWorldDirty();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -34,6 +35,13 @@ void Transform::DetachFromParent() {
   if (!_parent) return;
   std::erase(_parent->_children, this);
   _parent = nullptr;
+  MarkWorldDirty();
+}
+
+void Transform::MarkWorldDirty() {
+  if (_worldDirty) return;
+  _worldDirty = true;
+  for (Transform* child : _children) child->MarkWorldDirty();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -116,7 +124,11 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-  return _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (_worldDirty) {
+    _world = _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    _worldDirty = false;
+  }
+  return _world;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale relative to a parent, and the object's place in the hierarchy.
-// World values are computed on demand from the chain of parents.
+// The world matrix is kept between frames and rebuilt only after this transform or one above it
+// moved; the renderer asks for it several times per piece per frame.
 #include <string_view>
 #include <vector>
 
@@ -86,6 +87,7 @@ class Transform : public Component {
 
  private:
   void MarkMoved() {
+    MarkWorldDirty();
     if (_moveHook && !_movedMark) {
       _movedMark = true;
       _moveHook(*this);
@@ -97,6 +99,9 @@ class Transform : public Component {
   friend class Scene;
   friend class Engine;
   void DetachFromParent();
+  // A stale world matrix implies stale ones in the whole subtree, so the walk stops at the first
+  // transform already marked.
+  void MarkWorldDirty();
 
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
@@ -104,6 +109,8 @@ class Transform : public Component {
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
   bool _movedMark = false;
+  mutable bool _worldDirty = true;
+  mutable glm::mat4 _world{1.0f};
 };
 
 }  // namespace hc::engine

@@ -15,14 +15,25 @@ Mesh::~Mesh() {
 }
 
 Bounds Mesh::GetBounds() const {
+  if (_boundsValid && _boundsData == positions.data() && _boundsCount == positions.size()) return _bounds;
   Bounds b;
-  if (positions.empty()) return b;
-  b.min = b.max = positions.front();
-  for (const glm::vec3& p : positions) {
-    b.min = glm::min(b.min, p);
-    b.max = glm::max(b.max, p);
+  if (!positions.empty()) {
+    b.min = b.max = positions.front();
+    for (const glm::vec3& p : positions) {
+      b.min = glm::min(b.min, p);
+      b.max = glm::max(b.max, p);
+    }
   }
+  _bounds = b;
+  _boundsData = positions.data();
+  _boundsCount = positions.size();
+  _boundsValid = true;
   return b;
+}
+
+void Mesh::SetVertices(std::vector<glm::vec3> newPositions) {
+  positions = std::move(newPositions);
+  MarkDirty();
 }
 
 bool Mesh::IsValid() const {

@@ -34,13 +34,21 @@ class Mesh {
 
   int VertexCount() const { return static_cast<int>(positions.size()); }
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  // Kept from the last scan of the positions; rescanned after SetVertices or MarkDirty, or when
+  // the position array was reallocated or resized, so only an in-place edit without MarkDirty
+  // goes unseen.
   Bounds GetBounds() const;
+  // Replaces the positions and marks the mesh for a fresh upload and bounds.
+  void SetVertices(std::vector<glm::vec3> newPositions);
   // Every attribute array matches the vertex count and every index is in range.
   bool IsValid() const;
   // Smooth normals from the triangles, for meshes loaded without them.
   void RecalculateNormals();
   // Call after editing the arrays so the GPU copy refreshes.
-  void MarkDirty() { _dirty = true; }
+  void MarkDirty() {
+    _dirty = true;
+    _boundsValid = false;
+  }
 
   // Binds the vertex array (uploading first if needed); 0 when no context exists or the mesh is
   // invalid. The instance buffer attributes are set up by the renderer.
@@ -52,6 +60,10 @@ class Mesh {
   unsigned _vao = 0, _vbo = 0, _ebo = 0, _instanceBuffer = 0;
   unsigned _glGeneration = 0;
   bool _dirty = true;
+  mutable Bounds _bounds;
+  mutable const glm::vec3* _boundsData = nullptr;
+  mutable std::size_t _boundsCount = 0;
+  mutable bool _boundsValid = false;
 };
 
 }  // namespace hc::engine

@@ -274,3 +274,31 @@ TEST(MeshBuilder, ReadsMeshDataAndRejectsMalformedFiles) {
 }
 
 }  // namespace
+
+namespace {
+using namespace hc::engine;
+
+// Bounds are kept between calls; a stale box after the vertices changed would cull a piece that
+// is on screen, or keep one that is not.
+TEST(MeshBounds, FollowTheVerticesAfterTheyChange) {
+  Mesh mesh;
+  mesh.SetVertices({{0, 0, 0}, {1, 2, 3}});
+  ASSERT_EQ(mesh.GetBounds().max, glm::vec3(1, 2, 3));
+
+  mesh.SetVertices({{-1, 0, 0}, {0, 5, 0}, {0, 0, -2}});
+  EXPECT_EQ(mesh.GetBounds().min, glm::vec3(-1, 0, -2));
+  EXPECT_EQ(mesh.GetBounds().max, glm::vec3(0, 5, 0));
+
+  mesh.positions[1] = {0, 1, 0};  // an in-place edit, announced as the header asks
+  mesh.MarkDirty();
+  EXPECT_EQ(mesh.GetBounds().max, glm::vec3(0, 1, 0));
+
+  mesh.positions.push_back({4, 4, 4});  // growing the array is noticed even without MarkDirty
+  EXPECT_EQ(mesh.GetBounds().max, glm::vec3(4, 4, 4));
+
+  mesh.SetVertices({});
+  EXPECT_EQ(mesh.GetBounds().min, glm::vec3(0.0f));
+  EXPECT_EQ(mesh.GetBounds().max, glm::vec3(0.0f));
+}
+
+}  // namespace
