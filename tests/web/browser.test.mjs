@@ -114,7 +114,8 @@ test('the browser build plays level 1 and keeps its save across a reload', { tim
     return last ? last.match(/Is win= ([0-9.]+)/)[1] : '0';
   };
 
-  await page.goto(server.url);
+  // The game's info log (progress, analytics events) is what the test reads.
+  await page.goto(server.url + '?verbose');
   await page.waitForFunction(() => Module.honeycombFirstFrame === true, null, { timeout: 120_000 });
   assert.ok(logLines.some((line) => line.includes('First frame drawn')), 'the game logs its first frame');
   // The level's pieces are laid out and lit before the first drag.
