@@ -8,13 +8,13 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 
 #ifndef HC_CONTENT_DIR
 #define HC_CONTENT_DIR "content"
@@ -211,9 +211,7 @@ bool FileSystem::Rename(const fs::path& from, const fs::path& to) {
 }
 
 fs::path FileSystem::FreeSideName(const fs::path& path, const std::string& tag) {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = WallClock::LocalNow();
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   const std::string stem = path.string() + "." + tag + "-" + stamp;

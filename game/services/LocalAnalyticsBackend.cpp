@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
@@ -13,14 +12,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileSystem.h"
+#include "engine/core/WallClock.h"
 #include "game/services/AnalyticsDependencyCheck.h"
 
 namespace hc::services {
 namespace {
 
 std::int64_t WallClockSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return static_cast<std::int64_t>(engine::WallClock::Now());
 }
 
 AnalyticsDependencyStatus ProbeFolder(const std::filesystem::path& dir) {

@@ -1,16 +1,15 @@
 #include "game/services/LocalInAppReviewBackend.h"
 
-#include <chrono>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 
 namespace hc::services {
 namespace {
 
 std::int64_t WallClockSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return static_cast<std::int64_t>(engine::WallClock::Now());
 }
 
 }  // namespace

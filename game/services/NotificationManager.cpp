@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "game/services/INotificationsBackend.h"
 #include "game/services/LocalNotificationsBackend.h"
 
@@ -52,9 +53,7 @@ void NotificationManager::CreateSpecificTimeNotification(const std::string& titl
     engine::Log::Error("Notification hour out of range: " + std::to_string(hours));
     return;
   }
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = engine::WallClock::LocalNow();
   auto& manager = Instance();
   manager.CancelEverything();
   manager.Send(title, body, SpecificFireTime(local, hours));
@@ -63,7 +62,7 @@ void NotificationManager::CreateSpecificTimeNotification(const std::string& titl
 void NotificationManager::CreateRepeatableNotification(const std::string& title, const std::string& body) {
   auto& manager = Instance();
   manager.CancelEverything();
-  manager.Send(title, body, static_cast<std::int64_t>(std::time(nullptr)) + kRepeatSeconds);
+  manager.Send(title, body, static_cast<std::int64_t>(engine::WallClock::Now()) + kRepeatSeconds);
 }
 
 void NotificationManager::Send(const std::string& title, const std::string& body, std::int64_t fireTime) {

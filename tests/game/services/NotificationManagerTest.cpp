@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/WallClock.h"
 #include "game/services/LocalNotificationsBackend.h"
 #include "game/services/NotificationManager.h"
 #include "tests/game/services/FakeNotificationsBackend.h"
@@ -120,6 +121,28 @@ TEST_F(NotificationManagerTest, TheRepeatableReminderComesADayFromNow) {
   EXPECT_LE(fake->pending[0].fireTime, after + 86400);
   EXPECT_EQ(fake->pending[0].repeatIntervalSeconds, 86400);
   EXPECT_EQ(fake->calls.front(), "CancelAllDisplayed");
+}
+
+// The reminders read the same calendar as the rest of the game, so a run that plays a given day
+// schedules from that day (regression: they read the system clock beside the game's own).
+TEST_F(NotificationManagerTest, RemindersAreTimedFromTheGamesClock) {
+  std::tm day{};
+  day.tm_year = 2031 - 1900;
+  day.tm_mon = 2;
+  day.tm_mday = 14;
+  day.tm_hour = 10;
+  day.tm_isdst = -1;
+  const std::time_t morning = std::mktime(&day);
+  engine::WallClock::SetSource([morning] { return morning; });
+  NotificationManager::CreateRepeatableNotification("Honeycomb", "A day later");
+  ASSERT_EQ(fake->pending.size(), 1u);
+  EXPECT_EQ(fake->pending[0].fireTime, static_cast<std::int64_t>(morning) + 86400);
+  NotificationManager::CreateSpecificTimeNotification("Honeycomb", "Tonight", 19);
+  engine::WallClock::SetSource(nullptr);
+  ASSERT_EQ(fake->pending.size(), 1u);
+  day.tm_hour = 19;
+  day.tm_isdst = -1;
+  EXPECT_EQ(fake->pending[0].fireTime, static_cast<std::int64_t>(std::mktime(&day)));
 }
 
 TEST_F(NotificationManagerTest, OnTheLocalScheduleTwoSchedulingsLeaveOneReminderAndCancelAllNone) {
