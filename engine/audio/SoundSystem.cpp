@@ -49,6 +49,7 @@ const SoundSystem::Clip& SoundSystem::Load(std::string_view name) {
 }
 
 float SoundSystem::GroupVolume(Group group) const {
+  if (!_mutes.empty()) return 0.0f;
   return (group == Group::Music ? _musicVolume : _effectsVolume) * _masterVolume;
 }
 
@@ -158,6 +159,20 @@ void SoundSystem::SetMusicVolume(float volume) {
 void SoundSystem::SetMasterVolume(float volume) {
   _masterVolume = Clamp01(volume);
   RefreshVolumes();
+}
+
+int SoundSystem::RequestMute(const Object& owner) {
+  _mutes.push_back({++_lastMuteId, Handle<const Object>(&owner)});
+  if (_mutes.size() == 1) RefreshVolumes();
+  return _lastMuteId;
+}
+
+void SoundSystem::ReleaseMute(int id) {
+  if (std::erase_if(_mutes, [id](const Mute& m) { return m.id == id; }) && _mutes.empty()) RefreshVolumes();
+}
+
+void SoundSystem::OnSceneLoaded(Scene& /*scene*/) {
+  if (std::erase_if(_mutes, [](const Mute& m) { return !m.owner; }) && _mutes.empty()) RefreshVolumes();
 }
 
 float SoundSystem::ClipLength(std::string_view clip) {

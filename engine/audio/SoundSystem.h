@@ -16,9 +16,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/SoundBackend.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
 
 namespace hc::engine {
 
@@ -57,6 +59,14 @@ class SoundSystem : public EngineSystem {
   void SetMasterVolume(float volume);
   float MasterVolume() const { return _masterVolume; }
 
+  // Silence owned by an object (a full-screen ad): everything is muted while any request is live,
+  // and giving the last one back leaves the volumes as the player set them, never louder. A request
+  // whose owner is destroyed stops counting at the next scene load. Unknown ids are ignored.
+  int RequestMute(const Object& owner);
+  void ReleaseMute(int id);
+  bool IsMuted() const { return !_mutes.empty(); }
+  void OnSceneLoaded(Scene& scene) override;
+
   // Seconds; 0 when the clip can't be loaded.
   float ClipLength(std::string_view clip);
   SoundBackend& Backend() { return *_backend; }
@@ -87,6 +97,12 @@ class SoundSystem : public EngineSystem {
   float _effectsVolume = 1.0f;
   float _musicVolume = 1.0f;
   float _masterVolume = 1.0f;
+  struct Mute {
+    int id;
+    Handle<const Object> owner;
+  };
+  std::vector<Mute> _mutes;
+  int _lastMuteId = 0;
 };
 
 // Static access to the running engine's SoundSystem. Without one, plays return -1 and the rest

@@ -198,6 +198,7 @@ void Engine::LoadDueScene() {
       Log::Error("Exception while building scene " + entry.name + ": " + e.what());
     }
   }
+  _timeScales.DropStale();
   for (auto& s : _systems) s->OnSceneLoaded(scene);
   if (op) {
     op->progress = 1.0f;

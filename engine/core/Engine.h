@@ -28,6 +28,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScaleOwner.h"
 
 namespace hc::engine {
 
@@ -86,6 +87,8 @@ class Engine {
   std::map<std::string, Templates::Builder>& TemplateBuilders() { return _templates; }
   const TimeState& Clock() const { return _time; }
   TimeState& MutableClock() { return _time; }
+  // Pauses and slow motion ask here instead of setting the clock's scale themselves.
+  TimeScaleOwner& TimeScales() { return _timeScales; }
   ApplicationInfo& App() { return _app; }
 
   // Every component alive in the loaded scenes, in creation order.
@@ -141,6 +144,7 @@ class Engine {
   void ForEachAwakeActive(const char* name, F&& call);
 
   TimeState _time;
+  TimeScaleOwner _timeScales{_time};
   ApplicationInfo _app;
   SceneManager _scenes;
   RoutineScheduler _routines;

@@ -3,6 +3,7 @@
 #include "engine/audio/NullSoundBackend.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/FileSystem.h"
+#include "engine/core/GameObject.h"
 #include "tests/engine/audio/WavWriter.h"
 #include "tests/support/EngineTest.h"
 
@@ -180,6 +181,29 @@ TEST(SoundWithoutSystem, FacadeIsInert) {
   EXPECT_FALSE(Sound::IsPlaying(1));
   Sound::SetMasterVolume(0.0f);
   EXPECT_FLOAT_EQ(Sound::ClipLength("x"), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoundTest, MuteRequestsSilenceEverythingAndGiveBackThePlayersVolumes) {
+  // Restoring a fixed volume of 1 after an ad used to unmute a player who had muted the music.
+  Sound::SetMusicVolume(0.0f);
+  Sound::SetEffectsVolume(0.6f);
+  const int music = Sound::PlayMusic("music/menu");
+  const int effect = Sound::PlayEffect("break1");
+  GameObject& ad = GameObject::Create("ad");
+  GameObject& popup = GameObject::Create("popup");
+  const int first = sound->RequestMute(ad);
+  const int second = sound->RequestMute(popup);
+  EXPECT_EQ(sound->EffectiveVolume(effect), 0.0f);
+  sound->ReleaseMute(first);
+  sound->ReleaseMute(first);
+  EXPECT_EQ(sound->EffectiveVolume(effect), 0.0f) << "one mute is still live";
+  sound->ReleaseMute(second);
+  EXPECT_FLOAT_EQ(sound->EffectiveVolume(effect), 0.6f);
+  EXPECT_EQ(sound->EffectiveVolume(music), 0.0f) << "the player's muted music stays muted";
 }
 
 }  // namespace
