@@ -32,6 +32,9 @@ class AdsService : public base::Singleton<AdsService> {
   void ManualInitialization();
   bool IsInitialized() const;
   bool InitialProcess() const { return _initialProcess; }
+  // The run's start interstitial has had its turn (shown or passed over); at most one per run.
+  bool IsStartShow() const { return _isStartShow; }
+  void SetIsStartShow(bool value) { _isStartShow = value; }
 
   // Permanent for the run: no interstitial is shown any more; rewarded videos still are.
   void DisableAds();
@@ -60,6 +63,7 @@ class AdsService : public base::Singleton<AdsService> {
   std::unique_ptr<IAdsProvider> _provider;
   bool _initialProcess = false;
   bool _rewardedPending = false;
+  bool _isStartShow = false;
   bool _adsDisabled = false;
   float _bannerHeight = 0.0f;
   engine::Signal<float> _bannerHeightChanged;
