@@ -13,6 +13,7 @@
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileSystem.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Vibration.h"
@@ -31,6 +32,8 @@ namespace hc::app {
 
 // Engine systems in frame order of their hooks: input first, drawing last.
 void AddEngineSystems(hc::engine::Engine& engine, const hc::engine::LaunchOptions& options) {
+  // The recorder counts frames from the very first one, as the script it writes will.
+  if (!options.record.empty()) engine.AddSystem<hc::engine::InputRecorder>(options.record);
   // The script goes first so what it injects is latched by the input system in the same frame.
   if (!options.script.empty()) engine.AddSystem<hc::engine::InputScript>().LoadFile(options.script);
   if (options.autoplay >= 0) engine.AddSystem<AutoCarver>(options.autoplay);  // feeds input like a player
