@@ -5,6 +5,7 @@
 
 #include "app/ContentCheck.h"
 #include "app/autoplay/AutoCarver.h"
+#include "app/autoplay/EconomyReport.h"
 #include "app/scenes/SceneList.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
@@ -37,6 +38,7 @@ void AddEngineSystems(hc::engine::Engine& engine, const hc::engine::LaunchOption
   // The script goes first so what it injects is latched by the input system in the same frame.
   if (!options.script.empty()) engine.AddSystem<hc::engine::InputScript>().LoadFile(options.script);
   if (options.autoplay >= 0) engine.AddSystem<AutoCarver>(options.autoplay);  // feeds input like a player
+  if (!options.report.empty()) engine.AddSystem<EconomyReport>(options.report);
   engine.AddSystem<hc::engine::InputSystem>();
   engine.AddSystem<hc::engine::Vibration>();
   engine.AddSystem<hc::engine::PhysicsSystem>();

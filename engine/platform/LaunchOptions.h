@@ -17,6 +17,7 @@ struct LaunchOptions {
   std::string screenshot;  // PNG of the last drawn frame, written when the run ends
   std::string scene;       // start at this registered scene instead of build index 0
   int autoplay = -1;       // play this many main-mode levels with the built-in carver, then quit
+  std::string report;      // the economy report (CSV and chart) of the levels played goes into this folder
   std::string frameStats;  // CPU milliseconds of each frame, one a line, written when the run ends
   // --games-service off: signing in to the games service fails
   bool gamesService = true;
