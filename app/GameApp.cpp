@@ -7,6 +7,7 @@
 #include "app/autoplay/AutoCarver.h"
 #include "app/autoplay/EconomyReport.h"
 #include "app/scenes/SceneList.h"
+#include "app/screens/ScreenTemplates.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/ToolTemplates.h"
@@ -28,6 +29,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 #include "game/services/LocalGamesServiceBackend.h"
+#include "game/ui/screens/ScreenScript.h"
 
 namespace hc::app {
 
@@ -46,6 +48,7 @@ void AddEngineSystems(hc::engine::Engine& engine, const hc::engine::LaunchOption
   engine.AddSystem<hc::engine::SoundSystem>(hc::engine::MakeSoundBackend(options.headless));
   engine.AddSystem<hc::engine::RenderSystem>(options.headless);
   engine.AddSystem<hc::engine::UiSystem>();
+  hc::ui::ScreenScript::Register();  // wait-screen, click Screen/button
 }
 
 namespace {
@@ -62,6 +65,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterCookieTemplates();
   RegisterEffectTemplates();
   RegisterToolTemplates();
+  screens::RegisterScreenTemplates();
 }
 
 int RunGame(const hc::engine::LaunchOptions& options) {
