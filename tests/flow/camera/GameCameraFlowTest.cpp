@@ -91,12 +91,16 @@ TEST_F(GameCameraFlow, CarvingZoomsInWithTheCookieOnScreenAndAWinLeavesTheCamera
       240));
   EXPECT_GT(closest, 0.5f * zoom->ZoomReach()) << "carving brought the camera closer";
   EXPECT_LE(closest, zoom->ZoomReach() + 1e-4f);
+  // Up to the frame the level's scene goes away with its camera.
+  const engine::Handle<carving::DynamicCamera> live(zoom);
   RunUntil(
       [&] {
-        shook = shook || zoom->IsShaking() || zoom->IsBlocked();
-        return engine().Scenes().ActiveScene().Name() == "loading";
+        if (!live) return true;
+        shook = shook || live->IsShaking() || live->IsBlocked();
+        return false;
       },
       3);
+  EXPECT_FALSE(live) << "the win leads on to the next scene";
   EXPECT_FALSE(shook) << "a win does not shake the camera or send it home";
 }
 
