@@ -14,6 +14,7 @@
 #include "game/carving/level/CookieBlueprint.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/tools/ToolInformationConfig.h"
+#include "game/carving/upgrades/UpgradeConfig.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/localization/ZTextSource.h"
@@ -134,6 +135,12 @@ Problem CheckTools() {
   return std::nullopt;
 }
 
+Problem CheckUpgrades() {
+  const std::string name = "upgrades/UpgradeConfig";
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<carving::UpgradeConfig>(name).has_value(); });
+}
+
 Problem CheckRuntimeConfig() {
   const std::string name = "RuntimeConsoleConfig";
   if (!engine::Resources::Exists(name)) return std::nullopt;  // optional: the defaults apply
@@ -157,6 +164,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckLevels(cookies);
   if (!problem) problem = CheckCookieFolder(cookies);
   if (!problem) problem = CheckTools();
+  if (!problem) problem = CheckUpgrades();
   if (!problem) problem = CheckRuntimeConfig();
   engine::Log::SetEcho(echo);
   return problem;
