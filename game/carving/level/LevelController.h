@@ -80,6 +80,8 @@ class LevelController : public engine::Component {
   int CurrentIndexLevel() const { return _currentIndexLevel; }
   bool IsTutor() const { return _isTutor; }
   bool IsRegenerate() const { return _isRegenerate; }
+  // The level's end was reported; later reports of the same cookie are ignored.
+  bool IsEndLevel() const { return _isEndLevel; }
   int HelperAddMoney() const { return _helperAddMoney; }
 
   int LevelReward = 0;
@@ -99,6 +101,7 @@ class LevelController : public engine::Component {
   float _helperChanceError = 0.0f;
   bool _isTutor = false;
   bool _isRegenerate = false;
+  bool _isEndLevel = false;
   engine::ListenerList<IProgressListener> _progressListeners;
 };
 
