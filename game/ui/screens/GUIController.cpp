@@ -1,0 +1,165 @@
+#include "game/ui/screens/GUIController.h"
+
+#include <algorithm>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/input/InputSystem.h"
+#include "game/ui/BackKeyGate.h"
+#include "game/ui/screens/ScreenMessageExit.h"
+
+namespace hc::ui {
+
+GUIController* GUIController::Current() {
+  if (IsAwake()) return &Instance();
+  return engine::Engine::Exists() ? engine::FindObjectOfType<GUIController>() : nullptr;
+}
+
+void GUIController::Awake() {
+  BecomeInstance(*this);
+}
+
+void GUIController::Start() {
+  CreateScreens();
+}
+
+void GUIController::CreateScreens() {
+  if (_created) return;
+  _created = true;
+  engine::Transform* parent = screensRoot ? screensRoot.Get() : &GetTransform();
+  for (const std::string& name : screenPrefabs) {
+    engine::GameObject* object = engine::Templates::Instantiate(name, parent);
+    if (!object) continue;  // Templates logged it
+    if (auto* screen = object->GetComponent<GUIScreen>())
+      _screens.emplace_back(screen);
+    else
+      engine::Log::Warning("GUIController: template " + name + " holds no screen");
+  }
+  for (auto& screen : _screens)
+    if (screen) screen->GetGameObject().SetActive(false);
+  for (auto& handle : currentScreens) {
+    GUIScreen* screen = handle.Get();
+    if (!screen) continue;
+    _screens.emplace_back(screen);
+    screen->Show();
+  }
+}
+
+void GUIController::Update() {
+  // GetKeyDown is an edge: a held key's repeats never reach here.
+  if (engine::Input::BackKeyDown()) OnBackKey();
+}
+
+void GUIController::OnBackKey() {
+  // An overlay that is not a screen (a full-screen ad) has the key while it is up.
+  if (BackKeyGate::IsClaimed()) return;
+  CreateScreens();
+  for (auto it = _screens.rbegin(); it != _screens.rend(); ++it) {
+    GUIScreen* screen = it->Get();
+    if (screen && screen->IsShowed() && !screen->IgnoreLastScreen()) {
+      screen->BackButton();
+      return;
+    }
+  }
+  ShowScreen<ScreenMessageExit>(false);
+}
+
+GUIScreen* GUIController::FoundScreen(const std::type_info& type) {
+  CreateScreens();
+  for (auto& handle : _screens)
+    if (GUIScreen* screen = handle.Get(); screen && typeid(*screen) == type) return screen;
+  return nullptr;
+}
+
+GUIScreen* GUIController::FoundScreenByName(std::string_view typeName) {
+  CreateScreens();
+  for (auto& handle : _screens)
+    if (GUIScreen* screen = handle.Get(); screen && engine::UnqualifiedTypeName(typeid(*screen)) == typeName)
+      return screen;
+  return nullptr;
+}
+
+std::vector<GUIScreen*> GUIController::Screens() const {
+  std::vector<GUIScreen*> out;
+  for (const auto& handle : _screens)
+    if (GUIScreen* screen = handle.Get()) out.push_back(screen);
+  return out;
+}
+
+void GUIController::ShowScreen(GUIScreen& screen, bool hideAll) {
+  CreateScreens();
+  if (hideAll) {
+    for (auto& handle : _screens) {
+      GUIScreen* other = handle.Get();
+      if (other && other->IsShowed() && typeid(*other) != typeid(screen)) other->Hide();
+    }
+    _screenStack.clear();
+  }
+  screen.Show();
+  SortByLayer();
+}
+
+void GUIController::HideScreen(GUIScreen& screen) {
+  screen.Hide();
+  SortByLayer();
+}
+
+void GUIController::PushScreen(GUIScreen& screen, bool isPopup) {
+  CreateScreens();
+  if (!isPopup)
+    for (auto& handle : _screenStack)
+      if (handle) handle->Hide();
+  screen.Show();
+  _screenStack.emplace_back(&screen);
+  int offset = 0;
+  for (auto it = _screenStack.rbegin(); it != _screenStack.rend(); ++it)
+    if (GUIScreen* s = it->Get()) s->SetOffsetZ(offset++);
+  SortByLayer();
+}
+
+void GUIController::PopScreen() {
+  // Screens destroyed while on the stack no longer count.
+  std::erase_if(_screenStack, [](const engine::Handle<GUIScreen>& h) { return !h; });
+  if (_screenStack.empty()) return;
+  GUIScreen* top = _screenStack.back().Get();
+  _screenStack.pop_back();
+  top->Hide();
+  if (!_screenStack.empty()) {
+    GUIScreen* next = _screenStack.back().Get();
+    if (!next->IsShowed()) next->Show();
+  }
+  SortByLayer();
+}
+
+GUIScreen* GUIController::GetTopPopupScreen() const {
+  for (auto it = _screenStack.rbegin(); it != _screenStack.rend(); ++it)
+    if (GUIScreen* s = it->Get()) return s;
+  return nullptr;
+}
+
+void GUIController::HideAll() {
+  CreateScreens();
+  for (auto& handle : _screens)
+    if (handle) handle->Hide();
+  _screenStack.clear();
+  SortByLayer();
+}
+
+void GUIController::HideScreenEvents() {
+  for (auto& handle : _screens)
+    if (handle && handle->IsShowed()) handle->Hide();
+}
+
+void GUIController::SortByLayer() {
+  std::erase_if(_screens, [](const engine::Handle<GUIScreen>& h) { return !h; });
+  auto key = [](const engine::Handle<GUIScreen>& h) {
+    return static_cast<float>(h->GetScreenLayer()) + static_cast<float>(h->OffsetZ()) / 100.0f;
+  };
+  std::stable_sort(_screens.begin(), _screens.end(),
+                   [&](const auto& a, const auto& b) { return key(a) < key(b); });
+  for (std::size_t i = 0; i < _screens.size(); ++i)
+    _screens[i]->GetTransform().SetSiblingIndex(static_cast<int>(i));
+}
+
+}  // namespace hc::ui
