@@ -12,6 +12,7 @@
 #include "engine/core/ListenerList.h"
 #include "engine/core/Object.h"
 #include "game/carving/CookieModel.h"
+#include "game/carving/level/IProgressListener.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/profile/TypeUpgradeEnum.h"
 
@@ -22,8 +23,6 @@ class Transform;
 }  // namespace hc::engine
 
 namespace hc::carving {
-
-class IProgressListener;
 
 class LevelController : public engine::Component {
  public:
