@@ -1,8 +1,7 @@
 #include "app/scenes/GameUniversalScene.h"
 
-#include "app/scenes/CarvingHud.h"
-#include "app/scenes/MainModeDriver.h"
 #include "app/scenes/SpineScenes.h"
+#include "app/screens/GameScreenTemplates.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
@@ -17,6 +16,8 @@
 #include "game/carving/tools/CarvingLayers.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
+#include "game/carving/upgrades/UpgradeController.h"
+#include "game/core/CookieGame.h"
 
 namespace hc::app {
 
@@ -41,9 +42,9 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   BuildTable(nullptr);
 
   GameObject& world = GameObject::Create("World");
-  auto& hud = GameObject::Create("Hud").AddComponent<CarvingHud>();
-  hud.Build();
-  screens::AddScreenController({screens::kQuitPopupTemplate, screens::kToastTemplate});
+  screens::AddScreenController({screens::kScreenGameTemplate, screens::kScreenWinTemplate,
+                                screens::kScreenFailTemplate, screens::kScreenTopTemplate,
+                                screens::kQuitPopupTemplate, screens::kToastTemplate});
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();
@@ -53,7 +54,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   pool.disabledRealInstantiate = false;
 
   GameObject& holder = GameObject::Create("Tools");
-  holder.GetTransform().SetPosition({1.7f, 0.0f, -2.7f});  // resting beside the cookie
+  holder.GetTransform().SetPosition({0.95f, 0.0f, -2.8f});  // resting below the cookie, in sight
   auto& inputs = controllers.AddComponent<carving::InputsController>();
   inputs._toolsDestroyTransform = &holder.GetTransform();
   inputs._camera.Reset(&camera);
@@ -66,13 +67,15 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   level._effectsAudioClip = "win";
   level._effectsWinTransform = {&BuildCelebration(&world.GetTransform())};
 
-  auto& driver = GameObject::Create("MainModeDriver").AddComponent<MainModeDriver>();
-  driver.pool = &pool;
-  driver.inputs = &inputs;
-  driver.tools = &tools;
-  driver.level = &level;
-  driver.camera = &camera;
-  driver.hud = &hud;
+  auto& upgrades = controllers.AddComponent<carving::UpgradeController>();
+
+  auto& game = GameObject::Create("CookieGame").AddComponent<core::CookieGame>();
+  game._levelController.Reset(&level);
+  game._inputsController.Reset(&inputs);
+  game._poolManager.Reset(&pool);
+  game._upgradeController.Reset(&upgrades);
+  game._toolController.Reset(&tools);
+  game._keyTitleWin = "maingame_win_title";
 }
 
 }  // namespace hc::app

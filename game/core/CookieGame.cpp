@@ -156,6 +156,8 @@ bool CookieGame::InitialControllers() {
   level->InitActions(
       [inputHandle] {
         if (carving::InputsController* i = inputHandle.Get()) i->EnableInput();
+        // A fresh tutorial cookie: the hint says what to do again.
+        if (ui::ScreenGame* game = Screen<ui::ScreenGame>()) game->SetTutorTwoText("tutorial_hint");
       },
       [inputHandle] {
         if (carving::InputsController* i = inputHandle.Get()) i->ResetTool(true);
@@ -234,7 +236,10 @@ void CookieGame::InitialScreens() {
     const std::string failClip = _failTutorAudioClip;
     level->InitUIActions([gameHandle, failClip] {
       if (!failClip.empty()) engine::Sound::PlayEffect(failClip);
-      if (ui::ScreenGame* g = gameHandle.Get()) g->ShowError();
+      if (ui::ScreenGame* g = gameHandle.Get()) {
+        g->ShowError();
+        g->SetTutorTwoText("tutorial_fail");
+      }
     });
   }
 }

@@ -141,6 +141,11 @@ void ScreenGame::ShowTutorStepTwo(bool show) {
   SetShown(_tutorTwoTransform, show);
 }
 
+void ScreenGame::SetTutorTwoText(const std::string& key) {
+  if (engine::Text* text = _tutorTwoText.Get())
+    text->SetText(localization::ZLocalizationManager::Instance().GetLocalText(key));
+}
+
 void ScreenGame::DisableBlockPanel() {
   SetShown(_blockPanelTransform, false);
 }

@@ -44,6 +44,7 @@ class ScreenGame : public GUIScreen {
   engine::Handle<engine::CanvasGroup> _redCanvasGroup;
   engine::Handle<engine::GameObject> _tutorOneTransform;
   engine::Handle<engine::GameObject> _tutorTwoTransform;
+  engine::Handle<engine::Text> _tutorTwoText;
   engine::Handle<engine::GameObject> _blockPanelTransform;
   engine::Handle<engine::Text> _levelText;
   std::string _levelKey = "level_n";
@@ -71,6 +72,8 @@ class ScreenGame : public GUIScreen {
   void ShowTutorStepOne(std::function<void()> onTutorAction);
   void ShowTutorStepOne(bool show);
   void ShowTutorStepTwo(bool show);
+  // Rewrites hint two with the text of `key` (what to do, or what went wrong).
+  void SetTutorTwoText(const std::string& key);
   void DisableBlockPanel();
   void ShowError();
 

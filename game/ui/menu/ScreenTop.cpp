@@ -42,6 +42,8 @@ void ScreenTop::Init(Callbacks callbacks) {
   OnShowSettingAction = std::move(callbacks.onShowSettingAction);
   OnDestroyPoolAction = std::move(callbacks.onDestroyPoolAction);
   OnSpawnPoolFunc = std::move(callbacks.onSpawnPoolFunc);
+  // A settings button that opens nothing is not offered.
+  if (!OnShowSettingAction) SetShown(_settingButton, false);
   // The bar may have been made before the profile was read on the first run's first frame.
   _moneyViewer.Init();
 }
