@@ -24,6 +24,7 @@
 #include "game/ui/game/ScreenWin.h"
 #include "game/ui/menu/ScreenTop.h"
 #include "game/ui/screens/GUIController.h"
+#include "game/ui/screens/ScreenMessageExit.h"
 #include "game/ui/screens/ToastMessage.h"
 #include "game/util/Invoker.h"
 
@@ -208,6 +209,13 @@ void CookieGame::InitialScreens() {
   if (ui::ScreenGame* game = Screen<ui::ScreenGame>()) {
     game->InitAction({.onBackAction =
                           [this] {
+                            // Back goes to the menu; while the scene has none, it offers to quit
+                            // instead, as the back key does everywhere else.
+                            if (!HasMenu()) {
+                              if (ui::GUIController* screens = ui::GUIController::Current())
+                                screens->ShowScreen<ui::ScreenMessageExit>();
+                              return;
+                            }
                             GameManager::Instance().SetNeedSkipMenu(false);
                             HideAllImmersiveAds();
                             Leave();
@@ -259,7 +267,7 @@ void CookieGame::OnEndLoading() {
     _opening = _cardBonusDue ? Opening::CardBonus : Opening::Menu;
     // Neither the card bonus nor the menu is in this scene yet, and nothing else could start
     // the level: play.
-    Play();
+    if (!HasMenu()) Play();
   }
   ShowScreen(Screen<ui::ScreenTop>());
 }
@@ -413,6 +421,11 @@ void CookieGame::OnLoadCreateMode() {
   _isLeaving = true;
   GameManager::Instance().LoadCreatorCookieMode();
   if (auto* analytics = Analytics()) analytics->SendLogOpenModeCreateCookie();
+}
+
+bool CookieGame::HasMenu() const {
+  // The main menu comes with its own screen; until a scene holds one, every visit plays at once.
+  return false;
 }
 
 void CookieGame::Leave() {

@@ -98,6 +98,7 @@ class CookieGame : public engine::Component, public IGame {
   void OnEndLoading();
   // Back through "loading" to whatever the profile plays next; once per visit.
   void Leave();
+  bool HasMenu() const;
   void HideAllImmersiveAds();
   void Statistic(profile::AchievementNames name);
 
