@@ -14,6 +14,7 @@
 #include "game/carving/level/CookieBlueprint.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/tools/ToolInformationConfig.h"
+#include "game/core/BootstrapperConfig.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/localization/ZTextSource.h"
@@ -141,6 +142,13 @@ Problem CheckRuntimeConfig() {
                [&] { return engine::Resources::Load<core::RuntimeConsoleConfig>(name).has_value(); });
 }
 
+// Required: without it the boot scene could not go on to the game.
+Problem CheckBootstrapperConfig() {
+  const std::string name = core::BootstrapperConfig::kAssetName;
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
+}
+
 }  // namespace
 
 std::optional<std::string> ContentCheck::Run() {
@@ -158,6 +166,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckCookieFolder(cookies);
   if (!problem) problem = CheckTools();
   if (!problem) problem = CheckRuntimeConfig();
+  if (!problem) problem = CheckBootstrapperConfig();
   engine::Log::SetEcho(echo);
   return problem;
 }

@@ -1,6 +1,7 @@
 #include "app/scenes/GameUniversalScene.h"
 
 #include "app/scenes/CarvingHud.h"
+#include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/MainModeDriver.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/templates/Celebration.h"
@@ -11,11 +12,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/UiFactory.h"
 #include "game/carving/level/LevelController.h"
 #include "game/carving/pool/PoolManager.h"
 #include "game/carving/tools/CarvingLayers.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
+#include "game/ui/screens/GUIController.h"
 
 namespace hc::app {
 
@@ -71,6 +74,9 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   driver.level = &level;
   driver.camera = &camera;
   driver.hud = &hud;
+
+  auto& screens = UiFactory::CreateCanvas("Screens", 20).AddComponent<ui::GUIController>();
+  driver.fakeLoading = &AddFakeLoading(screens);
 }
 
 }  // namespace hc::app
