@@ -18,12 +18,12 @@ struct FakeLoadingRequest {
   // Fill the bar starts at, 0..1.
   float startSliderValue = 0.0f;
   // Runs at once when the loading starts.
-  std::function<void()> onStartLoadingAction;
+  std::function<void()> onStartLoadingAction = nullptr;
   // Runs when the bar is full.
-  std::function<void()> onEndLoadingAction;
+  std::function<void()> onEndLoadingAction = nullptr;
   // Asked every frame once the bar has reached `timeStop`; the bar stands still until it says
   // true. Without it the bar never stops.
-  std::function<bool()> isCanContinueLoad;
+  std::function<bool()> isCanContinueLoad = nullptr;
   float timeStop = 0.0f;
 };
 
