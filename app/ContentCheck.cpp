@@ -15,6 +15,7 @@
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/tools/ToolInformationConfig.h"
 #include "game/carving/upgrades/UpgradeConfig.h"
+#include "game/core/BootstrapperConfig.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/localization/ZTextSource.h"
@@ -148,6 +149,13 @@ Problem CheckRuntimeConfig() {
                [&] { return engine::Resources::Load<core::RuntimeConsoleConfig>(name).has_value(); });
 }
 
+// Required: without it the boot scene could not go on to the game.
+Problem CheckBootstrapperConfig() {
+  const std::string name = core::BootstrapperConfig::kAssetName;
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
+}
+
 }  // namespace
 
 std::optional<std::string> ContentCheck::Run() {
@@ -166,6 +174,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckTools();
   if (!problem) problem = CheckUpgrades();
   if (!problem) problem = CheckRuntimeConfig();
+  if (!problem) problem = CheckBootstrapperConfig();
   engine::Log::SetEcho(echo);
   return problem;
 }

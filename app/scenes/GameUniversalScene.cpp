@@ -1,5 +1,6 @@
 #include "app/scenes/GameUniversalScene.h"
 
+#include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/screens/GameScreenTemplates.h"
 #include "app/screens/ScreenTemplates.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/UiFactory.h"
 #include "game/carving/level/LevelController.h"
 #include "game/carving/pool/PoolManager.h"
 #include "game/carving/tools/CarvingLayers.h"
@@ -18,6 +20,8 @@
 #include "game/carving/tools/ToolController.h"
 #include "game/carving/upgrades/UpgradeController.h"
 #include "game/core/CookieGame.h"
+#include "game/core/FakeLoadingController.h"
+#include "game/ui/screens/GUIController.h"
 
 namespace hc::app {
 
@@ -42,9 +46,9 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   BuildTable(nullptr);
 
   GameObject& world = GameObject::Create("World");
-  screens::AddScreenController({screens::kScreenGameTemplate, screens::kScreenWinTemplate,
-                                screens::kScreenFailTemplate, screens::kScreenTopTemplate,
-                                screens::kQuitPopupTemplate, screens::kToastTemplate});
+  ui::GUIController& screenController = screens::AddScreenController(
+      {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
+       screens::kScreenTopTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate});
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();
@@ -75,6 +79,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   game._poolManager.Reset(&pool);
   game._upgradeController.Reset(&upgrades);
   game._toolController.Reset(&tools);
+  game._fakeLoadingController.Reset(&AddFakeLoading(screenController));
   game._keyTitleWin = "maingame_win_title";
 }
 

@@ -15,6 +15,8 @@
 #include "game/carving/tools/ToolInformationConfig.h"
 #include "game/carving/upgrades/UpgradeConfig.h"
 #include "game/carving/upgrades/UpgradeController.h"
+#include "game/core/FakeLoadingController.h"
+#include "game/core/FakeLoadingRequest.h"
 #include "game/core/GameManager.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/profile/DataManager.h"
@@ -95,9 +97,20 @@ bool CookieGame::InitialControllers() {
   auto& data = Data();
   _cardBonusDue = data.CanCardBonus();
   _isInitial = false;
-  // The loading screen's start action runs as the loading begins; its end action once the bar is
-  // full and the scene is wired (below).
-  OnStartLoading();
+  // The start action runs as the loading begins; the bar then stands at its stop point until the
+  // steps below have wired the scene, and the end action runs once it is full.
+  FakeLoadingRequest loading{.fakeTimeValue = _fakeTimeValue,
+                             .startSliderValue = _startSliderValue,
+                             .onStartLoadingAction = [this] { OnStartLoading(); },
+                             .onEndLoadingAction = [this] { OnEndLoading(); },
+                             .isCanContinueLoad = [this] { return _isInitial; },
+                             .timeStop = _fakeTimeStopValue};
+  if (core::FakeLoadingController* fake = _fakeLoadingController.Get()) {
+    fake->StartMenu(std::move(loading), base::StateGameEnum::Menu);
+  } else {
+    // A scene built without a loading goes on at once, the end action after the wiring.
+    OnStartLoading();
+  }
 
   if (carving::ToolController* tools = _toolController.Get()) {
     if (auto toolConfig = engine::Resources::Load<carving::ToolInformationConfig>(_toolsConfig)) {
@@ -170,7 +183,7 @@ bool CookieGame::InitialControllers() {
                                   data.GetCurrentData().PlayerData.LocationData.CountToUnlock);
   _isEndGame = false;
   _isInitial = true;
-  OnEndLoading();
+  if (!_fakeLoadingController) OnEndLoading();
   return true;
 }
 

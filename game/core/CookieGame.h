@@ -28,6 +28,8 @@ class UpgradeController;
 
 namespace hc::core {
 
+class FakeLoadingController;
+
 class CookieGame : public engine::Component, public IGame {
  public:
   // Real seconds from the level's end to its first result screen.
@@ -46,6 +48,7 @@ class CookieGame : public engine::Component, public IGame {
   engine::Handle<carving::PoolManager> _poolManager;
   engine::Handle<carving::UpgradeController> _upgradeController;
   engine::Handle<carving::ToolController> _toolController;
+  engine::Handle<FakeLoadingController> _fakeLoadingController;
   std::string _keyTitleWin = "title_win";
   float _fakeTimeValue = 1.5f;
   float _startSliderValue = 0.1f;
@@ -90,6 +93,7 @@ class CookieGame : public engine::Component, public IGame {
   carving::PoolManager* PoolManager() const { return _poolManager.Get(); }
   carving::ToolController* ToolController() const { return _toolController.Get(); }
   carving::UpgradeController* UpgradeController() const { return _upgradeController.Get(); }
+  core::FakeLoadingController* GetFakeLoadingController() const { return _fakeLoadingController.Get(); }
 
  private:
   bool InitialControllers();
