@@ -58,14 +58,19 @@ Button& VideoButton(Transform& parent, const std::string& name, const std::strin
   for (const char* part : {"Label", "Shadow"})
     if (Transform* text = button.GetTransform().Find(name + part)) {
       RectTransform& rect = UiFactory::Rect(text->GetGameObject());
-      rect.SetAnchoredPosition(rect.AnchoredPosition() + glm::vec2(mark * 0.45f, 0.0f));
-      rect.SetSizeDelta(rect.SizeDelta() - glm::vec2(mark * 0.9f, 0.0f));
+      rect.SetAnchoredPosition(rect.AnchoredPosition() + glm::vec2(mark * 0.75f, 0.0f));
+      rect.SetSizeDelta(rect.SizeDelta() - glm::vec2(mark * 1.5f, 0.0f));
     }
-  ScreenKit::Icon(button.GetTransform(), "icon_video", {-size.x * 0.5f + 34.0f + mark * 0.5f, 6.0f},
+  ScreenKit::Icon(button.GetTransform(), "icon_video", {-size.x * 0.5f + 30.0f + mark * 0.6f, 6.0f},
                   {mark * 1.2f, mark * 1.2f});
-  if (label)
-    if (Transform* text = button.GetTransform().Find(name + "Label"))
-      *label = text->GetGameObject().GetComponent<Text>();
+  Transform* caption = button.GetTransform().Find(name + "Label");
+  Transform* shadow = button.GetTransform().Find(name + "Shadow");
+  if (caption && shadow) {
+    auto& mirror = button.GetGameObject().AddComponent<ShadowMirror>();
+    mirror.from.Reset(caption->GetGameObject().GetComponent<Text>());
+    mirror.to.Reset(shadow->GetGameObject().GetComponent<Text>());
+  }
+  if (label && caption) *label = caption->GetGameObject().GetComponent<Text>();
   return button;
 }
 

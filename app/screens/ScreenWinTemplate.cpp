@@ -48,8 +48,8 @@ GameObject& BuildScreenWin(Transform* parent) {
   Text& caption = GameLabel(earned.GetTransform(), "EarnedCaption", {0.5f, 0.5f}, {0.0f, 52.0f},
                             {520.0f, 48.0f}, 34, palette::kCocoaSoft);
   ScreenKit::Localize(caption, "maingame_earned");
-  ScreenKit::Icon(earned.GetTransform(), "coin", {-120.0f, -22.0f}, {84.0f, 84.0f});
-  Text& reward = GameLabel(earned.GetTransform(), "AddMoney", {0.5f, 0.5f}, {40.0f, -20.0f}, {260.0f, 90.0f},
+  ScreenKit::Icon(earned.GetTransform(), "coin", {-112.0f, -22.0f}, {84.0f, 84.0f});
+  Text& reward = GameLabel(earned.GetTransform(), "AddMoney", {0.5f, 0.5f}, {74.0f, -20.0f}, {260.0f, 90.0f},
                            72, palette::kCocoa);
   reward.SetAlignment(TextAnchor::MiddleLeft);
   screen._addMoneyText.Reset(&reward);
