@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/ui/game/ScreenFail.h"
@@ -240,6 +243,43 @@ TEST_F(MainGameFlow, ClosingTheSettingsGivesInputBackOnlyToALevelInPlay) {
   Game()->OnShowSettings();
   Game()->OnHideSettings();
   EXPECT_FALSE(Inputs()->IsEnableInput()) << "the level is over";
+}
+
+// Regression: the needle at rest was half off the right edge of the screen. Every point of its
+// model lies on screen before the first touch, in the reference shape and on a tall phone.
+TEST_F(MainGameFlow, TheNeedleAtRestIsWhollyInSight) {
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{450, 1000}}) {
+    SCOPED_TRACE(width);
+    engine::Application::Info().screenWidth = width;
+    engine::Application::Info().screenHeight = height;
+    if (width == 540)
+      Visit(4);
+    else
+      NextVisit();
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    engine::GameObject* tool =
+        Inputs()->CurrentNeedleTool() ? &Inputs()->CurrentNeedleTool()->GetGameObject() : nullptr;
+    ASSERT_TRUE(tool);
+    while (tool->GetTransform().Parent() &&
+           tool->GetTransform().Parent() != Inputs()->_toolsDestroyTransform.Get())
+      tool = &tool->GetTransform().Parent()->GetGameObject();
+    int points = 0;
+    for (const engine::MeshRenderer* renderer : tool->GetComponentsInChildren<engine::MeshRenderer>()) {
+      if (!renderer->GetMesh()) continue;
+      const glm::mat4 toWorld = renderer->GetTransform().LocalToWorldMatrix();
+      for (const glm::vec3& local : renderer->GetMesh()->positions) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(local, 1.0f)));
+        ++points;
+        EXPECT_GE(screen.x, 0.0f);
+        EXPECT_LE(screen.x, static_cast<float>(width));
+        EXPECT_GE(screen.y, 0.0f);
+        EXPECT_LE(screen.y, static_cast<float>(height));
+        if (::testing::Test::HasFailure()) return;
+      }
+    }
+    EXPECT_GT(points, 0) << "the needle has a model";
+  }
 }
 
 }  // namespace
