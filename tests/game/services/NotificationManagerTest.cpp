@@ -76,9 +76,11 @@ TEST(NotificationFireTime, AimsAtTheNextHourAndFromTwoMinutesBeforeAtTheNextDay)
 TEST_F(NotificationManagerTest, SchedulingTakesEverythingBackThenSendsOneDailyReminder) {
   const auto before = static_cast<std::int64_t>(std::time(nullptr));
   NotificationManager::CreateSpecificTimeNotification("Honeycomb", "Come back and carve", 19);
-  EXPECT_EQ(fake->calls, (std::vector<std::string>{
-                             "CancelAllDisplayed", "CancelAllScheduled", "DeleteChannel DEFAULT_CANNEL",
-                             "RegisterChannel DEFAULT_CANNEL", "Schedule DEFAULT_CANNEL"}));
+  // One change of the schedule, so a platform that keeps it in a file writes it once.
+  EXPECT_EQ(fake->calls,
+            (std::vector<std::string>{"BeginChanges", "CancelAllDisplayed", "CancelAllScheduled",
+                                      "DeleteChannel DEFAULT_CANNEL", "RegisterChannel DEFAULT_CANNEL",
+                                      "Schedule DEFAULT_CANNEL", "EndChanges"}));
   ASSERT_EQ(fake->channels.size(), 1u);
   EXPECT_EQ(fake->channels[0],
             (services::NotificationChannel{"DEFAULT_CANNEL", "Default Channel", "Generic notifications"}));
@@ -120,7 +122,8 @@ TEST_F(NotificationManagerTest, TheRepeatableReminderComesADayFromNow) {
   EXPECT_GE(fake->pending[0].fireTime, before + 86400);
   EXPECT_LE(fake->pending[0].fireTime, after + 86400);
   EXPECT_EQ(fake->pending[0].repeatIntervalSeconds, 86400);
-  EXPECT_EQ(fake->calls.front(), "CancelAllDisplayed");
+  EXPECT_EQ(fake->calls[1], "CancelAllDisplayed");
+  EXPECT_EQ(fake->calls.back(), "EndChanges");
 }
 
 // The reminders read the same calendar as the rest of the game, so a run that plays a given day
