@@ -69,19 +69,17 @@ std::string GameServiceManager::GetNickName() const {
 }
 
 std::optional<std::string> GameServiceManager::AchievementServiceId(const std::string& achievementId) const {
-  const AchievementsController* achievements = _achievements.Get();
-  if (!achievements) {
-    engine::Log::Warning("Games service: no achievements connected; " + achievementId + " not reported");
-    return std::nullopt;
-  }
-  const auto info = achievements->TryGetAchievement(achievementId);
+  // A report that comes before the sign-in connected the controllers asks the running one.
+  const AchievementsController& achievements =
+      _achievements ? *_achievements.Get() : AchievementsController::Instance();
+  const auto info = achievements.TryGetAchievement(achievementId);
   if (!info) return std::nullopt;
   return info->ServiceId();
 }
 
 std::optional<std::string> GameServiceManager::LeaderboardServiceId(const std::string& leaderboard) const {
-  const LeaderboardController* boards = _leaderboard.Get();
-  const auto id = boards ? boards->ServiceId(leaderboard) : std::nullopt;
+  const LeaderboardController& boards = _leaderboard ? *_leaderboard.Get() : LeaderboardController::Instance();
+  const auto id = boards.ServiceId(leaderboard);
   if (!id) engine::Log::Error("Games service: no leaderboard '" + leaderboard + "'");
   return id;
 }

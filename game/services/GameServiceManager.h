@@ -64,8 +64,9 @@ class GameServiceManager : public base::Singleton<GameServiceManager> {
   void ShowAchievementsUI();
   void ShowLeaderboardUI();
 
-  // Connected at sign-in. With the service signed in, the achievements earned so far go out
-  // again: the start's report came before the sign-in had finished.
+  // Connected at sign-in (until then the running controllers answer). With the service signed
+  // in, the achievements earned so far go out again: the start's report came before the sign-in
+  // had finished.
   void SetControllers(AchievementsController* achievements, LeaderboardController* leaderboard);
   bool HasControllers() const { return _achievements && _leaderboard; }
 

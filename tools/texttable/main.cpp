@@ -1,12 +1,15 @@
 // texttable: builds the game's text table content/Localization.xml from the authored texts
-// (content/text/texts.json: key -> text per language) and the opponent names generated from
-// content/text/nicknames.json (nick_0 ... nick_506).
+// (content/text/texts.json and every other content/text/<area>.json: key -> text per language; a
+// key may be in only one file) and the opponent names generated from content/text/nicknames.json
+// (nick_0 ... nick_506).
 //   texttable [--content DIR]
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -40,7 +43,24 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2)
     if (std::string(argv[i]) == "--content") content = argv[i + 1];
   try {
-    const json texts = ReadJson(content / "text" / "texts.json");
+    // texts.json first, then the areas' files by name, so the table's order is stable.
+    std::vector<std::filesystem::path> files{content / "text" / "texts.json"};
+    std::set<std::filesystem::path> areas;
+    for (const auto& entry : std::filesystem::directory_iterator(content / "text")) {
+      const auto name = entry.path().filename();
+      if (entry.path().extension() == ".json" && name != "texts.json" && name != "nicknames.json")
+        areas.insert(entry.path());
+    }
+    files.insert(files.end(), areas.begin(), areas.end());
+    json texts = json::object();
+    for (const auto& file : files) {
+      const json area = ReadJson(file);
+      for (const auto& [key, byLanguage] : area.items()) {
+        if (texts.contains(key))
+          throw std::runtime_error(file.string() + ": text '" + key + "' is already defined");
+        texts[key] = byLanguage;
+      }
+    }
     const json nicknames = ReadJson(content / "text" / "nicknames.json");
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("texts");
