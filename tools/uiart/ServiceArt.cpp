@@ -1,4 +1,4 @@
-#include "tools/uiart/AchievementArt.h"
+#include "tools/uiart/ServiceArt.h"
 
 #include <cmath>
 #include <cstdio>
@@ -249,6 +249,35 @@ void Target(ArtCanvas& art, vec2 centre, float r) {
     art.Fill([&](vec2 p) { return ArtCanvas::Circle(p, centre, r * (1.0f - i * 0.19f)); }, colors[i]);
 }
 
+constexpr int kStar = 112;
+
+// A plump five-pointed star: gold with a shine when lit, pale cream when not, both rimmed in cocoa.
+void Star(ArtCanvas& art, bool lit) {
+  const vec2 centre(kStar * 0.5f, kStar * 0.5f - 2.0f);
+  const auto star = [&](vec2 p) {
+    const vec2 k1(0.809016994f, -0.587785252f), k2(-k1.x, k1.y);
+    const float outer = 40.0f, inner = 0.5f;
+    vec2 q = p - centre;
+    q.x = std::abs(q.x);
+    q -= 2.0f * std::max(glm::dot(k1, q), 0.0f) * k1;
+    q -= 2.0f * std::max(glm::dot(k2, q), 0.0f) * k2;
+    q.x = std::abs(q.x);
+    q.y -= outer;
+    const vec2 ba = inner * vec2(-k1.y, k1.x) - vec2(0, 1);
+    const float h = glm::clamp(glm::dot(q, ba) / glm::dot(ba, ba), 0.0f, outer);
+    return glm::length(q - ba * h) * ((q.y * ba.x - q.x * ba.y) < 0.0f ? -1.0f : 1.0f) - 6.0f;
+  };
+  art.Shadow([&](vec2 p) { return star(p + vec2(0, 4)); }, Rgb(60, 30, 10, 0.35f), 5.0f);
+  art.Fill([&](vec2 p) { return star(p) - 4.0f; }, lit ? Rgb(150, 72, 12) : Rgb(170, 130, 100));
+  if (lit)
+    art.Fill(star, [&](vec2 p) { return Mix(Rgb(246, 150, 20), Rgb(255, 228, 90), (p.y - 10.0f) / 90.0f); });
+  else
+    art.Fill(star,
+             [&](vec2 p) { return Mix(Rgb(236, 222, 200), Rgb(250, 244, 232), (p.y - 10.0f) / 90.0f); });
+  art.Fill([&](vec2 p) { return std::max(star(p) + 9.0f, -(p.y - centre.y - 6.0f)); },
+           vec4(1, 1, 1, lit ? 0.35f : 0.5f));
+}
+
 struct Icon {
   const char* name;
   Metal metal;
@@ -257,9 +286,12 @@ struct Icon {
 
 }  // namespace
 
-bool GenerateAchievementIcons(const std::filesystem::path& dir) {
+bool GenerateServiceArt(const std::filesystem::path& content) {
+  const std::filesystem::path dir = content / "achievements" / "icons";
+  const std::filesystem::path review = content / "review";
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
+  std::filesystem::create_directories(review, ec);
   const auto levels = [](int number) {
     return [number](ArtCanvas& art) {
       Cookie(art, kCentre + vec2(0, 10), 24.0f);
@@ -304,7 +336,16 @@ bool GenerateAchievementIcons(const std::filesystem::path& dir) {
     Medal(art, icon.metal);
     icon.emblem(art);
     if (!art.SavePng(dir / (std::string(icon.name) + ".png"))) {
-      std::fprintf(stderr, "achievementart: could not write %s\n", (dir / icon.name).c_str());
+      std::fprintf(stderr, "serviceart: could not write %s\n", (dir / icon.name).c_str());
+      ok = false;
+    }
+  }
+  for (const bool lit : {true, false}) {
+    ArtCanvas art(kStar, kStar);
+    Star(art, lit);
+    const auto path = review / (lit ? "star_on.png" : "star_off.png");
+    if (!art.SavePng(path)) {
+      std::fprintf(stderr, "serviceart: could not write %s\n", path.c_str());
       ok = false;
     }
   }
