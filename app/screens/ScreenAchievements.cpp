@@ -22,7 +22,6 @@ namespace hc::app::screens {
 namespace {
 using namespace hc::engine;
 
-constexpr glm::vec2 kRowSize{604.0f, 128.0f};
 constexpr glm::vec4 kGreen{0.36f, 0.74f, 0.30f, 1.0f};
 constexpr glm::vec4 kLockedIcon{0.62f, 0.58f, 0.56f, 0.85f};
 
