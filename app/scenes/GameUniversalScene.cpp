@@ -4,6 +4,7 @@
 #include "app/scenes/MainModeDriver.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/screens/ScreenTemplates.h"
+#include "app/screens/ServiceScreens.h"
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
@@ -51,7 +52,8 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   GameObject& world = GameObject::Create("World");
   auto& hud = GameObject::Create("Hud").AddComponent<CarvingHud>();
   hud.Build();
-  screens::AddScreenController({screens::kQuitPopupTemplate, screens::kToastTemplate});
+  screens::AddScreenController(
+      screens::WithServiceScreens({screens::kQuitPopupTemplate, screens::kToastTemplate}));
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();
