@@ -19,6 +19,7 @@
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/localization/ZTextSource.h"
+#include "game/services/AchievementConfig.h"
 
 namespace hc::app {
 namespace {
@@ -156,6 +157,20 @@ Problem CheckBootstrapperConfig() {
                [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
 }
 
+Problem CheckAchievements() {
+  const std::string name = services::AchievementConfig::kResource;
+  std::optional<services::AchievementConfig> config;
+  if (Problem p = Check(name, ".json", [&] {
+        return (config = engine::Resources::Load<services::AchievementConfig>(name)).has_value();
+      }))
+    return p;
+  for (const services::AchievementInfo& info : config->Achievements)
+    if (!info.iconSprite.empty() && !engine::Resources::Exists(info.iconSprite, ".png"))
+      return engine::Resources::PathOf(name).string() + ": " + std::string(services::ToString(info.Id)) +
+             " has no icon " + engine::Resources::PathOf(info.iconSprite, ".png").string();
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ContentCheck::Run() {
@@ -175,6 +190,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckUpgrades();
   if (!problem) problem = CheckRuntimeConfig();
   if (!problem) problem = CheckBootstrapperConfig();
+  if (!problem) problem = CheckAchievements();
   engine::Log::SetEcho(echo);
   return problem;
 }

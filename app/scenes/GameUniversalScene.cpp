@@ -4,6 +4,7 @@
 #include "app/scenes/SpineScenes.h"
 #include "app/screens/GameScreenTemplates.h"
 #include "app/screens/ScreenTemplates.h"
+#include "app/screens/ServiceScreens.h"
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
@@ -54,9 +55,9 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   BuildTable(nullptr);
 
   GameObject& world = GameObject::Create("World");
-  ui::GUIController& screenController = screens::AddScreenController(
+  ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
       {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
-       screens::kScreenTopTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate});
+       screens::kScreenTopTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate}));
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();
