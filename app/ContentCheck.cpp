@@ -14,6 +14,8 @@
 #include "game/carving/level/CookieBlueprint.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/tools/ToolInformationConfig.h"
+#include "game/carving/upgrades/UpgradeConfig.h"
+#include "game/core/BootstrapperConfig.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/localization/ZTextSource.h"
@@ -135,6 +137,12 @@ Problem CheckTools() {
   return std::nullopt;
 }
 
+Problem CheckUpgrades() {
+  const std::string name = "upgrades/UpgradeConfig";
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<carving::UpgradeConfig>(name).has_value(); });
+}
+
 Problem CheckRuntimeConfig() {
   const std::string name = "RuntimeConsoleConfig";
   if (!engine::Resources::Exists(name)) return std::nullopt;  // optional: the defaults apply
@@ -156,6 +164,13 @@ Problem CheckAchievements() {
   return std::nullopt;
 }
 
+// Required: without it the boot scene could not go on to the game.
+Problem CheckBootstrapperConfig() {
+  const std::string name = core::BootstrapperConfig::kAssetName;
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
+}
+
 }  // namespace
 
 std::optional<std::string> ContentCheck::Run() {
@@ -172,8 +187,10 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckLevels(cookies);
   if (!problem) problem = CheckCookieFolder(cookies);
   if (!problem) problem = CheckTools();
+  if (!problem) problem = CheckUpgrades();
   if (!problem) problem = CheckRuntimeConfig();
   if (!problem) problem = CheckAchievements();
+  if (!problem) problem = CheckBootstrapperConfig();
   engine::Log::SetEcho(echo);
   return problem;
 }

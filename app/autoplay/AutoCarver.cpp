@@ -13,13 +13,19 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "game/carving/CookieModel.h"
 #include "game/carving/CookiePart.h"
 #include "game/carving/level/LevelController.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/profile/DataManager.h"
+#include "game/ui/screens/GUIController.h"
+#include "game/ui/screens/GUIScreen.h"
 
 namespace hc::app {
 namespace {
@@ -31,6 +37,31 @@ float SegmentDistance(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
   return glm::length(p - (a + ab * t));
 }
 }  // namespace
+
+bool AutoCarver::PressScreenButton(const std::string& screenName, const std::string& field) {
+  ui::GUIController* screens = ui::GUIController::Current();
+  ui::GUIScreen* screen = screens ? screens->FoundScreenByName(screenName) : nullptr;
+  if (!screen || !screen->IsShowed() || !screen->GetGameObject().ActiveInHierarchy() ||
+      screen->IsEffectRunning())
+    return false;
+  for (const ui::ScreenButton& entry : screen->Buttons()) {
+    if (entry.name != field || !entry.button) continue;
+    hc::engine::Button& button = *entry.button;
+    // As a player sees it: on screen, switched on, and faded in all the way.
+    if (!button.GetGameObject().ActiveInHierarchy() || !button.IsInteractable() ||
+        hc::engine::CanvasGroup::EffectOn(button.GetGameObject()).alpha < 0.99f)
+      return false;
+    hc::engine::EventSystem* events = hc::engine::EventSystem::Current();
+    if (!events || !events->ClickObject(button.GetGameObject(), hc::engine::Application::ScreenWidth(),
+                                        hc::engine::Application::ScreenHeight()))
+      return false;
+    // Not raw input: a recording of the run keeps the press as the script line that replays it.
+    if (auto* recorder = hc::engine::InputRecorder::Current())
+      recorder->Note("click " + screenName + "/" + field);
+    return true;
+  }
+  return false;
+}
 
 void AutoCarver::Plan(carving::CookieModel& cookie) {
   _plan.clear();
@@ -181,6 +212,10 @@ void AutoCarver::OnFrameBegin() {
   }
   if (!inputs || !cookie || !inputs->IsInit() || !inputs->IsEnableInput()) {
     Release();
+    // The level is over: go on through its result screen the way a player does, by pressing
+    // next on the win screen, or playing the level again from the fail screen.
+    if (PressScreenButton("ScreenWin", "nextButton") || PressScreenButton("ScreenFail", "restartButton"))
+      _framesWithoutProgress = 0;
     return;
   }
   if (_cookie.Get() != cookie) {

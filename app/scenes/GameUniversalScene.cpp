@@ -1,8 +1,8 @@
 #include "app/scenes/GameUniversalScene.h"
 
-#include "app/scenes/CarvingHud.h"
-#include "app/scenes/MainModeDriver.h"
+#include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/SpineScenes.h"
+#include "app/screens/GameScreenTemplates.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
 #include "app/templates/Celebration.h"
@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/UiFactory.h"
 #include "game/carving/camera/CameraController.h"
 #include "game/carving/camera/DynamicCamera.h"
 #include "game/carving/camera/ViewFit.h"
@@ -21,6 +22,10 @@
 #include "game/carving/tools/CarvingLayers.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
+#include "game/carving/upgrades/UpgradeController.h"
+#include "game/core/CookieGame.h"
+#include "game/core/FakeLoadingController.h"
+#include "game/ui/screens/GUIController.h"
 
 namespace hc::app {
 
@@ -50,10 +55,9 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   BuildTable(nullptr);
 
   GameObject& world = GameObject::Create("World");
-  auto& hud = GameObject::Create("Hud").AddComponent<CarvingHud>();
-  hud.Build();
-  screens::AddScreenController(
-      screens::WithServiceScreens({screens::kQuitPopupTemplate, screens::kToastTemplate}));
+  ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
+      {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
+       screens::kScreenTopTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate}));
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();
@@ -63,7 +67,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   pool.disabledRealInstantiate = false;
 
   GameObject& holder = GameObject::Create("Tools");
-  holder.GetTransform().SetPosition({1.7f, 0.0f, -2.7f});        // resting beside the cookie
+  holder.GetTransform().SetPosition({0.95f, 0.0f, -2.8f});       // resting below the cookie, in sight
   zoom._keepInView.push_back(holder.GetTransform().Position());  // its tip stays on screen too
   auto& inputs = controllers.AddComponent<carving::InputsController>();
   inputs._toolsDestroyTransform = &holder.GetTransform();
@@ -81,14 +85,16 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   level._effectsAudioClip = "win";
   level._effectsWinTransform = {&BuildCelebration(&world.GetTransform())};
 
-  auto& driver = GameObject::Create("MainModeDriver").AddComponent<MainModeDriver>();
-  driver.pool = &pool;
-  driver.inputs = &inputs;
-  driver.tools = &tools;
-  driver.level = &level;
-  driver.camera = &camera;
-  driver.cameraController = &cameras;
-  driver.hud = &hud;
+  auto& upgrades = controllers.AddComponent<carving::UpgradeController>();
+
+  auto& game = GameObject::Create("CookieGame").AddComponent<core::CookieGame>();
+  game._levelController.Reset(&level);
+  game._inputsController.Reset(&inputs);
+  game._poolManager.Reset(&pool);
+  game._upgradeController.Reset(&upgrades);
+  game._toolController.Reset(&tools);
+  game._fakeLoadingController.Reset(&AddFakeLoading(screenController));
+  game._keyTitleWin = "maingame_win_title";
 }
 
 }  // namespace hc::app

@@ -1,5 +1,6 @@
 #include "app/screens/ScreenTemplates.h"
 
+#include "app/screens/GameScreenTemplates.h"
 #include "app/screens/QuitPopupTemplate.h"
 #include "app/screens/ToastTemplate.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@ constexpr int kScreensCanvasOrder = 20;
 void RegisterScreenTemplates() {
   engine::Templates::Register(kQuitPopupTemplate, BuildQuitPopup);
   engine::Templates::Register(kToastTemplate, BuildToast);
+  RegisterGameScreenTemplates();
 }
 
 ui::GUIController& AddScreenController(std::vector<std::string> templates) {

@@ -6,7 +6,6 @@
 #include <glm/glm.hpp>
 
 #include "app/GameApp.h"
-#include "app/scenes/MainModeDriver.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -20,6 +19,7 @@
 #include "game/carving/camera/ViewFit.h"
 #include "game/carving/level/LevelController.h"
 #include "game/carving/tools/InputsController.h"
+#include "game/core/CookieGame.h"
 #include "game/core/GameManager.h"
 #include "game/profile/DataManager.h"
 #include "tests/support/EngineTest.h"
@@ -38,16 +38,24 @@ class GameCameraFlow : public hc::testing::EngineTest {
     logs.SetLowest(engine::LogLevel::Warning);
     engine().Scenes().LoadScene("game_universal");
     engine().LoadPendingSceneNow();
-    ASSERT_TRUE(RunUntil([] { return profile::DataManager::IsAwake() && Level(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return profile::DataManager::IsAwake() && Game() && Game()->IsInitial(); }, 5));
     // Past the tutorial: level 1 can be lost.
     profile::DataManager::Instance().SetIdLevel(1);
+    core::GameManager::Instance().SetNeedSkipMenu(false);
     core::GameManager::Instance().LoadMenu();
-    ASSERT_TRUE(RunUntil([] { return Level() && Level()->CurrentIndexLevel() == 1; }, 5));
+    // Through "loading" and the level's own loading screen into play.
+    ASSERT_TRUE(RunUntil(
+        [] {
+          auto* inputs = engine::FindObjectOfType<carving::InputsController>();
+          return Level() && Level()->CurrentIndexLevel() == 1 && Game() && Game()->IsInitial() && inputs &&
+                 inputs->IsEnableInput() &&
+                 core::GameManager::Instance().CurrentStateGame() == base::StateGameEnum::Game;
+        },
+        20));
     cameras = engine::FindObjectOfType<carving::CameraController>();
     ASSERT_NE(cameras, nullptr);
     zoom = cameras->GetDynamicCamera();
     ASSERT_NE(zoom, nullptr);
-    ASSERT_EQ(engine::FindObjectOfType<app::MainModeDriver>()->cameraController, cameras);
   }
   template <class F>
   bool RunUntil(F done, double seconds) {
@@ -57,6 +65,7 @@ class GameCameraFlow : public hc::testing::EngineTest {
     }
     return false;
   }
+  static core::CookieGame* Game() { return engine::FindObjectOfType<core::CookieGame>(); }
   static carving::LevelController* Level() {
     auto* level = engine::FindObjectOfType<carving::LevelController>();
     return level && level->CurrentCookieModel() ? level : nullptr;
@@ -99,7 +108,7 @@ TEST_F(GameCameraFlow, CarvingZoomsInWithTheCookieOnScreenAndAWinLeavesTheCamera
         shook = shook || live->IsShaking() || live->IsBlocked();
         return false;
       },
-      3);
+      10);
   EXPECT_FALSE(live) << "the win leads on to the next scene";
   EXPECT_FALSE(shook) << "a win does not shake the camera or send it home";
 }
@@ -120,11 +129,12 @@ TEST_F(GameCameraFlow, ALossSendsTheCameraHomeShaking) {
     return glm::vec2(camera->WorldToScreenPoint(world)) - glm::vec2(inputs->_offsetVector3) * inputs->Multi();
   };
   input->Inject(engine::InputEvent::Down(pointerAt(figure.front())));
-  auto* driver = engine::FindObjectOfType<app::MainModeDriver>();
+  auto* game = engine::FindObjectOfType<core::CookieGame>();
+  ASSERT_NE(game, nullptr);
   size_t next = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (driver->Ended()) return true;
+        if (game->IsEndGame()) return true;
         input->Inject(engine::InputEvent::Move(pointerAt(figure[next++ % figure.size()])));
         return false;
       },
