@@ -8,6 +8,7 @@
 #include "app/scenes/SceneList.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
+#include "app/templates/LocationTemplates.h"
 #include "app/templates/ToolTemplates.h"
 #include "engine/audio/SoundBackends.h"
 #include "engine/audio/SoundSystem.h"
@@ -57,6 +58,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterCookieTemplates();
   RegisterEffectTemplates();
   RegisterToolTemplates();
+  RegisterLocationTemplates();
 }
 
 int RunGame(const hc::engine::LaunchOptions& options) {

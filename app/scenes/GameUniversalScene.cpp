@@ -6,13 +6,15 @@
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
-#include "app/templates/TableTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "game/carving/cards/CardBonusController.h"
 #include "game/carving/level/LevelController.h"
+#include "game/carving/locations/VisualController.h"
 #include "game/carving/pool/PoolManager.h"
+#include "game/carving/skins/CookieSkinsController.h"
 #include "game/carving/tools/CarvingLayers.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
@@ -37,7 +39,8 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   light.GetTransform().SetEulerAngles({58.0f, -25.0f, 0.0f});
   light.AddComponent<Light>().intensity = 0.9f;
 
-  BuildTable(nullptr);
+  // The table, the wall and the sky come from the level's location.
+  GameObject& scenery = GameObject::Create("Scenery");
 
   GameObject& world = GameObject::Create("World");
   auto& hud = GameObject::Create("Hud").AddComponent<CarvingHud>();
@@ -64,7 +67,16 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   level._effectsAudioClip = "win";
   level._effectsWinTransform = {&BuildCelebration(&world.GetTransform())};
 
+  auto& visuals = controllers.AddComponent<carving::VisualController>();
+  visuals._wallpaperContent = &scenery.GetTransform();
+  visuals._camera.Reset(&camera);
+  auto& skins = controllers.AddComponent<carving::CookieSkinsController>();
+  auto& cards = controllers.AddComponent<carving::CardBonusController>();
+
   auto& driver = GameObject::Create("MainModeDriver").AddComponent<MainModeDriver>();
+  driver.visuals = &visuals;
+  driver.skins = &skins;
+  driver.cards = &cards;
   driver.pool = &pool;
   driver.inputs = &inputs;
   driver.tools = &tools;

@@ -13,9 +13,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
 #include "engine/tween/Tweens.h"
+#include "game/carving/cards/CardBonusController.h"
 #include "game/carving/level/LevelController.h"
+#include "game/carving/locations/VisualController.h"
 #include "game/carving/pool/EffectFly.h"
 #include "game/carving/pool/PoolManager.h"
+#include "game/carving/skins/CookieSkinsController.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
 #include "game/carving/tools/ToolInformationConfig.h"
@@ -59,13 +62,23 @@ void MainModeDriver::StartGame() {
     engine::Sound::PlayEffect("lose");
     if (hud) hud->ShowHint("tutorial_fail");
   });
-  // The skins and upgrades are not in the main mode yet: no skin material, and no upgrade adds to
-  // the chance of error or to the money.
+  const auto& runtime = core::GameManager::Instance().RuntimeConfig();
+  if (auto skinList = engine::Resources::Load<carving::CookieSkinsConfig>("skins/CookieSkinsConfig"))
+    skins->Init(*skinList, [this] { level->SetSkinCookie(); }, {.unlockAll = runtime && runtime->UnlockAll});
+  if (auto prizes = engine::Resources::Load<carving::CardBonusConfig>("cards/CardBonusConfig"))
+    cards->Init(*prizes);
+  cards->InitAction([this] { return skins->IsAllSkinOpen(); }, [this] { return tools->IsAllToolOpen(); });
+  // The upgrades are not in the main mode yet: none adds to the chance of error or to the money.
   level->Init(*config, {.onEndGameAction = [this](bool win) { OnEnd(win); },
+                        .onSetSkinMaterialAction = [this](const std::string& path) { skins->InitSkin(path); },
+                        .onUpdateCookieSkinMaterialAction =
+                            [this](engine::Material* material) { skins->UpdateCookieSkinMaterial(material); },
                         .onDestroyPoolAction = despawn,
                         .onSpawnPoolFunc = spawn,
                         .onGetValueUpgradeFunc = [](profile::TypeUpgradeEnum) { return 0.0f; }});
 
+  if (auto locations = engine::Resources::Load<carving::VisualsConfig>("locations/VisualsConfig"))
+    visuals->Init(*locations, level->GetLevelData().TypeVisual());
   if (hud) hud->Bind(*level);
   core::GameManager::Instance().SetStateGame(base::StateGameEnum::Game);
   if (services::FirebaseAnalytics::IsAwake())
@@ -107,6 +120,9 @@ void MainModeDriver::OnEnd(bool win) {
   inputs->ResetTool(false);
   auto& data = profile::DataManager::Instance();
   if (win) {
+    skins->AddPercentUnlockCookieSkin();
+    data.ChangeCardCounter(-1, true);
+    visuals->UpdateCounterUnlockLocation();
     data.LevelUp();
     level->WinLevel();
   } else {

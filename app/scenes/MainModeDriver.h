@@ -14,7 +14,10 @@ class Transform;
 }  // namespace hc::engine
 
 namespace hc::carving {
+class CardBonusController;
+class CookieSkinsController;
 class InputsController;
+class VisualController;
 class LevelController;
 class PoolManager;
 class ToolController;
@@ -35,6 +38,9 @@ class MainModeDriver : public engine::Component, public core::IGame {
   carving::LevelController* level = nullptr;
   engine::Camera* camera = nullptr;
   CarvingHud* hud = nullptr;
+  carving::VisualController* visuals = nullptr;
+  carving::CookieSkinsController* skins = nullptr;
+  carving::CardBonusController* cards = nullptr;
 
   bool Ended() const { return _ended; }
 

@@ -2,6 +2,7 @@
 
 #include "app/scenes/GameModeScenes.h"
 #include "app/scenes/RenderDemoScene.h"
+#include "app/scenes/ScenerySheets.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/scenes/UiDemoScene.h"
 #include "engine/core/Scene.h"
@@ -17,6 +18,8 @@ void RegisterScenes(hc::engine::SceneManager& scenes) {
   RegisterGameModeScenes(scenes);
   scenes.Register(kRenderDemoScene, BuildRenderDemoScene);
   scenes.Register(kUiDemoScene, BuildUiDemoScene);
+  scenes.Register(kSkinsSheetScene, BuildSkinsSheetScene);
+  scenes.Register(kLocationsSheetScene, BuildLocationsSheetScene);
 }
 
 }  // namespace hc::app

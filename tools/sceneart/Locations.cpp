@@ -181,12 +181,14 @@ vec4 PicnicWall(vec2 uv) {
 
 // ---- 3: cafe ------------------------------------------------------------------------------------
 vec4 CafeTable(vec2 uv) {
-  vec4 c = Mix(Rgb(236, 234, 230), Rgb(248, 247, 244), Fbm(uv, 4, 3, 301));
+  // Green-veined marble, darker than white so the lit table keeps its veins.
+  vec4 c = Mix(Rgb(214, 218, 210), Rgb(232, 234, 228), Fbm(uv, 4, 3, 301));
   const float warp = Fbm(uv, 4, 5, 302) * 8.0f;
   const float vein = std::abs(std::sin((uv.x * 2.0f + uv.y * 1.0f) * kTau * 0.5f + warp));
-  c = Mix(c, Rgb(150, 150, 160), Smooth(0.05f, 0.0f, vein) * 0.75f);
+  c = Mix(c, Rgb(96, 120, 110), Smooth(0.14f, 0.0f, vein) * 0.8f);
   const float fine = std::abs(std::sin((uv.x * 1.0f - uv.y * 3.0f) * kTau * 0.5f + warp * 1.7f));
-  return Mix(c, Rgb(196, 190, 186), Smooth(0.04f, 0.0f, fine) * 0.6f);
+  c = Mix(c, Rgb(150, 166, 156), Smooth(0.1f, 0.0f, fine) * 0.6f);
+  return Shade(c, 0.96f + 0.06f * Fbm(uv, 32, 2, 303));
 }
 vec4 CafeWall(vec2 uv) {
   const float y = WallY(uv), x = WallX(uv);
