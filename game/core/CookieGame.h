@@ -19,11 +19,14 @@
 #include "game/profile/AchievementNames.h"
 
 namespace hc::carving {
+class CardBonusController;
+class CookieSkinsController;
 class InputsController;
 class LevelController;
 class PoolManager;
 class ToolController;
 class UpgradeController;
+class VisualController;
 }  // namespace hc::carving
 
 namespace hc::core {
@@ -49,6 +52,13 @@ class CookieGame : public engine::Component, public IGame {
   engine::Handle<carving::UpgradeController> _upgradeController;
   engine::Handle<carving::ToolController> _toolController;
   engine::Handle<FakeLoadingController> _fakeLoadingController;
+  // Optional: without them the cookie wears its own dough and the level plays on no location.
+  engine::Handle<carving::CookieSkinsController> _cookieSkinsController;
+  engine::Handle<carving::VisualController> _visualController;
+  engine::Handle<carving::CardBonusController> _cardBonusController;
+  std::string _cookieSkinsConfig = "skins/CookieSkinsConfig";
+  std::string _visualsConfig = "locations/VisualsConfig";
+  std::string _cardBonusConfig = "cards/CardBonusConfig";
   std::string _keyTitleWin = "title_win";
   float _fakeTimeValue = 1.5f;
   float _startSliderValue = 0.1f;
