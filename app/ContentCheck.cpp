@@ -150,13 +150,6 @@ Problem CheckRuntimeConfig() {
                [&] { return engine::Resources::Load<core::RuntimeConsoleConfig>(name).has_value(); });
 }
 
-// Required: without it the boot scene could not go on to the game.
-Problem CheckBootstrapperConfig() {
-  const std::string name = core::BootstrapperConfig::kAssetName;
-  return Check(name, ".json",
-               [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
-}
-
 Problem CheckAchievements() {
   const std::string name = services::AchievementConfig::kResource;
   std::optional<services::AchievementConfig> config;
@@ -169,6 +162,13 @@ Problem CheckAchievements() {
       return engine::Resources::PathOf(name).string() + ": " + std::string(services::ToString(info.Id)) +
              " has no icon " + engine::Resources::PathOf(info.iconSprite, ".png").string();
   return std::nullopt;
+}
+
+// Required: without it the boot scene could not go on to the game.
+Problem CheckBootstrapperConfig() {
+  const std::string name = core::BootstrapperConfig::kAssetName;
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
 }
 
 }  // namespace
@@ -189,8 +189,8 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckTools();
   if (!problem) problem = CheckUpgrades();
   if (!problem) problem = CheckRuntimeConfig();
-  if (!problem) problem = CheckBootstrapperConfig();
   if (!problem) problem = CheckAchievements();
+  if (!problem) problem = CheckBootstrapperConfig();
   engine::Log::SetEcho(echo);
   return problem;
 }

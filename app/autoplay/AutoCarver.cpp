@@ -55,7 +55,7 @@ bool AutoCarver::PressScreenButton(const std::string& screenName, const std::str
     if (!events || !events->ClickObject(button.GetGameObject(), hc::engine::Application::ScreenWidth(),
                                         hc::engine::Application::ScreenHeight()))
       return false;
-    // The press goes to the button, not through the pointer, so a recording keeps it by name.
+    // Not raw input: a recording of the run keeps the press as the script line that replays it.
     if (auto* recorder = hc::engine::InputRecorder::Current())
       recorder->Note("click " + screenName + "/" + field);
     return true;

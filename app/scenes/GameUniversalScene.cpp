@@ -8,7 +8,6 @@
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
-#include "app/templates/TableTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -17,8 +16,11 @@
 #include "game/carving/camera/CameraController.h"
 #include "game/carving/camera/DynamicCamera.h"
 #include "game/carving/camera/ViewFit.h"
+#include "game/carving/cards/CardBonusController.h"
 #include "game/carving/level/LevelController.h"
+#include "game/carving/locations/VisualController.h"
 #include "game/carving/pool/PoolManager.h"
+#include "game/carving/skins/CookieSkinsController.h"
 #include "game/carving/tools/CarvingLayers.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
@@ -52,7 +54,8 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   light.GetTransform().SetEulerAngles({58.0f, -25.0f, 0.0f});
   light.AddComponent<Light>().intensity = 0.9f;
 
-  BuildTable(nullptr);
+  // The table, the wall and the sky come from the level's location.
+  GameObject& scenery = GameObject::Create("Scenery");
 
   GameObject& world = GameObject::Create("World");
   ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
@@ -86,6 +89,11 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   level._effectsWinTransform = {&BuildCelebration(&world.GetTransform())};
 
   auto& upgrades = controllers.AddComponent<carving::UpgradeController>();
+  auto& visuals = controllers.AddComponent<carving::VisualController>();
+  visuals._wallpaperContent = &scenery.GetTransform();
+  visuals._camera.Reset(&camera);
+  auto& skins = controllers.AddComponent<carving::CookieSkinsController>();
+  auto& cards = controllers.AddComponent<carving::CardBonusController>();
 
   auto& game = GameObject::Create("CookieGame").AddComponent<core::CookieGame>();
   game._levelController.Reset(&level);
@@ -93,7 +101,9 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   game._poolManager.Reset(&pool);
   game._upgradeController.Reset(&upgrades);
   game._toolController.Reset(&tools);
-  game._cameraController.Reset(&cameras);
+  game._cookieSkinsController.Reset(&skins);
+  game._visualController.Reset(&visuals);
+  game._cardBonusController.Reset(&cards);
   game._fakeLoadingController.Reset(&AddFakeLoading(screenController));
   game._keyTitleWin = "maingame_win_title";
 }

@@ -6,10 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/carving/cards/CardBonusController.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/level/LevelController.h"
+#include "game/carving/locations/VisualController.h"
 #include "game/carving/pool/EffectFly.h"
 #include "game/carving/pool/PoolManager.h"
+#include "game/carving/skins/CookieSkinsController.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
 #include "game/carving/tools/ToolInformationConfig.h"
@@ -146,10 +149,46 @@ bool CookieGame::InitialControllers() {
     engine::Log::Error("Level list missing: " + _levelConfig);
     return false;
   }
+  engine::Handle<carving::CookieSkinsController> skinsHandle(_cookieSkinsController);
+  if (carving::CookieSkinsController* skins = skinsHandle.Get()) {
+    const auto& runtime = GameManager::Instance().RuntimeConfig();
+    if (auto skinList = engine::Resources::Load<carving::CookieSkinsConfig>(_cookieSkinsConfig))
+      skins->Init(*skinList,
+                  [levelHandle] {
+                    if (carving::LevelController* l = levelHandle.Get()) l->SetSkinCookie();
+                  },
+                  {.unlockAll = runtime && runtime->UnlockAll});
+    else
+      engine::Log::Error("Cookie skin list missing: " + _cookieSkinsConfig);
+  }
+  if (carving::CardBonusController* cards = _cardBonusController.Get()) {
+    if (auto prizes = engine::Resources::Load<carving::CardBonusConfig>(_cardBonusConfig))
+      cards->Init(*prizes);
+    engine::Handle<carving::ToolController> toolHandle(_toolController);
+    cards->InitAction(
+        [skinsHandle] {
+          carving::CookieSkinsController* skins = skinsHandle.Get();
+          return skins && skins->IsAllSkinOpen();
+        },
+        [toolHandle] {
+          carving::ToolController* tools = toolHandle.Get();
+          return tools && tools->IsAllToolOpen();
+        });
+  }
+
   engine::Handle<carving::PoolManager> poolHandle(pool);
   engine::Handle<carving::UpgradeController> upgradeHandle(upgrades);
   level->Init(*levelConfig,
               {.onEndGameAction = [this](bool win) { EndGame(win); },
+               .onSetSkinMaterialAction =
+                   [skinsHandle](const std::string& path) {
+                     if (carving::CookieSkinsController* skins = skinsHandle.Get()) skins->InitSkin(path);
+                   },
+               .onUpdateCookieSkinMaterialAction =
+                   [skinsHandle](engine::Material* material) {
+                     if (carving::CookieSkinsController* skins = skinsHandle.Get())
+                       skins->UpdateCookieSkinMaterial(material);
+                   },
                .onDestroyPoolAction =
                    [poolHandle](engine::GameObject& object) {
                      if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
@@ -166,6 +205,12 @@ bool CookieGame::InitialControllers() {
                      carving::UpgradeController* u = upgradeHandle.Get();
                      return u ? u->GetValue(type) : 0.0f;
                    }});
+  if (carving::VisualController* visuals = _visualController.Get()) {
+    if (auto locations = engine::Resources::Load<carving::VisualsConfig>(_visualsConfig))
+      visuals->Init(*locations, level->GetLevelData().TypeVisual());
+    else
+      engine::Log::Error("Location list missing: " + _visualsConfig);
+  }
   engine::Handle<carving::InputsController> inputHandle(inputs);
   level->InitActions(
       [inputHandle] {
@@ -314,7 +359,10 @@ void CookieGame::EndGame(bool isWin) {
   auto& data = Data();
   auto& manager = GameManager::Instance();
   if (isWin) {
+    if (carving::CookieSkinsController* skins = _cookieSkinsController.Get())
+      skins->AddPercentUnlockCookieSkin();
     data.ChangeCardCounter(-1, true);
+    if (carving::VisualController* visuals = _visualController.Get()) visuals->UpdateCounterUnlockLocation();
     if (carving::LevelController* level = _levelController.Get()) level->WinLevel();
     data.LevelUp();
     manager.SetIsFailedLastLevel(false);

@@ -19,12 +19,14 @@
 #include "game/profile/AchievementNames.h"
 
 namespace hc::carving {
-class CameraController;
+class CardBonusController;
+class CookieSkinsController;
 class InputsController;
 class LevelController;
 class PoolManager;
 class ToolController;
 class UpgradeController;
+class VisualController;
 }  // namespace hc::carving
 
 namespace hc::core {
@@ -49,10 +51,14 @@ class CookieGame : public engine::Component, public IGame {
   engine::Handle<carving::PoolManager> _poolManager;
   engine::Handle<carving::UpgradeController> _upgradeController;
   engine::Handle<carving::ToolController> _toolController;
-  // The zoom and the loss shake reach the camera through the input controller (ResetTool); the
-  // game only holds it for whoever asks.
-  engine::Handle<carving::CameraController> _cameraController;
   engine::Handle<FakeLoadingController> _fakeLoadingController;
+  // Optional: without them the cookie wears its own dough and the level plays on no location.
+  engine::Handle<carving::CookieSkinsController> _cookieSkinsController;
+  engine::Handle<carving::VisualController> _visualController;
+  engine::Handle<carving::CardBonusController> _cardBonusController;
+  std::string _cookieSkinsConfig = "skins/CookieSkinsConfig";
+  std::string _visualsConfig = "locations/VisualsConfig";
+  std::string _cardBonusConfig = "cards/CardBonusConfig";
   std::string _keyTitleWin = "title_win";
   float _fakeTimeValue = 1.5f;
   float _startSliderValue = 0.1f;
@@ -97,7 +103,6 @@ class CookieGame : public engine::Component, public IGame {
   carving::PoolManager* PoolManager() const { return _poolManager.Get(); }
   carving::ToolController* ToolController() const { return _toolController.Get(); }
   carving::UpgradeController* UpgradeController() const { return _upgradeController.Get(); }
-  carving::CameraController* CameraController() const { return _cameraController.Get(); }
   core::FakeLoadingController* GetFakeLoadingController() const { return _fakeLoadingController.Get(); }
 
  private:

@@ -28,7 +28,7 @@ double DoughShare(const Texture& shot) {
   return static_cast<double>(dough) / total;
 }
 
-// Runs the game on `script` from its start and shoots the last frame.
+// Runs the game with `script` (it ends the run) and shoots the last frame.
 std::shared_ptr<Texture> Shoot(const std::string& options, const std::string& name,
                                const std::string& script) {
   const auto dir = hc::testing::MakeTempDir("hc-carving-e2e");
@@ -48,12 +48,12 @@ TEST(CarvingEndToEnd, ASecondOfCarvingBreaksThePlateOpen) {
   // The first loading of a run stands 6 x 1.5 s over the scene while the start interstitial may
   // still load; the shots are taken once it is gone, the second after 1.5 s of carving. The camera
   // zooms in while a finger is down, so the untouched cookie is shot with a finger held on the
-  // table above it as long: both pictures are framed alike.
-  const double loaded = 6 * 1.5 + 1.0;
-  auto whole = Shoot("--scene game_universal", "whole",
-                     "wait " + std::to_string(loaded) + "\ndown 270 900\nwait 1.5\nquit\n");
-  auto carved = Shoot("--scene game_universal --autoplay 1", "carved",
-                      "wait " + std::to_string(loaded + 1.5) + "\nquit\n");
+  // table above it for as long as the carver carves: both pictures are framed alike.
+  const std::string loaded = std::to_string(6 * 1.5 + 1.0);
+  auto whole =
+      Shoot("--scene game_universal", "whole", "wait " + loaded + "\ndown 270 900\nwait 1.5\nquit\n");
+  auto carved =
+      Shoot("--scene game_universal --autoplay 1", "carved", "wait " + loaded + "\nwait 1.5\nquit\n");
   ASSERT_TRUE(whole && carved);
   ASSERT_EQ(carved->Width(), 540);
   ASSERT_EQ(carved->Height(), 960);

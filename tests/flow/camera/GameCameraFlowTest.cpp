@@ -38,21 +38,24 @@ class GameCameraFlow : public hc::testing::EngineTest {
     logs.SetLowest(engine::LogLevel::Warning);
     engine().Scenes().LoadScene("game_universal");
     engine().LoadPendingSceneNow();
-    ASSERT_TRUE(RunUntil([] { return profile::DataManager::IsAwake() && Level(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return profile::DataManager::IsAwake() && Game() && Game()->IsInitial(); }, 5));
     // Past the tutorial: level 1 can be lost.
     profile::DataManager::Instance().SetIdLevel(1);
+    core::GameManager::Instance().SetNeedSkipMenu(false);
     core::GameManager::Instance().LoadMenu();
+    // Through "loading" and the level's own loading screen into play.
     ASSERT_TRUE(RunUntil(
         [] {
           auto* inputs = engine::FindObjectOfType<carving::InputsController>();
-          return Level() && Level()->CurrentIndexLevel() == 1 && inputs && inputs->IsEnableInput();
+          return Level() && Level()->CurrentIndexLevel() == 1 && Game() && Game()->IsInitial() && inputs &&
+                 inputs->IsEnableInput() &&
+                 core::GameManager::Instance().CurrentStateGame() == base::StateGameEnum::Game;
         },
-        15));
+        20));
     cameras = engine::FindObjectOfType<carving::CameraController>();
     ASSERT_NE(cameras, nullptr);
     zoom = cameras->GetDynamicCamera();
     ASSERT_NE(zoom, nullptr);
-    ASSERT_EQ(engine::FindObjectOfType<core::CookieGame>()->CameraController(), cameras);
   }
   template <class F>
   bool RunUntil(F done, double seconds) {
@@ -62,6 +65,7 @@ class GameCameraFlow : public hc::testing::EngineTest {
     }
     return false;
   }
+  static core::CookieGame* Game() { return engine::FindObjectOfType<core::CookieGame>(); }
   static carving::LevelController* Level() {
     auto* level = engine::FindObjectOfType<carving::LevelController>();
     return level && level->CurrentCookieModel() ? level : nullptr;
@@ -96,7 +100,7 @@ TEST_F(GameCameraFlow, CarvingZoomsInWithTheCookieOnScreenAndAWinLeavesTheCamera
       240));
   EXPECT_GT(closest, 0.5f * zoom->ZoomReach()) << "carving brought the camera closer";
   EXPECT_LE(closest, zoom->ZoomReach() + 1e-4f);
-  // Through the celebration and the win screen, up to the frame the level's scene goes away.
+  // Up to the frame the level's scene goes away with its camera.
   const engine::Handle<carving::DynamicCamera> live(zoom);
   RunUntil(
       [&] {
@@ -104,8 +108,8 @@ TEST_F(GameCameraFlow, CarvingZoomsInWithTheCookieOnScreenAndAWinLeavesTheCamera
         shook = shook || live->IsShaking() || live->IsBlocked();
         return false;
       },
-      8);
-  EXPECT_FALSE(live) << "next on the win screen leads on to the next scene";
+      10);
+  EXPECT_FALSE(live) << "the win leads on to the next scene";
   EXPECT_FALSE(shook) << "a win does not shake the camera or send it home";
 }
 
@@ -126,6 +130,7 @@ TEST_F(GameCameraFlow, ALossSendsTheCameraHomeShaking) {
   };
   input->Inject(engine::InputEvent::Down(pointerAt(figure.front())));
   auto* game = engine::FindObjectOfType<core::CookieGame>();
+  ASSERT_NE(game, nullptr);
   size_t next = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
