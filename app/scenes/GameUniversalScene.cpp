@@ -3,6 +3,7 @@
 #include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/screens/GameScreenTemplates.h"
+#include "app/screens/MenuScreenTemplates.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
 #include "app/templates/Celebration.h"
@@ -27,6 +28,7 @@
 #include "game/carving/upgrades/UpgradeController.h"
 #include "game/core/CookieGame.h"
 #include "game/core/FakeLoadingController.h"
+#include "game/services/daily/DailyRewardsController.h"
 #include "game/ui/screens/GUIController.h"
 
 namespace hc::app {
@@ -60,7 +62,8 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   GameObject& world = GameObject::Create("World");
   ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
       {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
-       screens::kScreenTopTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate}));
+       screens::kScreenTopTemplate, screens::kScreenMenuTemplate, screens::kScreenSettingTemplate,
+       screens::kScreenDailyRewardsTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate}));
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();
@@ -105,6 +108,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   game._visualController.Reset(&visuals);
   game._cardBonusController.Reset(&cards);
   game._fakeLoadingController.Reset(&AddFakeLoading(screenController));
+  game._dailyRewardsController.Reset(&controllers.AddComponent<services::DailyRewardsController>());
   game._keyTitleWin = "maingame_win_title";
 }
 

@@ -21,6 +21,7 @@
 #include "game/core/FakeLoadingController.h"
 #include "game/core/FakeLoadingRequest.h"
 #include "game/core/GameManager.h"
+#include "game/core/MainMenuWiring.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/profile/DataManager.h"
 #include "game/services/FirebaseAnalytics.h"
@@ -223,6 +224,7 @@ bool CookieGame::InitialControllers() {
       });
 
   InitialScreens();
+  MainMenuWiring::InitialScreens(*this);
   if (ui::ScreenGame* game = Screen<ui::ScreenGame>())
     game->SetWallpaperInformation(false, nullptr, nullptr,
                                   data.GetCurrentData().PlayerData.LocationData.CountToUnlock);
@@ -239,7 +241,7 @@ void CookieGame::InitialScreens() {
 
   ui::ScreenTop* top = Screen<ui::ScreenTop>();
   if (top) {
-    top->Init({.onShowSettingAction = nullptr,
+    top->Init({.onShowSettingAction = [] { MainMenuWiring::ShowSettings(); },
                .onDestroyPoolAction =
                    [poolHandle](engine::GameObject& object) {
                      if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
@@ -267,9 +269,10 @@ void CookieGame::InitialScreens() {
   if (ui::ScreenGame* game = Screen<ui::ScreenGame>()) {
     game->InitAction({.onBackAction =
                           [this] {
-                            // Back goes to the menu; while the scene has none, it offers to quit
-                            // instead, as the back key does everywhere else.
-                            if (!HasMenu()) {
+                            // Back goes to the menu; while the scene has none, or in the tutorial
+                            // (which has no way home and would only start again), it offers to
+                            // quit instead, as the back key does everywhere else.
+                            if (!HasMenu() || Data().LastLevel() == 0) {
                               if (ui::GUIController* screens = ui::GUIController::Current())
                                 screens->ShowScreen<ui::ScreenMessageExit>();
                               return;
@@ -323,9 +326,12 @@ void CookieGame::OnEndLoading() {
     Play();
   } else {
     _opening = _cardBonusDue ? Opening::CardBonus : Opening::Menu;
-    // Neither the card bonus nor the menu is in this scene yet, and nothing else could start
-    // the level: play.
-    if (!HasMenu()) Play();
+    // The card bonus screen is not in this scene yet: the menu opens the visit. Without a menu
+    // nothing else could start the level: play.
+    if (HasMenu())
+      MainMenuWiring::ShowMenu(*this);
+    else
+      Play();
   }
   ShowScreen(Screen<ui::ScreenTop>());
 }
@@ -334,6 +340,7 @@ void CookieGame::Play() {
   if (_isLeaving || _isPlaying) return;
   _isPlaying = true;
   GameManager::Instance().SetStateGame(base::StateGameEnum::Game);
+  MainMenuWiring::HideMenu();
   ui::ScreenGame* game = Screen<ui::ScreenGame>();
   ShowScreen(game);
   if (carving::InputsController* inputs = _inputsController.Get()) inputs->Init(false);
@@ -485,8 +492,8 @@ void CookieGame::OnLoadCreateMode() {
 }
 
 bool CookieGame::HasMenu() const {
-  // The main menu comes with its own screen; until a scene holds one, every visit plays at once.
-  return false;
+  // Without a menu screen every visit plays at once.
+  return MainMenuWiring::HasMenu();
 }
 
 void CookieGame::Leave() {

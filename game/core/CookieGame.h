@@ -29,6 +29,10 @@ class UpgradeController;
 class VisualController;
 }  // namespace hc::carving
 
+namespace hc::services {
+class DailyRewardsController;
+}
+
 namespace hc::core {
 
 class FakeLoadingController;
@@ -59,6 +63,9 @@ class CookieGame : public engine::Component, public IGame {
   std::string _cookieSkinsConfig = "skins/CookieSkinsConfig";
   std::string _visualsConfig = "locations/VisualsConfig";
   std::string _cardBonusConfig = "cards/CardBonusConfig";
+  // The menu's daily rewards (MainMenuWiring gives them their calendar).
+  engine::Handle<services::DailyRewardsController> _dailyRewardsController;
+  std::string _dailyRewardsConfig = "daily/DailyRewardsConfig";
   std::string _keyTitleWin = "title_win";
   float _fakeTimeValue = 1.5f;
   float _startSliderValue = 0.1f;

@@ -28,5 +28,7 @@ struct ArtSheet {
 void PaintScreenArt(ArtSheet& out);
 // The level screens' art: round buttons and their icons, the multiplier strip, the win star.
 void PaintGameScreenArt(ArtSheet& out);
+// The menu's art: door discs and icons, counters, switches, calendar cards, shop cells and tabs.
+void PaintMenuArt(ArtSheet& out);
 
 }  // namespace hc::tools

@@ -107,7 +107,15 @@ class MainGameFlow : public EngineTest {
   }
   void WaitForTheNextVisit() {
     ASSERT_TRUE(RunUntil([this] { return Active() == "loading"; }, 5)) << "no reload";
-    ASSERT_TRUE(RunUntil([this] { return Active() == "game_universal" && Playing(); }, 15)) << "no play";
+        // A visit that opens with the menu goes on as a player would: past the daily reward, play.
+    ASSERT_TRUE(RunUntil(
+        [this] {
+          if (Active() == "game_universal" && !Playing())
+            TryClick("ScreenDailyRewards", "claimButton") || TryClick("ScreenMenu", "playButton");
+          return Active() == "game_universal" && Playing();
+        },
+        15))
+        << "no play";
   }
 
   // Breaks plate pieces (or figure pieces) as the needle would, until the level has ended.
