@@ -22,6 +22,7 @@
 #include "game/core/GameManager.h"
 #include "game/profile/DataManager.h"
 #include "game/services/FirebaseAnalytics.h"
+#include "game/ui/BackKeyGate.h"
 #include "game/util/Invoker.h"
 
 namespace hc::app {
@@ -76,8 +77,8 @@ void MainModeDriver::StartGame() {
 
 void MainModeDriver::Update() {
   // Until the menu and its quit popup exist, the back key leaves the game; the profile is saved
-  // on the way out.
-  if (engine::Input::BackKeyDown()) engine::Application::Quit();
+  // on the way out. An ad on screen takes the key for itself.
+  if (engine::Input::BackKeyDown() && !ui::BackKeyGate::IsClaimed()) engine::Application::Quit();
 }
 
 void MainModeDriver::FlyCoin(const glm::vec2& screen) {
