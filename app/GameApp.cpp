@@ -5,7 +5,9 @@
 
 #include "app/ContentCheck.h"
 #include "app/autoplay/AutoCarver.h"
+#include "app/autoplay/EconomyReport.h"
 #include "app/scenes/SceneList.h"
+#include "app/screens/ScreenTemplates.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/ToolTemplates.h"
@@ -13,6 +15,7 @@
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileSystem.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Vibration.h"
@@ -30,14 +33,18 @@
 #include "game/ads/XdgUrlOpener.h"
 #include "game/ads/offline/OfflineAdNetwork.h"
 #include "game/services/LocalGamesServiceBackend.h"
+#include "game/ui/screens/ScreenScript.h"
 
 namespace hc::app {
 
 // Engine systems in frame order of their hooks: input first, drawing last.
 void AddEngineSystems(hc::engine::Engine& engine, const hc::engine::LaunchOptions& options) {
+  // The recorder counts frames from the very first one, as the script it writes will.
+  if (!options.record.empty()) engine.AddSystem<hc::engine::InputRecorder>(options.record);
   // The script goes first so what it injects is latched by the input system in the same frame.
   if (!options.script.empty()) engine.AddSystem<hc::engine::InputScript>().LoadFile(options.script);
   if (options.autoplay >= 0) engine.AddSystem<AutoCarver>(options.autoplay);  // feeds input like a player
+  if (!options.report.empty()) engine.AddSystem<EconomyReport>(options.report);
   engine.AddSystem<hc::engine::InputSystem>();
   engine.AddSystem<hc::engine::Vibration>();
   engine.AddSystem<hc::engine::PhysicsSystem>();
@@ -45,6 +52,7 @@ void AddEngineSystems(hc::engine::Engine& engine, const hc::engine::LaunchOption
   engine.AddSystem<hc::engine::SoundSystem>(hc::engine::MakeSoundBackend(options.headless));
   engine.AddSystem<hc::engine::RenderSystem>(options.headless);
   engine.AddSystem<hc::engine::UiSystem>();
+  hc::ui::ScreenScript::Register();  // wait-screen, click Screen/button
 }
 
 namespace {
@@ -61,6 +69,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterCookieTemplates();
   RegisterEffectTemplates();
   RegisterToolTemplates();
+  screens::RegisterScreenTemplates();
   hc::ads::AdsTemplates::Register();
 }
 

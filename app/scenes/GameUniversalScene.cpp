@@ -3,6 +3,7 @@
 #include "app/scenes/CarvingHud.h"
 #include "app/scenes/MainModeDriver.h"
 #include "app/scenes/SpineScenes.h"
+#include "app/screens/ScreenTemplates.h"
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
@@ -42,6 +43,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   GameObject& world = GameObject::Create("World");
   auto& hud = GameObject::Create("Hud").AddComponent<CarvingHud>();
   hud.Build();
+  screens::AddScreenController({screens::kQuitPopupTemplate, screens::kToastTemplate});
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();

@@ -5,11 +5,9 @@
 #include "app/scenes/CarvingHud.h"
 #include "app/templates/EffectTemplates.h"
 #include "engine/audio/SoundSystem.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
 #include "engine/tween/Tweens.h"
@@ -22,7 +20,6 @@
 #include "game/core/GameManager.h"
 #include "game/profile/DataManager.h"
 #include "game/services/FirebaseAnalytics.h"
-#include "game/ui/BackKeyGate.h"
 #include "game/util/Invoker.h"
 
 namespace hc::app {
@@ -73,12 +70,6 @@ void MainModeDriver::StartGame() {
     services::FirebaseAnalytics::Instance().SendLogStartLevel(profile::DataManager::Instance().LastLevel() +
                                                               1);
   inputs->Init(false);
-}
-
-void MainModeDriver::Update() {
-  // Until the menu and its quit popup exist, the back key leaves the game; the profile is saved
-  // on the way out. An ad on screen takes the key for itself.
-  if (engine::Input::BackKeyDown() && !ui::BackKeyGate::IsClaimed()) engine::Application::Quit();
 }
 
 void MainModeDriver::FlyCoin(const glm::vec2& screen) {

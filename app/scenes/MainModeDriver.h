@@ -27,7 +27,6 @@ class CarvingHud;
 class MainModeDriver : public engine::Component, public core::IGame {
  public:
   void StartGame() override;
-  void Update() override;
 
   carving::PoolManager* pool = nullptr;
   carving::InputsController* inputs = nullptr;

@@ -7,11 +7,15 @@
 
 namespace hc::engine {
 
-std::string UnqualifiedTypeName(const std::type_info& type) {
+std::string QualifiedTypeName(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  return status == 0 && demangled ? demangled.get() : type.name();
+}
+
+std::string UnqualifiedTypeName(const std::type_info& type) {
+  std::string name = QualifiedTypeName(type);
   // Drop namespaces but keep template arguments intact.
   const size_t templateStart = name.find('<');
   const size_t lastScope = name.rfind("::", templateStart);

@@ -71,11 +71,16 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions& out) {
   app.add_option("--frames", out.frames, "Run this many frames, then quit")->check(WholeIn(0, kMaxFrames));
   app.add_option("--script", out.script, "Input script: pointer, keys, buttons, waits, screenshots")
       ->check(CLI::ExistingFile);
+  app.add_option("--record", out.record, "Write this session's input to a script file that --script replays")
+      ->check(kNotEmpty);
   app.add_option("--screenshot", out.screenshot, "Write the last drawn frame to this PNG file")
       ->check(kNotEmpty);
   app.add_option("--scene", out.scene, "Start at this registered scene")->check(kNotEmpty);
   app.add_option("--autoplay", out.autoplay, "Play this many main-mode levels by itself, then quit")
       ->check(WholeIn(0, kMaxAutoplayLevels));
+  app.add_option("--report", out.report,
+                 "Write what each level paid to economy.csv and economy.png in this folder")
+      ->check(kNotEmpty);
   app.add_option("--frame-stats", out.frameStats, "Write each frame's CPU milliseconds to this file")
       ->check(kNotEmpty);
   app.add_option("--games-service", out.gamesService, "Games service sign-in: on (default) or off")

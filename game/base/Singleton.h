@@ -68,6 +68,10 @@ class Singleton : public engine::Component {
     if (T* live = _slot.Get()) engine::GameObject::Destroy(&live->GetGameObject());
   }
 
+ protected:
+  // For types of which each scene has its own: the newest replaces any earlier instance.
+  static void BecomeInstance(T& instance) { _slot.Reset(&instance); }
+
  private:
   static std::string PrefabName() {
     if constexpr (requires { T::kPrefabName; })
