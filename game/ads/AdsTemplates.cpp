@@ -32,16 +32,16 @@ engine::GameObject& BuildPopup(engine::Transform* parent) {
   engine::Image& dim = UiFactory::CreateImage("Dim", root.GetTransform(), nullptr, {0.05f, 0.03f, 0.02f, 0.7f});
   UiFactory::Rect(dim).Stretch();
   engine::Image& base = UiFactory::CreatePlacedImage("PopupBase", root.GetTransform(), engine::SpriteLibrary::Get("panel"),
-                                                     {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 560.0f});
+                                                     {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 600.0f});
   engine::Transform& b = base.GetTransform();
   engine::Image& coin = UiFactory::CreatePlacedImage("Coin", b, engine::SpriteLibrary::Get("coin"), {0.5f, 1.0f},
-                                                     {0.0f, -90.0f}, {110.0f, 110.0f});
+                                                     {0.0f, -40.0f}, {110.0f, 110.0f});
   coin.SetRaycastTarget(false);
-  engine::Text& title = AdUi::Label("Title", b, {0.5f, 1.0f}, {0.0f, -200.0f}, {540.0f, 70.0f}, "", 50, AdUi::kBrown);
-  engine::Text& content = AdUi::Label("Content", b, {0.5f, 1.0f}, {0.0f, -285.0f}, {520.0f, 90.0f}, "", 34, AdUi::kBrown);
+  engine::Text& title = AdUi::Label("Title", b, {0.5f, 1.0f}, {0.0f, -165.0f}, {540.0f, 70.0f}, "", 50, AdUi::kBrown);
+  engine::Text& content = AdUi::Label("Content", b, {0.5f, 1.0f}, {0.0f, -245.0f}, {520.0f, 90.0f}, "", 34, AdUi::kBrown);
   engine::Text& counter =
-      AdUi::Label("Counter", b, {0.5f, 0.0f}, {0.0f, 180.0f}, {520.0f, 56.0f}, "", 40, {0.86f, 0.45f, 0.10f, 1.0f});
-  engine::Button& cancel = AdUi::PillButton("CancelButton", b, {0.5f, 0.0f}, {0.0f, 80.0f}, {360.0f, 100.0f}, "", 40,
+      AdUi::Label("Counter", b, {0.5f, 0.0f}, {0.0f, 190.0f}, {520.0f, 56.0f}, "", 40, {0.86f, 0.45f, 0.10f, 1.0f});
+  engine::Button& cancel = AdUi::PillButton("CancelButton", b, {0.5f, 0.0f}, {0.0f, 60.0f}, {360.0f, 100.0f}, "", 40,
                                             {0.62f, 0.55f, 0.50f, 1.0f});
   auto& popup = root.AddComponent<RewardedInterAdPopup>();
   popup._titleText.Reset(&title);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "game/localization/ZLocalizationManager.h"
+#include "game/ui/screens/ToastMessage.h"
 
 namespace hc::ads {
 
@@ -20,7 +20,7 @@ void AdsToast::ShowText(const std::string& text) {
   if (_show)
     _show(text);
   else
-    engine::Log::Info("Toast: " + text);
+    ui::ToastMessage::ShowCustom(text);
 }
 
 }  // namespace hc::ads

@@ -1,6 +1,6 @@
 #pragma once
-// The short message the adapters show when a rewarded video fails or is skipped. The game's toast
-// panel is plugged in at start-up; until then, and in runs without one, the text goes to the log.
+// The short message the adapters show when a rewarded video fails or is skipped: the game's toast
+// unless another one is set (tests listen here).
 #include <functional>
 #include <string>
 
@@ -10,7 +10,7 @@ class AdsToast {
  public:
   using Show = std::function<void(const std::string& text)>;
 
-  // Null goes back to the log.
+  // Null goes back to the game's toast.
   static void Set(Show show);
   // Shows the localised text of `key`; nothing for an empty key.
   static void ShowKey(const std::string& key);

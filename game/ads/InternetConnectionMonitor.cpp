@@ -46,8 +46,8 @@ bool InternetConnectionMonitor::IsReachable() {
 }
 
 void InternetConnectionMonitor::ForceConnectionCheck(std::function<void(ConnectionState)> result) {
-  if (!_config.useInternetConnectionMonitoring) {
-    DebugLog("MONITORING OFF, STATE: CONNECTED");
+  if (_config.pingAddress.empty()) {
+    DebugLog("NO PING ADDRESS, STATE: CONNECTED");
     if (result) result(ConnectionState::Connected);
     SetState(ConnectionState::Connected);
     return;

@@ -4,7 +4,7 @@
 // maxTryCount tries of pingWaitingTime each; the first answered ping means connected. With
 // monitoring switched on it checks again every checkGlobalCooldown seconds; a forced check (the
 // retry button of a connecting popup) reports after every try. Observers hear each change to
-// connected. With monitoring switched off (the desktop's offline network needs no internet) nothing
+// connected. Without a ping address (the desktop's: its offline network needs no internet) nothing
 // is ever sent: a forced check answers connected at once and the network's own loads tell the rest.
 //
 // The reachability service is the TCP one unless another was set before first use (tests).

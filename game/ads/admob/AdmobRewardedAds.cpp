@@ -75,8 +75,10 @@ void AdmobRewardedAds::ShowRewardedVideo(RewardedVideoCallbacks callbacks) {
   }
   _shown = true;
   _wasCurrentVideoRewarded = false;
-  _video->Show([this, alive = std::weak_ptr<bool>(_alive)] {
-    if (!alive.expired()) _wasCurrentVideoRewarded = true;
+  // Only this showing's reward counts: a late one from a video already closed pays nothing.
+  const int showing = ++_showing;
+  _video->Show([this, alive = std::weak_ptr<bool>(_alive), showing] {
+    if (!alive.expired() && showing == _showing && _shown) _wasCurrentVideoRewarded = true;
   });
 }
 

@@ -56,6 +56,7 @@ class AdmobRewardedAds : public IInternetConnectionObserver {
   bool _shown = false;  // the held video went up; it can't be shown again
   RewardedRequest _request;
   bool _wasCurrentVideoRewarded = false;
+  int _showing = 0;
   engine::RoutineHandle _delayedReload;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -64,9 +64,9 @@ void BannerStripView::Build(int creative) {
   body.SetAlignment(engine::TextAnchor::MiddleLeft);
   body.SetHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
   engine::Button& action = AdUi::PillButton(kActionButton, c, {1.0f, 0.5f}, {-86.0f, 0.0f}, {150.0f, 70.0f},
-                                            HouseAds::Localized("ads_cta"), 28, {1.0f, 0.80f, 0.25f, 1.0f});
+                                            HouseAds::Localized("ads_cta"), 28, {0.40f, 0.74f, 0.30f, 1.0f});
   action.onClick.AddListener([] { engine::Log::Info("ADS: house banner clicked"); });
-  AdUi::Badge(c, {1.0f, 1.0f}, {-176.0f, -8.0f}, 28.0f);
+  AdUi::Badge(c, {0.0f, 1.0f}, {6.0f, -4.0f}, 26.0f);
 }
 
 void BannerStripView::LateUpdate() {

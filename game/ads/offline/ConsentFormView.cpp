@@ -33,18 +33,18 @@ void ConsentFormView::Build() {
   engine::Image& backdrop = UiFactory::CreateImage("Backdrop", root, nullptr, {0.05f, 0.03f, 0.02f, 0.8f});
   UiFactory::Rect(backdrop).Stretch();
   engine::Image& card = UiFactory::CreatePlacedImage("Card", root, engine::SpriteLibrary::Get("panel"), {0.5f, 0.5f},
-                                                     {0.0f, 0.0f}, {620.0f, 820.0f});
+                                                     {0.0f, 0.0f}, {620.0f, 860.0f});
   engine::Transform& c = card.GetTransform();
   engine::Image& shield = UiFactory::CreatePlacedImage("Shield", c, engine::SpriteLibrary::Get("circle"),
-                                                       {0.5f, 1.0f}, {0.0f, -110.0f}, {120.0f, 120.0f},
+                                                       {0.5f, 1.0f}, {0.0f, -50.0f}, {120.0f, 120.0f},
                                                        {0.98f, 0.72f, 0.20f, 1.0f});
   shield.SetRaycastTarget(false);
   UiFactory::CreatePlacedImage("Check", shield.GetTransform(), engine::SpriteLibrary::Get("check"), {0.5f, 0.5f},
                                {0.0f, 0.0f}, {70.0f, 70.0f}, AdUi::kWhite)
       .SetRaycastTarget(false);
-  AdUi::Label("Title", c, {0.5f, 1.0f}, {0.0f, -230.0f}, {540.0f, 76.0f},
+  AdUi::Label("Title", c, {0.5f, 1.0f}, {0.0f, -190.0f}, {540.0f, 76.0f},
               "<b>" + HouseAds::Localized("ads_consent_title") + "</b>", 52, AdUi::kBrown);
-  engine::Text& body = AdUi::Label("Body", c, {0.5f, 1.0f}, {0.0f, -390.0f}, {540.0f, 230.0f},
+  engine::Text& body = AdUi::Label("Body", c, {0.5f, 1.0f}, {0.0f, -280.0f}, {540.0f, 230.0f},
                                    HouseAds::Localized("ads_consent_body"), 34, AdUi::kBrown);
   body.SetLineSpacing(1.1f);
   engine::Handle<ConsentFormView> self(this);

@@ -47,29 +47,30 @@ void FullScreenAdView::Build() {
   UiFactory::Rect(backdrop).Stretch();
 
   engine::Image& card = UiFactory::CreatePlacedImage("Card", root, engine::SpriteLibrary::Get("panel"), {0.5f, 0.5f},
-                                                     {0.0f, 0.0f}, {640.0f, 1060.0f});
+                                                     {0.0f, 0.0f}, {640.0f, 940.0f});
   engine::Transform& c = card.GetTransform();
 
-  engine::Image& header = UiFactory::CreatePlacedImage("Accent", c, engine::SpriteLibrary::Get("panel_dark"),
-                                                       {0.5f, 1.0f}, {0.0f, -18.0f}, {604.0f, 396.0f}, ad.accent);
+  engine::Image& header = UiFactory::CreatePlacedImage("Accent", c, engine::SpriteLibrary::Get("button"),
+                                                       {0.5f, 1.0f}, {0.0f, -18.0f}, {604.0f, 400.0f}, ad.accent);
+  header.SetBorderScale(0.5f);
   UiFactory::Rect(header).SetPivot({0.5f, 1.0f});
   header.SetRaycastTarget(false);
   engine::Image& picture = UiFactory::CreatePlacedImage("Picture", header.GetTransform(), HouseAds::Picture(ad),
-                                                        {0.5f, 0.5f}, {0.0f, 0.0f}, {584.0f, 365.0f});
+                                                        {0.5f, 0.5f}, {0.0f, 3.0f}, {580.0f, 362.0f});
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
   AdUi::Badge(c, {0.0f, 1.0f}, {36.0f, -36.0f}, 46.0f);
 
-  AdUi::Label("Title", c, {0.5f, 1.0f}, {0.0f, -470.0f}, {570.0f, 84.0f},
+  AdUi::Label("Title", c, {0.5f, 1.0f}, {0.0f, -440.0f}, {570.0f, 80.0f},
               "<b>" + HouseAds::Localized(ad.titleKey) + "</b>", 56, AdUi::Darker(ad.accent, 0.25f));
-  engine::Text& body = AdUi::Label("Body", c, {0.5f, 1.0f}, {0.0f, -580.0f}, {560.0f, 130.0f},
+  engine::Text& body = AdUi::Label("Body", c, {0.5f, 1.0f}, {0.0f, -526.0f}, {560.0f, 110.0f},
                                    HouseAds::Localized(ad.bodyKey), 38, AdUi::kBrown);
   body.SetLineSpacing(1.1f);
 
   engine::Handle<FullScreenAdView> self(this);
   if (IsRewarded()) {
     engine::Image& track = UiFactory::CreatePlacedImage("Track", c, engine::SpriteLibrary::Get("bar_back"),
-                                                        {0.5f, 0.0f}, {0.0f, 300.0f}, {520.0f, 40.0f});
+                                                        {0.5f, 0.0f}, {0.0f, 250.0f}, {520.0f, 40.0f});
     track.SetRaycastTarget(false);
     engine::Image& fill = UiFactory::CreateImage("Fill", track.GetTransform(), engine::SpriteLibrary::Get("bar_fill"),
                                                  ad.accent);
@@ -79,8 +80,11 @@ void FullScreenAdView::Build() {
     fill.SetFillAmount(0.0f);
     fill.SetRaycastTarget(false);
     _progress.Reset(&fill);
-    _countdown.Reset(&AdUi::Label("Countdown", c, {0.5f, 0.0f}, {0.0f, 230.0f}, {560.0f, 64.0f}, "", 40, AdUi::kBrown));
-    engine::Button& next = AdUi::PillButton(kContinueButton, c, {0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 120.0f},
+    _countdown.Reset(&AdUi::Label("Countdown", c, {0.5f, 0.0f}, {0.0f, 184.0f}, {560.0f, 60.0f}, "", 40, AdUi::kBrown));
+    engine::Text& hint = AdUi::Label("Hint", c, {0.5f, 0.0f}, {0.0f, 64.0f}, {540.0f, 100.0f},
+                                     HouseAds::Localized("video_skipped"), 30, {0.55f, 0.42f, 0.32f, 1.0f});
+    _hint.Reset(&hint);
+    engine::Button& next = AdUi::PillButton(kContinueButton, c, {0.5f, 0.0f}, {0.0f, 52.0f}, {440.0f, 120.0f},
                                             HouseAds::Localized("ads_continue"), 46, {0.40f, 0.74f, 0.30f, 1.0f});
     next.onClick.AddListener([self] {
       if (FullScreenAdView* view = self.Get()) view->Close();
@@ -88,7 +92,7 @@ void FullScreenAdView::Build() {
     next.GetGameObject().SetActive(false);
     _continue.Reset(&next);
   } else {
-    engine::Button& action = AdUi::PillButton(kActionButton, c, {0.5f, 0.0f}, {0.0f, 130.0f}, {440.0f, 120.0f},
+    engine::Button& action = AdUi::PillButton(kActionButton, c, {0.5f, 0.0f}, {0.0f, 90.0f}, {440.0f, 120.0f},
                                               HouseAds::Localized("ads_cta"), 46, ad.accent);
     action.onClick.AddListener([] { engine::Log::Info("ADS: house ad clicked"); });
   }
@@ -121,6 +125,7 @@ void FullScreenAdView::Update() {
 void FullScreenAdView::Earn() {
   _earned = true;
   if (engine::Button* next = _continue.Get()) next->GetGameObject().SetActive(true);
+  if (engine::Text* hint = _hint.Get()) hint->GetGameObject().SetActive(false);
   if (_events.earned) _events.earned();
 }
 

@@ -67,6 +67,7 @@ class FullScreenAdView : public engine::Component {
   engine::Handle<engine::Text> _closeLabel;
   engine::Handle<engine::Button> _continue;
   engine::Handle<engine::Text> _countdown;
+  engine::Handle<engine::Text> _hint;
   engine::Handle<engine::Image> _progress;
 };
 
