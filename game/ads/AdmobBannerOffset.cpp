@@ -18,8 +18,8 @@ void AdmobBannerOffset::Start() {
   _canvasRectTransform.Reset(GetGameObject().GetComponent<engine::RectTransform>());
   AdsStaticData::AddDisableAdsListener(this);
   _listening = true;
-  if (AdsService::IsAwake()) {
-    AdsService& service = AdsService::Instance();
+  if (AdsService* live = AdsService::Current()) {
+    AdsService& service = *live;
     _adsService.Reset(&service);
     engine::Handle<AdmobBannerOffset> self(this);
     _heightSubscription = service.OnSetAdBannerHeight().Connect([self](float height) {

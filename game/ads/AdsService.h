@@ -38,6 +38,9 @@ class AdsService : public base::Singleton<AdsService>, public IAdsServiceHost, p
  public:
   static constexpr float kDefaultTestBannerSize = 100.0f;
 
+  // The live service, or null; unlike Instance() it never makes one.
+  static AdsService* Current() { return _live.Get(); }
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -64,16 +64,17 @@ bool OfflineAdsCanvas::RunScriptLine(const std::vector<std::string>& args) {
     form->Answer(args[1] == "accept");
     return true;
   }
-  if (!AdsService::IsAwake()) {
-    engine::Log::Error("ad: no advertising service in this scene");
+  AdsService* service = AdsService::Current();
+  if (!service) {
+    engine::Log::Error("ad: no advertising service in this run");
     return false;
   }
   if (verb == "rewarded" && args.size() == 1) {
-    AdsService::Instance().ShowRewardedVideo(ScriptedCallbacks());
+    service->ShowRewardedVideo(ScriptedCallbacks());
     return true;
   }
   if (verb == "interstitial" && (args.size() == 1 || (args.size() == 2 && args[1] == "start"))) {
-    AdsService::Instance().ShowInterstitial(args.size() == 2 ? InterstitialType::InterstitialStart
+    service->ShowInterstitial(args.size() == 2 ? InterstitialType::InterstitialStart
                                                              : InterstitialType::Interstitial);
     return true;
   }
