@@ -11,6 +11,8 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/ads/offline/OfflineAdNetwork.h"
+#include "game/ads/offline/OfflineAdsConfig.h"
 #include "game/carving/level/CookieBlueprint.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/tools/ToolInformationConfig.h"
@@ -156,6 +158,11 @@ Problem CheckBootstrapperConfig() {
                [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
 }
 
+Problem CheckOfflineAds() {
+  const std::string name = ads::offline::OfflineAdNetwork::kConfigAsset;
+  return Check(name, ".json", [&] { return ads::offline::OfflineAdNetwork::LoadConfig().has_value(); });
+}
+
 }  // namespace
 
 std::optional<std::string> ContentCheck::Run() {
@@ -175,6 +182,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckUpgrades();
   if (!problem) problem = CheckRuntimeConfig();
   if (!problem) problem = CheckBootstrapperConfig();
+  if (!problem) problem = CheckOfflineAds();
   engine::Log::SetEcho(echo);
   return problem;
 }
