@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/core/IGame.h"
 #include "game/profile/AchievementNames.h"
 
@@ -103,6 +104,7 @@ class CookieGame : public engine::Component, public IGame {
   // Back through "loading" to whatever the profile plays next; once per visit.
   void Leave();
   bool HasMenu() const;
+  engine::Routine RetryImmersiveAdsMainScreen();
   void HideAllImmersiveAds();
   void Statistic(profile::AchievementNames name);
 
@@ -112,6 +114,7 @@ class CookieGame : public engine::Component, public IGame {
   bool _isLeaving = false;
   bool _cardBonusDue = false;
   Opening _opening = Opening::None;
+  engine::RoutineHandle _waitImmersiveCoroutine;
 };
 
 }  // namespace hc::core
