@@ -21,6 +21,7 @@
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/localization/ZTextSource.h"
+#include "game/services/AchievementConfig.h"
 
 namespace hc::app {
 namespace {
@@ -163,6 +164,20 @@ Problem CheckOfflineAds() {
   return Check(name, ".json", [&] { return ads::offline::OfflineAdNetwork::LoadConfig().has_value(); });
 }
 
+Problem CheckAchievements() {
+  const std::string name = services::AchievementConfig::kResource;
+  std::optional<services::AchievementConfig> config;
+  if (Problem p = Check(name, ".json", [&] {
+        return (config = engine::Resources::Load<services::AchievementConfig>(name)).has_value();
+      }))
+    return p;
+  for (const services::AchievementInfo& info : config->Achievements)
+    if (!info.iconSprite.empty() && !engine::Resources::Exists(info.iconSprite, ".png"))
+      return engine::Resources::PathOf(name).string() + ": " + std::string(services::ToString(info.Id)) +
+             " has no icon " + engine::Resources::PathOf(info.iconSprite, ".png").string();
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ContentCheck::Run() {
@@ -183,6 +198,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckRuntimeConfig();
   if (!problem) problem = CheckBootstrapperConfig();
   if (!problem) problem = CheckOfflineAds();
+  if (!problem) problem = CheckAchievements();
   engine::Log::SetEcho(echo);
   return problem;
 }

@@ -4,6 +4,7 @@
 #include "app/scenes/SpineScenes.h"
 #include "app/screens/GameScreenTemplates.h"
 #include "app/screens/ScreenTemplates.h"
+#include "app/screens/ServiceScreens.h"
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
@@ -49,9 +50,9 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   BuildTable(nullptr);
 
   GameObject& world = GameObject::Create("World");
-  ui::GUIController& screenController = screens::AddScreenController(
+  ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
       {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
-       screens::kScreenTopTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate});
+       screens::kScreenTopTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate}));
   // The banner takes the bottom of the screen; a strip behind it (the play screen lays itself out
   // above it).
   Image& bannerBack =

@@ -26,6 +26,7 @@
 #include "game/core/GameManager.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/profile/DataManager.h"
+#include "game/services/AchievementsController.h"
 #include "game/services/FirebaseAnalytics.h"
 #include "game/ui/game/ScreenFail.h"
 #include "game/ui/game/ScreenGame.h"
@@ -38,8 +39,6 @@
 
 namespace hc::core {
 namespace {
-
-using profile::AchievementNames;
 
 profile::DataManager& Data() {
   return profile::DataManager::Instance();
@@ -382,21 +381,8 @@ void CookieGame::EndGame(bool isWin) {
 void CookieGame::CheckAchievementsWinGame() {
   auto& manager = GameManager::Instance();
   manager.SetCountCompleteLevel(manager.CountCompleteLevel() + 1);
-  const int level = Data().LastLevel();
-  if (level < 1) return;
-  Statistic(AchievementNames::CompleteCookie1);
-  if (level < 5) return;
-  Statistic(AchievementNames::CompleteCookie5);
-  if (level < 10) return;
-  Statistic(AchievementNames::CompleteCookie10);
-  if (level < 30) return;
-  Statistic(AchievementNames::CompleteCookie30);
-  if (level < 41) return;
-  Statistic(AchievementNames::CompleteCookieAll);
-}
-
-void CookieGame::Statistic(AchievementNames name) {
-  if (OnIncrementStatisticAction) OnIncrementStatisticAction(name, 1);
+  // From one to five statistics by the level just passed (1, 5, 10, 30, all 41).
+  services::AchievementsController::Instance().CountCompletedLevel(Data().LastLevel());
 }
 
 void CookieGame::ShowUnlockLocation() {

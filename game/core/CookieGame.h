@@ -17,7 +17,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/IGame.h"
-#include "game/profile/AchievementNames.h"
 
 namespace hc::carving {
 class InputsController;
@@ -56,9 +55,6 @@ class CookieGame : public engine::Component, public IGame {
   float _fakeTimeStopValue = 1.4f;
   // Sound of a broken tutorial figure, with the red flash.
   std::string _failTutorAudioClip = "lose";
-  // Counts an achievement statistic up. The achievements controller takes this over once it
-  // keeps statistics; until then the scene gives it.
-  std::function<void(profile::AchievementNames, int)> OnIncrementStatisticAction;
 
   void StartGame() override;
 
@@ -106,7 +102,6 @@ class CookieGame : public engine::Component, public IGame {
   bool HasMenu() const;
   engine::Routine RetryImmersiveAdsMainScreen();
   void HideAllImmersiveAds();
-  void Statistic(profile::AchievementNames name);
 
   bool _isEndGame = false;
   bool _isInitial = false;
