@@ -14,6 +14,8 @@
 #include "game/carving/level/CookieBlueprint.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/tools/ToolInformationConfig.h"
+#include "game/carving/upgrades/UpgradeConfig.h"
+#include "game/core/BootstrapperConfig.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/localization/ZTextSource.h"
@@ -134,11 +136,24 @@ Problem CheckTools() {
   return std::nullopt;
 }
 
+Problem CheckUpgrades() {
+  const std::string name = "upgrades/UpgradeConfig";
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<carving::UpgradeConfig>(name).has_value(); });
+}
+
 Problem CheckRuntimeConfig() {
   const std::string name = "RuntimeConsoleConfig";
   if (!engine::Resources::Exists(name)) return std::nullopt;  // optional: the defaults apply
   return Check(name, ".json",
                [&] { return engine::Resources::Load<core::RuntimeConsoleConfig>(name).has_value(); });
+}
+
+// Required: without it the boot scene could not go on to the game.
+Problem CheckBootstrapperConfig() {
+  const std::string name = core::BootstrapperConfig::kAssetName;
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
 }
 
 }  // namespace
@@ -157,7 +172,9 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckLevels(cookies);
   if (!problem) problem = CheckCookieFolder(cookies);
   if (!problem) problem = CheckTools();
+  if (!problem) problem = CheckUpgrades();
   if (!problem) problem = CheckRuntimeConfig();
+  if (!problem) problem = CheckBootstrapperConfig();
   engine::Log::SetEcho(echo);
   return problem;
 }

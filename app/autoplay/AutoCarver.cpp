@@ -13,13 +13,19 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "game/carving/CookieModel.h"
 #include "game/carving/CookiePart.h"
 #include "game/carving/level/LevelController.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/profile/DataManager.h"
+#include "game/ui/screens/GUIController.h"
+#include "game/ui/screens/GUIScreen.h"
 
 namespace hc::app {
 namespace {
@@ -31,6 +37,45 @@ float SegmentDistance(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
   return glm::length(p - (a + ab * t));
 }
 }  // namespace
+
+bool AutoCarver::PressScreenButton(const std::string& screenName, const std::string& field) {
+  ui::GUIController* screens = ui::GUIController::Current();
+  ui::GUIScreen* screen = screens ? screens->FoundScreenByName(screenName) : nullptr;
+  if (!screen || !screen->IsShowed() || !screen->GetGameObject().ActiveInHierarchy() ||
+      screen->IsEffectRunning())
+    return false;
+  for (const ui::ScreenButton& entry : screen->Buttons()) {
+    if (entry.name != field || !entry.button) continue;
+    hc::engine::Button& button = *entry.button;
+    // As a player sees it: on screen, switched on, and faded in all the way.
+    if (!button.GetGameObject().ActiveInHierarchy() || !button.IsInteractable() ||
+        hc::engine::CanvasGroup::EffectOn(button.GetGameObject()).alpha < 0.99f)
+      return false;
+    hc::engine::EventSystem* events = hc::engine::EventSystem::Current();
+    if (!events || !events->ClickObject(button.GetGameObject(), hc::engine::Application::ScreenWidth(),
+                                        hc::engine::Application::ScreenHeight()))
+      return false;
+    // The press went to the button, not through the pointer: a recording keeps it as its click
+    // line, or its replay would wait at this screen for ever.
+    if (auto* recorder = hc::engine::InputRecorder::Current())
+      recorder->Note("click " + screenName + "/" + field);
+    return true;
+  }
+  return false;
+}
+
+bool AutoCarver::PressRewardButton() {
+  // The screens between levels, the way a player who wants the next level gets through them: a
+  // new place is admired, a full skin bar given up (a video would hold the run up), one free
+  // card picked and the video card declined.
+  static constexpr std::pair<const char*, const char*> kButtons[] = {
+      {"ScreenUnlockWallpaper", "continueButton"}, {"ScreenUnlockCookieSkins", "nextButton"},
+      {"ScreenUnlockCookieSkins", "skipButton"},   {"ScreenCardBonus", "card1"},
+      {"ScreenCardBonus", "nextButton"},           {"ScreenCardBonus", "endButton"}};
+  for (const auto& [screen, field] : kButtons)
+    if (PressScreenButton(screen, field)) return true;
+  return false;
+}
 
 void AutoCarver::Plan(carving::CookieModel& cookie) {
   _plan.clear();
@@ -170,7 +215,11 @@ void AutoCarver::OnFrameBegin() {
   const int level = profile::DataManager::Instance().LastLevel();
   // Count from the first level actually played: the profile is read a frame after start-up.
   if (_startLevel < 0) {
-    if (!inputs || !inputs->IsInit()) return;
+    if (!inputs || !inputs->IsInit()) {
+      // A visit may open with the card bonus before any level is in play.
+      if (PressRewardButton()) _framesWithoutProgress = 0;
+      return;
+    }
     _startLevel = level;
   }
   _won = level - _startLevel;
@@ -181,6 +230,11 @@ void AutoCarver::OnFrameBegin() {
   }
   if (!inputs || !cookie || !inputs->IsInit() || !inputs->IsEnableInput()) {
     Release();
+    // The level is over: go on through its result screen the way a player does, by pressing
+    // next on the win screen, or playing the level again from the fail screen.
+    if (PressScreenButton("ScreenWin", "nextButton") || PressScreenButton("ScreenFail", "restartButton") ||
+        PressRewardButton())
+      _framesWithoutProgress = 0;
     return;
   }
   if (_cookie.Get() != cookie) {

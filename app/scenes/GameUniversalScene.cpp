@@ -1,8 +1,9 @@
 #include "app/scenes/GameUniversalScene.h"
 
-#include "app/scenes/CarvingHud.h"
-#include "app/scenes/MainModeDriver.h"
+#include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/SpineScenes.h"
+#include "app/screens/GameScreenTemplates.h"
+#include "app/screens/SceneryScreens.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/UiFactory.h"
 #include "game/carving/cards/CardBonusController.h"
 #include "game/carving/level/LevelController.h"
 #include "game/carving/locations/VisualController.h"
@@ -19,6 +21,10 @@
 #include "game/carving/tools/CarvingLayers.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
+#include "game/carving/upgrades/UpgradeController.h"
+#include "game/core/CookieGame.h"
+#include "game/core/FakeLoadingController.h"
+#include "game/ui/screens/GUIController.h"
 
 namespace hc::app {
 
@@ -44,9 +50,11 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   GameObject& scenery = GameObject::Create("Scenery");
 
   GameObject& world = GameObject::Create("World");
-  auto& hud = GameObject::Create("Hud").AddComponent<CarvingHud>();
-  hud.Build();
-  screens::AddScreenController({screens::kQuitPopupTemplate, screens::kToastTemplate});
+  ui::GUIController& screenController = screens::AddScreenController(
+      {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
+       screens::kScreenTopTemplate, screens::kScreenUnlockWallpaperTemplate,
+       screens::kScreenUnlockCookieSkinsTemplate, screens::kScreenCardBonusTemplate,
+       screens::kQuitPopupTemplate, screens::kToastTemplate});
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();
@@ -56,7 +64,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   pool.disabledRealInstantiate = false;
 
   GameObject& holder = GameObject::Create("Tools");
-  holder.GetTransform().SetPosition({1.7f, 0.0f, -2.7f});  // resting beside the cookie
+  holder.GetTransform().SetPosition({0.95f, 0.0f, -2.8f});  // resting below the cookie, in sight
   auto& inputs = controllers.AddComponent<carving::InputsController>();
   inputs._toolsDestroyTransform = &holder.GetTransform();
   inputs._camera.Reset(&camera);
@@ -74,17 +82,19 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   visuals._camera.Reset(&camera);
   auto& skins = controllers.AddComponent<carving::CookieSkinsController>();
   auto& cards = controllers.AddComponent<carving::CardBonusController>();
+  auto& upgrades = controllers.AddComponent<carving::UpgradeController>();
 
-  auto& driver = GameObject::Create("MainModeDriver").AddComponent<MainModeDriver>();
-  driver.visuals = &visuals;
-  driver.skins = &skins;
-  driver.cards = &cards;
-  driver.pool = &pool;
-  driver.inputs = &inputs;
-  driver.tools = &tools;
-  driver.level = &level;
-  driver.camera = &camera;
-  driver.hud = &hud;
+  auto& game = GameObject::Create("CookieGame").AddComponent<core::CookieGame>();
+  game._levelController.Reset(&level);
+  game._inputsController.Reset(&inputs);
+  game._poolManager.Reset(&pool);
+  game._upgradeController.Reset(&upgrades);
+  game._toolController.Reset(&tools);
+  game._fakeLoadingController.Reset(&AddFakeLoading(screenController));
+  game._keyTitleWin = "maingame_win_title";
+  game._visualController.Reset(&visuals);
+  game._cookieSkinsController.Reset(&skins);
+  game._cardBonusController.Reset(&cards);
 }
 
 }  // namespace hc::app

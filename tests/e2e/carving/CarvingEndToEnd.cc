@@ -1,5 +1,6 @@
 // A second of carving in the real window: the screenshot must show the plate broken open, the
 // table showing through where dough used to be.
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -27,11 +28,15 @@ double DoughShare(const Texture& shot) {
   return static_cast<double>(dough) / total;
 }
 
-std::shared_ptr<Texture> Shoot(const std::string& options, const std::string& name) {
+// Runs the game for `seconds` of real time from its start and shoots the last frame.
+std::shared_ptr<Texture> Shoot(const std::string& options, double seconds, const std::string& name) {
   const auto dir = hc::testing::MakeTempDir("hc-carving-e2e");
   const auto png = dir / (name + ".png");
-  const auto run = Shell(hc::testing::UnderXvfb(std::string(HONEYCOMB_EXE) + " " + options + " --data-dir " +
-                                                dir.string() + " --screenshot " + png.string()));
+  const auto script = dir / "script.txt";
+  std::ofstream(script) << "wait " << seconds << "\nquit\n";
+  const auto run = Shell(hc::testing::UnderXvfb(std::string(HONEYCOMB_EXE) + " " + options + " --script " +
+                                                script.string() + " --data-dir " + dir.string() +
+                                                " --screenshot " + png.string()));
   EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
   return Texture::FromPng(png);
 }
@@ -39,8 +44,11 @@ std::shared_ptr<Texture> Shoot(const std::string& options, const std::string& na
 TEST(CarvingEndToEnd, ASecondOfCarvingBreaksThePlateOpen) {
   if (Shell("command -v xvfb-run").exitCode != 0)
     GTEST_SKIP() << "xvfb-run missing; tools/setup.sh installs it";
-  auto whole = Shoot("--scene game_universal --frames 20", "whole");
-  auto carved = Shoot("--scene game_universal --autoplay 1 --frames 90", "carved");
+  // The first loading of a run stands 6 x 1.5 s over the scene while the start interstitial may
+  // still load; the shots are taken once it is gone, the second after 1.5 s of carving.
+  const double loaded = 6 * 1.5 + 1.0;
+  auto whole = Shoot("--scene game_universal", loaded, "whole");
+  auto carved = Shoot("--scene game_universal --autoplay 1", loaded + 1.5, "carved");
   ASSERT_TRUE(whole && carved);
   ASSERT_EQ(carved->Width(), 540);
   ASSERT_EQ(carved->Height(), 960);
