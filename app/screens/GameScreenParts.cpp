@@ -60,6 +60,9 @@ Button& VideoButton(Transform& parent, const std::string& name, const std::strin
       RectTransform& rect = UiFactory::Rect(text->GetGameObject());
       rect.SetAnchoredPosition(rect.AnchoredPosition() + glm::vec2(mark * 0.75f, 0.0f));
       rect.SetSizeDelta(rect.SizeDelta() - glm::vec2(mark * 1.5f, 0.0f));
+      // The captions of video buttons run long in German and Russian ("Level überspringen").
+      if (Text* t = text->GetGameObject().GetComponent<Text>())
+        t->SetBestFit(true, ScreenKit::kButtonTextSize / 2);
     }
   ScreenKit::Icon(button.GetTransform(), "icon_video", {-size.x * 0.5f + 30.0f + mark * 0.6f, 6.0f},
                   {mark * 1.2f, mark * 1.2f});

@@ -41,8 +41,8 @@ engine::GameObject& BuildScreenGame(engine::Transform* parent) {
 
   screen._restartButton.Reset(&RoundIconButton(face, "RestartButton", "round_cream", "icon_restart",
                                                {1.0f, 1.0f}, {-72.0f, -190.0f}, 96.0f));
-  screen._skipButton.Reset(&VideoButton(face, "SkipButton", "btn_skip", {0.0f, 0.0f}, {330.0f, 104.0f}));
-  UiFactory::Rect(*screen._skipButton).Place({0.5f, 1.0f}, {0.0f, -330.0f}, {330.0f, 104.0f});
+  screen._skipButton.Reset(&VideoButton(face, "SkipButton", "btn_skip", {0.0f, 0.0f}, {440.0f, 104.0f}));
+  UiFactory::Rect(*screen._skipButton).Place({0.5f, 1.0f}, {0.0f, -330.0f}, {440.0f, 104.0f});
   UiFactory::Rect(*screen._skipButton).SetPivot({0.5f, 0.5f});
 
   // The rotate hint of the tutorial's first step (the main mode's tutorial does not use it).
