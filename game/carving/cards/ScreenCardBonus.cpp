@@ -8,7 +8,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
 #include "game/ads/AdsService.h"
 #include "game/carving/cards/CardItem.h"
 #include "game/localization/ZLocalizationManager.h"
@@ -167,6 +166,10 @@ void ScreenCardBonus::ShowStepTwo() {
   engine::Log::Info("ShowStepTwo");
   _idStep = kSummary;
   _canOpenCard = false;
+  // The cards left face down ask for no video any more.
+  for (const auto& handle : _cardsList)
+    if (CardItem* card = handle.Get())
+      if (!card->IsBlocked()) card->SetBlock();
   if (_step.Valid()) StopRoutine(_step);
   _step = StartRoutine(StepTwoRoutine());
 }
@@ -180,30 +183,7 @@ engine::Routine ScreenCardBonus::StepTwoRoutine() {
   }
   for (size_t i = _rewardList.size(); i < _cardsEndList.size(); ++i)
     if (CardItem* card = _cardsEndList[i].Get()) card->GetGameObject().SetActive(false);
-  // The prizes won stand centred, however many there are.
-  if (!_cardsEndList.empty() && _rewardList.size() < _cardsEndList.size()) {
-    glm::vec2 sum(0.0f);
-    int placed = 0;
-    for (const auto& handle : _cardsEndList)
-      if (CardItem* card = handle.Get()) {
-        sum += engine::UiFactory::Rect(card->GetGameObject()).AnchoredPosition();
-        ++placed;
-      }
-    const glm::vec2 middle = placed ? sum / static_cast<float>(placed) : glm::vec2(0.0f);
-    CardItem* first = _cardsEndList.front().Get();
-    CardItem* last = _cardsEndList.back().Get();
-    const glm::vec2 step = first && last && _cardsEndList.size() > 1
-                               ? (engine::UiFactory::Rect(last->GetGameObject()).AnchoredPosition() -
-                                  engine::UiFactory::Rect(first->GetGameObject()).AnchoredPosition()) /
-                                     static_cast<float>(_cardsEndList.size() - 1)
-                               : glm::vec2(0.0f);
-    const size_t shown = _rewardList.size();
-    for (size_t i = 0; i < shown; ++i)
-      if (CardItem* card = _cardsEndList[i].Get())
-        engine::UiFactory::Rect(card->GetGameObject())
-            .SetAnchoredPosition(middle +
-                                 step * (static_cast<float>(i) - static_cast<float>(shown - 1) * 0.5f));
-  }
+  CenterPrizes();
   Fade(_cardsCanvasGroup, 0.0f, false);
   co_await engine::WaitForSecondsRealtime{_fadeSeconds};
   SetTitle(_titleEndKey);
@@ -241,6 +221,24 @@ engine::Routine ScreenCardBonus::StepTwoRoutine() {
   Fade(_endButtonGroup, 0.0f, false);
   co_await engine::WaitForSecondsRealtime{_fadeSeconds};
   Fade(_endButtonGroup, 1.0f, true);
+}
+
+void ScreenCardBonus::CenterPrizes() {
+  // The prizes won stand centred in the summary's row, however many there are.
+  std::vector<engine::RectTransform*> row;
+  for (const auto& handle : _cardsEndList)
+    if (CardItem* card = handle.Get())
+      if (auto* rect = card->GetGameObject().GetComponent<engine::RectTransform>()) row.push_back(rect);
+  const size_t shown = _rewardList.size();
+  if (row.size() < 2 || shown == 0 || shown >= row.size()) return;
+  glm::vec2 middle(0.0f);
+  for (engine::RectTransform* rect : row) middle += rect->AnchoredPosition();
+  middle /= static_cast<float>(row.size());
+  const glm::vec2 step =
+      (row.back()->AnchoredPosition() - row.front()->AnchoredPosition()) / static_cast<float>(row.size() - 1);
+  for (size_t i = 0; i < shown; ++i)
+    row[i]->SetAnchoredPosition(middle +
+                                step * (static_cast<float>(i) - static_cast<float>(shown - 1) * 0.5f));
 }
 
 void ScreenCardBonus::Close() {

@@ -89,6 +89,7 @@ class ScreenCardBonus : public ui::GUIScreen {
   engine::Routine StepOneRoutine();
   engine::Routine StepTwoRoutine();
   void SetTitle(const std::string& key);
+  void CenterPrizes();
   void Fade(const engine::Handle<engine::CanvasGroup>& group, float to, bool interactive);
 
   Callbacks _callbacks;
