@@ -12,6 +12,8 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/ads/offline/OfflineAdNetwork.h"
+#include "game/ads/offline/OfflineAdsConfig.h"
 #include "game/carving/level/CookieBlueprint.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/tools/ToolInformationConfig.h"
@@ -157,6 +159,11 @@ Problem CheckBootstrapperConfig() {
                [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
 }
 
+Problem CheckOfflineAds() {
+  const std::string name = ads::offline::OfflineAdNetwork::kConfigAsset;
+  return Check(name, ".json", [&] { return ads::offline::OfflineAdNetwork::LoadConfig().has_value(); });
+}
+
 }  // namespace
 
 std::optional<std::string> ContentCheck::Run() {
@@ -176,6 +183,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckUpgrades();
   if (!problem) problem = CheckRuntimeConfig();
   if (!problem) problem = CheckBootstrapperConfig();
+  if (!problem) problem = CheckOfflineAds();
   if (!problem) problem = CheckSceneryContent();
   engine::Log::SetEcho(echo);
   return problem;

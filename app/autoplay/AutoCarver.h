@@ -62,6 +62,8 @@ class AutoCarver : public hc::engine::EngineSystem {
   static bool PressScreenButton(const std::string& screenName, const std::string& field);
   // Presses the next button of whichever screen between two levels is up; false when none is.
   static bool PressRewardButton();
+  // True while a full-screen house ad is up; closes it the way a player would once it can be.
+  bool CloseFullScreenAd();
   void Release();
   // True when the frame shows progress: a level won, another cookie, another piece broken.
   bool SawProgress(carving::CookieModel* cookie);
@@ -85,6 +87,7 @@ class AutoCarver : public hc::engine::EngineSystem {
   int _brokenSeen = 0;
   std::string _failure;
   glm::vec3 _needle{0.0f};
+  hc::engine::Handle<hc::engine::Object> _adTapped;  // the house ad already tapped away
 };
 
 }  // namespace hc::app

@@ -49,7 +49,7 @@ void CardItem::SelectCard() {
     return;
   }
   auto& ads = ads::AdsService::Instance();
-  if (_videoPending || ads.IsRewardedVideoPending()) return;
+  if (_videoPending || ads.IsShowing()) return;
   _videoPending = true;
   engine::Handle<CardItem> self(this);
   const auto retry = [self] {

@@ -137,7 +137,7 @@ void ScreenUnlockCookieSkins::OnOpenUnlockSkin() {
   if (_videoPending || !OnUnlockSkinAction) return;
   auto& ads = ads::AdsService::Instance();
   // The service ignores a request while another video runs and would never answer this one.
-  if (ads.IsRewardedVideoPending()) return;
+  if (ads.IsShowing()) return;
   PlayClip(_buttonClickAudioClip);
   _videoPending = true;
   engine::Handle<ScreenUnlockCookieSkins> self(this);

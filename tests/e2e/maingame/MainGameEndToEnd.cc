@@ -91,7 +91,8 @@ TEST_P(MainGameEndToEnd, TheWinScreenShowsTheRewardTheMultiplierStripAndTheVideo
 // play screen that then offers the skip.
 TEST_P(MainGameEndToEnd, AFailedLevelShowsTheFailScreenAndThenThePlayScreenWithItsSkip) {
   Run("--autoplay 1", "", false);  // the tutorial is passed
-  Run("",
+  // No house ads: the start interstitial of this second run would cover the strokes.
+  Run("--ads unfilled",
       "wait-screen ScreenGame 30\nwait 0.5\n"
       "drag 170 400 370 400 0.8\ndrag 270 300 270 520 0.8\ndrag 180 320 360 500 0.8\ndrag 360 320 180 500 "
       "0.8\n"

@@ -79,11 +79,12 @@ TEST_F(MainGameFlow, TheDoubledRewardIsPaidOnceForAWatchedVideoAndThenLeaves) {
   Win();
   ASSERT_TRUE(Click("ScreenWin", "doubleRewardButton"));
   TryClick("ScreenWin", "doubleRewardButton");  // the double click
-  ASSERT_EQ(ads->shows.size(), 1u);
+  ASSERT_EQ(ads->Showing(), 1);
   ui::ScreenWin& win = *Screen<ui::ScreenWin>();
   const int multiplier = win.CurrentMultiplier();
   const auto before = Data().Money();
   ads->Close(ShowResult::Finished);
+  Frames(2);  // the answer comes a frame after the video closes
   const auto paid = before + multiplier * win.Reward();
   EXPECT_EQ(Data().Money(), paid);
   WaitForTheNextVisit();
@@ -118,6 +119,7 @@ TEST_F(MainGameFlow, SkippingFromTheFailScreenMovesOnWithoutTheLevelsRewards) {
   Lose();
   ASSERT_TRUE(Click("ScreenFail", "skipButton", 3.0));
   ads->Close(ShowResult::Finished);
+  Frames(2);  // the answer comes a frame after the video closes
   EXPECT_EQ(Data().LastLevel(), 7);
   EXPECT_FALSE(Manager().IsFailedLastLevel());
   EXPECT_EQ(Data().GetCurrentData().PlayerData.CounterToCardBonus, 2) << "a skip earns no card";

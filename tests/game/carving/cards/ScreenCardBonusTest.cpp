@@ -12,7 +12,7 @@
 #include "game/carving/cards/CardItem.h"
 #include "game/carving/cards/ScreenCardBonus.h"
 #include "game/profile/DataManager.h"
-#include "tests/game/ads/FakeAdsProvider.h"
+#include "tests/game/ads/FakeAdNetwork.h"
 #include "tests/support/EngineTest.h"
 
 namespace hc::carving {
@@ -29,11 +29,9 @@ class ScreenCardBonusTest : public testing::EngineTest {
  protected:
   ScreenCardBonusTest() {
     engine().AddSystem<engine::TweenManager>();
-    auto owned = std::make_unique<testing::FakeAdsProvider>();
-    ads = owned.get();
-    ads->ready.insert(ads::AdFormat::RewardedVideo);
-    ads->initialized = true;
-    engine::GameObject::Create("AdsService").AddComponent<ads::AdsService>().SetProvider(std::move(owned));
+    network->ready.insert(testing::AdFormat::RewardedVideo);
+    network->ServeEveryFrame();
+    ads::AdsService::Instance().ManualInitialization();
 
     engine::GameObject& root = engine::GameObject::Create("ScreenCardBonus");
     root.SetActive(false);
@@ -94,7 +92,8 @@ class ScreenCardBonusTest : public testing::EngineTest {
   CardItem& Card(int i) { return *screen->_cardsList[static_cast<size_t>(i)].Get(); }
   std::int64_t Money() { return profile::DataManager::Instance().Money(); }
 
-  testing::FakeAdsProvider* ads = nullptr;
+  // Made before the ad service, which takes its network at creation.
+  std::unique_ptr<testing::FakeAdNetwork> network = std::make_unique<testing::FakeAdNetwork>();
   ScreenCardBonus* screen = nullptr;
   std::vector<CardBonusInfo> prizes;
   std::vector<Kind> secondAfter;
@@ -123,16 +122,21 @@ TEST_F(ScreenCardBonusTest, TheSecondPickIsPaidOnlyForAFinishedVideoAndNeverRepe
   const auto before = Money();
   for (ShowResult result : {ShowResult::Skipped, ShowResult::Failed}) {
     Card(2).SelectCard();
-    ASSERT_EQ(ads->shows.size(), 1u);
-    ads->Close(result);
+    Frames(1);
+    ASSERT_EQ(network->Showing(), 1);
+    network->Close(result);
+    Frames(3);  // answered a frame after the close; the next video loads after that
     EXPECT_EQ(screen->RewardList().size(), 1u) << "no prize for a video not watched";
     EXPECT_FALSE(Card(2).IsBlocked()) << "the card can still be picked";
     EXPECT_EQ(Money(), before);
   }
   Card(2).SelectCard();
+  Frames(1);
   Card(1).SelectCard();  // a second card while the first one's video plays
-  ASSERT_EQ(ads->shows.size(), 1u);
-  ads->Close(ShowResult::Finished);
+  Frames(1);
+  ASSERT_EQ(network->Showing(), 1);
+  network->Close(ShowResult::Finished);
+  Frames(3);  // answered a frame after the close; the next video loads after that
   ASSERT_EQ(screen->RewardList().size(), 2u);
   EXPECT_EQ(secondAfter, std::vector<Kind>{Kind::CookieSkin}) << "the second draw knows the first kind";
   EXPECT_EQ(Money(), before + 40);
@@ -159,7 +163,8 @@ TEST_F(ScreenCardBonusTest, BackOnTheSummaryClosesTheScreen) {
   EXPECT_FALSE(screen->CanOpenCard());
   EXPECT_TRUE(screen->IsShowed());
   Card(0).SelectCard();
-  EXPECT_TRUE(ads->shows.empty()) << "no card asks for a video on the summary";
+  Frames(1);
+  EXPECT_EQ(network->Showing(), 0) << "no card asks for a video on the summary";
   EXPECT_EQ(screen->RewardList().size(), 1u) << "no card opens on the summary";
   Seconds(1.2);
   screen->BackButton();

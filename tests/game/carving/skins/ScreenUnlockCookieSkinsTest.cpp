@@ -11,7 +11,7 @@
 #include "game/ads/AdsService.h"
 #include "game/carving/skins/CookieSkinInfo.h"
 #include "game/carving/skins/ScreenUnlockCookieSkins.h"
-#include "tests/game/ads/FakeAdsProvider.h"
+#include "tests/game/ads/FakeAdNetwork.h"
 #include "tests/support/EngineTest.h"
 
 namespace hc::carving {
@@ -24,11 +24,9 @@ class ScreenUnlockCookieSkinsTest : public testing::EngineTest {
  protected:
   ScreenUnlockCookieSkinsTest() {
     engine().AddSystem<engine::TweenManager>();
-    auto owned = std::make_unique<testing::FakeAdsProvider>();
-    ads = owned.get();
-    ads->ready.insert(ads::AdFormat::RewardedVideo);
-    ads->initialized = true;
-    engine::GameObject::Create("AdsService").AddComponent<ads::AdsService>().SetProvider(std::move(owned));
+    network->ready.insert(testing::AdFormat::RewardedVideo);
+    network->ServeEveryFrame();
+    ads::AdsService::Instance().ManualInitialization();
 
     engine::GameObject& root = engine::GameObject::Create("ScreenUnlockCookieSkins");
     root.SetActive(false);  // configured before it wakes, as a template is
@@ -65,7 +63,8 @@ class ScreenUnlockCookieSkinsTest : public testing::EngineTest {
     return group->GetGameObject().ActiveSelf() && group->Alpha() > 0.0f;
   }
 
-  testing::FakeAdsProvider* ads = nullptr;
+  // Made before the ad service, which takes its network at creation.
+  std::unique_ptr<testing::FakeAdNetwork> network = std::make_unique<testing::FakeAdNetwork>();
   ScreenUnlockCookieSkins* screen = nullptr;
   CookieSkinInfo skin;
   std::vector<std::string> chosen;
@@ -123,16 +122,21 @@ TEST_F(ScreenUnlockCookieSkinsTest, TheSkinIsGivenOnlyForAWatchedVideoAndOnlyOnc
   Seconds(6.0);
   for (ShowResult result : {ShowResult::Skipped, ShowResult::Failed}) {
     screen->OnOpenUnlockSkin();
-    ASSERT_EQ(ads->shows.size(), 1u);
-    ads->Close(result);
+    Frames(1);
+    ASSERT_EQ(network->Showing(), 1);
+    network->Close(result);
+    Frames(3);  // answered a frame after the close; the next video loads after that
     EXPECT_TRUE(chosen.empty()) << "no reward for a video not watched";
     EXPECT_TRUE(screen->IsShowed()) << "the buttons stay";
   }
   screen->OnOpenUnlockSkin();
+  Frames(1);
   screen->OnOpenUnlockSkin();  // pressed again while it plays
-  ASSERT_EQ(ads->shows.size(), 1u);
+  Frames(1);
+  ASSERT_EQ(network->Showing(), 1);
   screen->BackButton();  // ignored while the video plays
-  ads->Close(ShowResult::Finished);
+  network->Close(ShowResult::Finished);
+  Frames(3);  // answered a frame after the close; the next video loads after that
   EXPECT_EQ(chosen, std::vector<std::string>{"unlock"});
   EXPECT_FALSE(screen->IsShowed());
   screen->OnClose();
