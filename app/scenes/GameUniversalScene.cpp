@@ -4,6 +4,7 @@
 #include "app/scenes/SpineScenes.h"
 #include "app/screens/GameScreenTemplates.h"
 #include "app/screens/MenuScreenTemplates.h"
+#include "app/screens/SceneryScreens.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
 #include "app/templates/Celebration.h"
@@ -66,7 +67,9 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
       {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
        screens::kScreenTopTemplate, screens::kScreenMenuTemplate, screens::kScreenSettingTemplate,
-       screens::kScreenDailyRewardsTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate}));
+       screens::kScreenDailyRewardsTemplate, screens::kScreenUnlockWallpaperTemplate,
+       screens::kScreenUnlockCookieSkinsTemplate, screens::kScreenCardBonusTemplate,
+       screens::kQuitPopupTemplate, screens::kToastTemplate}));
   // The banner takes the bottom of the screen; a strip behind it (the play screen lays itself out
   // above it).
   Image& bannerBack =

@@ -3,6 +3,7 @@
 #include "app/screens/GameScreenTemplates.h"
 #include "app/screens/MenuScreenTemplates.h"
 #include "app/screens/QuitPopupTemplate.h"
+#include "app/screens/SceneryScreens.h"
 #include "app/screens/ToastTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -22,6 +23,7 @@ void RegisterScreenTemplates() {
   engine::Templates::Register(kToastTemplate, BuildToast);
   RegisterGameScreenTemplates();
   RegisterMenuScreenTemplates();
+  RegisterSceneryScreenTemplates();
 }
 
 ui::GUIController& AddScreenController(std::vector<std::string> templates) {
