@@ -6,6 +6,7 @@
 #include "app/ContentCheck.h"
 #include "app/autoplay/AutoCarver.h"
 #include "app/scenes/SceneList.h"
+#include "app/screens/ScreenTemplates.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/ToolTemplates.h"
@@ -26,6 +27,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 #include "game/services/LocalGamesServiceBackend.h"
+#include "game/ui/screens/ScreenScript.h"
 
 namespace hc::app {
 
@@ -41,6 +43,7 @@ void AddEngineSystems(hc::engine::Engine& engine, const hc::engine::LaunchOption
   engine.AddSystem<hc::engine::SoundSystem>(hc::engine::MakeSoundBackend(options.headless));
   engine.AddSystem<hc::engine::RenderSystem>(options.headless);
   engine.AddSystem<hc::engine::UiSystem>();
+  hc::ui::ScreenScript::Register();  // wait-screen, click Screen/button
 }
 
 namespace {
@@ -57,6 +60,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterCookieTemplates();
   RegisterEffectTemplates();
   RegisterToolTemplates();
+  screens::RegisterScreenTemplates();
 }
 
 int RunGame(const hc::engine::LaunchOptions& options) {

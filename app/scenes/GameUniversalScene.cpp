@@ -4,6 +4,7 @@
 #include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/MainModeDriver.h"
 #include "app/scenes/SpineScenes.h"
+#include "app/screens/ScreenTemplates.h"
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
@@ -12,13 +13,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/ui/UiFactory.h"
 #include "game/carving/level/LevelController.h"
 #include "game/carving/pool/PoolManager.h"
 #include "game/carving/tools/CarvingLayers.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
-#include "game/ui/screens/GUIController.h"
 
 namespace hc::app {
 
@@ -45,6 +44,8 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   GameObject& world = GameObject::Create("World");
   auto& hud = GameObject::Create("Hud").AddComponent<CarvingHud>();
   hud.Build();
+  auto& screenController =
+      screens::AddScreenController({screens::kQuitPopupTemplate, screens::kToastTemplate});
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();
@@ -75,8 +76,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   driver.camera = &camera;
   driver.hud = &hud;
 
-  auto& screens = UiFactory::CreateCanvas("Screens", 20).AddComponent<ui::GUIController>();
-  driver.fakeLoading = &AddFakeLoading(screens);
+  driver.fakeLoading = &AddFakeLoading(screenController);
 }
 
 }  // namespace hc::app

@@ -7,11 +7,9 @@
 #include "app/scenes/CarvingHud.h"
 #include "app/templates/EffectTemplates.h"
 #include "engine/audio/SoundSystem.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
 #include "engine/tween/Tweens.h"
@@ -101,12 +99,6 @@ void MainModeDriver::Play() {
     services::FirebaseAnalytics::Instance().SendLogStartLevel(profile::DataManager::Instance().LastLevel() +
                                                               1);
   inputs->Init(false);
-}
-
-void MainModeDriver::Update() {
-  // Until the menu and its quit popup exist, the back key leaves the game; the profile is saved
-  // on the way out.
-  if (engine::Input::BackKeyDown()) engine::Application::Quit();
 }
 
 void MainModeDriver::FlyCoin(const glm::vec2& screen) {

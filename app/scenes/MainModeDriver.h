@@ -31,7 +31,6 @@ class CarvingHud;
 class MainModeDriver : public engine::Component, public core::IGame {
  public:
   void StartGame() override;
-  void Update() override;
 
   carving::PoolManager* pool = nullptr;
   carving::InputsController* inputs = nullptr;

@@ -18,8 +18,8 @@
 namespace hc::engine {
 namespace {
 
-std::map<std::string, InputScript::Command>& Registry() {
-  static std::map<std::string, InputScript::Command> commands;
+std::map<std::string, InputScript::CheckedCommand>& Registry() {
+  static std::map<std::string, InputScript::CheckedCommand> commands;
   return commands;
 }
 
@@ -64,11 +64,24 @@ double Now() {
 }  // namespace
 
 void InputScript::RegisterCommand(const std::string& name, Command handler) {
+  if (!handler) return UnregisterCommand(name);
+  RegisterCheckedCommand(name, [name, handler = std::move(handler)](const std::vector<std::string>& args) {
+    return handler(args) ? Outcome::Done() : Outcome::Fail("bad argument for '" + name + "'");
+  });
+}
+
+void InputScript::RegisterCheckedCommand(const std::string& name, CheckedCommand handler) {
   if (BuiltIns().count(name)) {
     Log::Error("InputScript: '" + name + "' is a built-in command and cannot be replaced");
     return;
   }
+  if (!handler) return UnregisterCommand(name);
   Registry()[name] = std::move(handler);
+}
+
+InputScript::CheckedCommand InputScript::RegisteredCommand(const std::string& name) {
+  const auto found = Registry().find(name);
+  return found == Registry().end() ? CheckedCommand() : found->second;
 }
 
 void InputScript::UnregisterCommand(const std::string& name) {
@@ -177,6 +190,19 @@ bool InputScript::Step(InputSystem& input) {
       }
       break;
     }
+    case Wait::Condition: {
+      const Line line = _conditionLine;
+      try {
+        if (_condition.until()) {
+          _waiting = false;
+        } else if (Now() >= _waitUntil - 1e-9) {
+          Fail(line, _condition.timeoutFailure);
+        }
+      } catch (const std::exception& e) {
+        Fail(line, "'" + line.words[0] + "' failed: " + e.what());
+      }
+      break;
+    }
     case Wait::None:
       _waiting = false;
       break;
@@ -257,12 +283,20 @@ bool InputScript::Execute(const Line& line, InputSystem& input) {
   const auto found = Registry().find(command);
   if (found == Registry().end()) return Fail(line, "unknown command '" + command + "'"), false;
   const std::vector<std::string> args(w.begin() + 1, w.end());
+  Outcome outcome;
   try {
-    if (!found->second(args)) Fail(line, "bad argument for '" + command + "'");
+    outcome = found->second(args);
+    if (outcome.failure.empty() && outcome.until && outcome.until()) outcome.until = nullptr;
   } catch (const std::exception& e) {
-    Fail(line, "'" + command + "' failed: " + e.what());
+    return Fail(line, "'" + command + "' failed: " + e.what()), false;
   }
-  return false;
+  if (!outcome.failure.empty()) return Fail(line, outcome.failure), false;
+  if (!outcome.until) return false;
+  if (outcome.timeoutFailure.empty()) outcome.timeoutFailure = "'" + command + "' waited in vain";
+  _waitUntil = Now() + outcome.timeoutSeconds;
+  _condition = std::move(outcome);
+  _conditionLine = line;
+  return startWait(Wait::Condition);
 }
 
 }  // namespace hc::engine

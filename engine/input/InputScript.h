@@ -10,7 +10,9 @@
 //   quit                      ends the run through the quit path
 //
 // Other subsystems add their own commands with RegisterCommand ("click NAME", "screenshot FILE");
-// a handler returns false on a bad argument (or a failed action, a button that is not there). A
+// a handler returns false on a bad argument (or a failed action, a button that is not there).
+// RegisterCheckedCommand takes a handler that says why it failed, or asks the script to wait
+// until something holds (for at most some real seconds, else the line fails). A
 // script is an acceptance test, so an unknown command, a bad argument or a failed action stops it
 // and ends the run: the line is logged with its number and the runner exits non-zero. A script
 // file that cannot be read (missing, not a regular file, larger than kMaxFileBytes) ends the run
@@ -20,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -33,6 +36,20 @@ class InputSystem;
 class InputScript : public EngineSystem {
  public:
   using Command = std::function<bool(const std::vector<std::string>& args)>;
+  // What a checked command tells the script: done, failed for a reason, or wait for something.
+  struct Outcome {
+    std::string failure;          // not empty: the line fails with this
+    std::function<bool()> until;  // set: the script waits until it returns true (checked each frame)
+    double timeoutSeconds = 0.0;  // real seconds it may wait
+    std::string timeoutFailure;   // the line's failure when it waited in vain
+
+    static Outcome Done() { return {}; }
+    static Outcome Fail(std::string why) { return {std::move(why), {}, 0.0, {}}; }
+    static Outcome WaitFor(std::function<bool()> until, double timeoutSeconds, std::string timeoutFailure) {
+      return {{}, std::move(until), timeoutSeconds, std::move(timeoutFailure)};
+    }
+  };
+  using CheckedCommand = std::function<Outcome(const std::vector<std::string>& args)>;
   // A script is a page of commands; anything far larger is not one.
   static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
@@ -52,7 +69,11 @@ class InputScript : public EngineSystem {
 
   // Adds or replaces a command for every script. Built-in names cannot be replaced.
   static void RegisterCommand(const std::string& name, Command handler);
+  static void RegisterCheckedCommand(const std::string& name, CheckedCommand handler);
   static void UnregisterCommand(const std::string& name);
+  // The handler registered under `name` (a plain command comes wrapped), or empty; lets a command
+  // hand what it does not take on to the one it replaces.
+  static CheckedCommand RegisteredCommand(const std::string& name);
 
  private:
   struct Line {
@@ -60,7 +81,7 @@ class InputScript : public EngineSystem {
     std::vector<std::string> words;
     std::string rest;  // text after the command word, as written
   };
-  enum class Wait { None, Seconds, Frames, Drag };
+  enum class Wait { None, Seconds, Frames, Drag, Condition };
 
   // Runs one line; true when it started a wait.
   bool Execute(const Line& line, InputSystem& input);
@@ -80,6 +101,8 @@ class InputScript : public EngineSystem {
   glm::vec2 _dragFrom{0.0f}, _dragTo{0.0f};
   glm::vec2 _pointer{0.0f};  // where the script last put the pointer
   double _dragStart = 0.0, _dragSeconds = 0.0;
+  Outcome _condition;  // Wait::Condition: what is awaited, and the failure past its time
+  Line _conditionLine;
 };
 
 }  // namespace hc::engine

@@ -173,10 +173,17 @@ bool EventSystem::ClickObject(std::string_view name, int screenWidth, int screen
     Log::Warning("click: no active object named " + std::string(name));
     return false;
   }
+  std::string why;
+  if (ClickObject(*target, screenWidth, screenHeight, &why)) return true;
+  Log::Warning("click: " + std::string(name) + " " + why);
+  return false;
+}
+
+bool EventSystem::ClickObject(GameObject& target, int screenWidth, int screenHeight, std::string* why) {
   Refresh(screenWidth, screenHeight);
-  auto* rect = target->GetComponent<RectTransform>();
+  auto* rect = target.GetComponent<RectTransform>();
   if (!rect) {
-    Log::Warning("click: " + std::string(name) + " is not a user-interface object");
+    if (why) *why = "is not a user-interface object";
     return false;
   }
   const glm::vec2 at = rect->ScreenCenter();
@@ -185,10 +192,11 @@ bool EventSystem::ClickObject(std::string_view name, int screenWidth, int screen
   Process({true, true, false, at}, screenWidth, screenHeight);
   Process({false, false, true, at}, screenWidth, screenHeight);
   // A widget that takes clicks must have had one; a field or a slider only needs the press.
-  if (_lastClicked ? Related(_lastClicked.Get(), target) : Related(hit, target)) return true;
+  if (_lastClicked ? Related(_lastClicked.Get(), &target) : Related(hit, &target)) return true;
   hit = Raycast(at);
-  Log::Warning("click: " + std::string(name) + " was not clicked (" +
-               (hit ? "covered by " + hit->Name() : std::string("nothing takes the pointer there")) + ")");
+  if (why)
+    *why = "was not clicked (" +
+           (hit ? "covered by " + hit->Name() : std::string("nothing takes the pointer there")) + ")";
   return false;
 }
 

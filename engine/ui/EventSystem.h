@@ -11,6 +11,7 @@
 //     that is not the pressed widget (a list scrolled by a drag that began on one of its buttons),
 //     the press is cancelled and no click follows.
 // It works without a window: tests feed pointer samples directly or click objects by name.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,8 @@ class EventSystem {
   // reached that object (or the widget it belongs to), or, for widgets that take no clicks (an
   // input field), when the press landed on it; otherwise a warning says why.
   bool ClickObject(std::string_view name, int screenWidth, int screenHeight);
+  // The same for an object in hand; when it was not clicked, `why` (if given) says what was there.
+  bool ClickObject(GameObject& target, int screenWidth, int screenHeight, std::string* why = nullptr);
 
   const PointerEventData& Pointer() const { return _data; }
   const std::vector<UiTree::Item>& Items() const { return _items; }

@@ -1,12 +1,13 @@
 // texttable: builds the game's text table content/Localization.xml from the authored texts
-// (content/text/texts.json and every other content/text/<area>.json: key -> text per language; a
-// key may be in only one file) and the opponent names generated from content/text/nicknames.json
-// (nick_0 ... nick_506).
+// (content/text/texts.json and every other content/text/*.json but nicknames.json, one per area of
+// the game: key -> text per language; a key in two files is refused) and the opponent names
+// generated from content/text/nicknames.json (nick_0 ... nick_506).
 //   texttable [--content DIR]
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,21 +44,24 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2)
     if (std::string(argv[i]) == "--content") content = argv[i + 1];
   try {
-    // texts.json first, then the areas' files by name, so the table's order is stable.
-    std::vector<std::filesystem::path> files{content / "text" / "texts.json"};
-    std::set<std::filesystem::path> areas;
+    // texts.json first, then the area files by name, so the table's order is stable.
+    std::vector<std::filesystem::path> files = {content / "text" / "texts.json"};
+    std::vector<std::filesystem::path> areas;
     for (const auto& entry : std::filesystem::directory_iterator(content / "text")) {
-      const auto name = entry.path().filename();
+      const auto name = entry.path().filename().string();
       if (entry.path().extension() == ".json" && name != "texts.json" && name != "nicknames.json")
-        areas.insert(entry.path());
+        areas.push_back(entry.path());
     }
+    std::sort(areas.begin(), areas.end());
     files.insert(files.end(), areas.begin(), areas.end());
     json texts = json::object();
+    std::map<std::string, std::string> origin;
     for (const auto& file : files) {
       const json area = ReadJson(file);
       for (const auto& [key, byLanguage] : area.items()) {
-        if (texts.contains(key))
-          throw std::runtime_error(file.string() + ": text '" + key + "' is already defined");
+        if (auto [at, fresh] = origin.emplace(key, file.filename().string()); !fresh)
+          throw std::runtime_error("text '" + key + "' is in both " + at->second + " and " +
+                                   file.filename().string());
         texts[key] = byLanguage;
       }
     }

@@ -10,6 +10,7 @@
 
 #include "engine/core/FileSystem.h"
 #include "tools/uiart/ArtCanvas.h"
+#include "tools/uiart/ArtSheet.h"
 #include "tools/uiart/LoadingArt.h"
 
 namespace hc::tools {
@@ -17,24 +18,6 @@ namespace {
 
 using glm::vec2;
 using glm::vec4;
-using Sdf = std::function<float(vec2)>;
-
-vec4 Rgb(int r, int g, int b, float a = 1.0f) {
-  return {r / 255.0f, g / 255.0f, b / 255.0f, a};
-}
-vec4 Mix(vec4 a, vec4 b, float t) {
-  return a + (b - a) * glm::clamp(t, 0.0f, 1.0f);
-}
-
-struct Output {
-  std::filesystem::path dir;
-  nlohmann::ordered_json sheet = nlohmann::ordered_json::object();
-  bool ok = true;
-  void Save(const std::string& name, const ArtCanvas& art, vec4 border = vec4(0.0f)) {
-    ok = art.SavePng(dir / (name + ".png")) && ok;
-    sheet[name] = {{"border", {border.x, border.y, border.z, border.w}}};
-  }
-};
 
 // A pressable pill or disc: white-to-light-grey body (tinted in game) over a darker lip, with a
 // glossy band across the top half, so a tinted button reads as a raised candy.
@@ -61,10 +44,19 @@ ArtCanvas Candy(int w, int h, float radius, float lip) {
 
 }  // namespace
 
+vec4 Mix(vec4 a, vec4 b, float t) {
+  return a + (b - a) * glm::clamp(t, 0.0f, 1.0f);
+}
+
+void ArtSheet::Save(const std::string& name, const ArtCanvas& art, vec4 border) {
+  ok = art.SavePng(dir / (name + ".png")) && ok;
+  sheet[name] = {{"border", {border.x, border.y, border.z, border.w}}};
+}
+
 bool GenerateUiArt(const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  Output out{dir};
+  ArtSheet out{dir};
 
   {  // Cream card with a warm rim and a soft drop shadow.
     ArtCanvas art(96, 96);
@@ -193,7 +185,8 @@ bool GenerateUiArt(const std::filesystem::path& dir) {
     out.Save("background", art);
   }
 
-  out.ok = GenerateLoadingArt(dir, out.sheet) && out.ok;
+  PaintScreenArt(out);
+  PaintLoadingArt(out);
 
   const bool sheet = hc::engine::FileSystem::WriteFileAtomic(dir / "sprites.json", out.sheet.dump(2) + "\n");
   if (!out.ok || !sheet) std::fprintf(stderr, "uiart: could not write every file into %s\n", dir.c_str());

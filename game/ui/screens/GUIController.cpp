@@ -153,13 +153,29 @@ void GUIController::HideScreenEvents() {
 
 void GUIController::SortByLayer() {
   std::erase_if(_screens, [](const engine::Handle<GUIScreen>& h) { return !h; });
-  auto key = [](const engine::Handle<GUIScreen>& h) {
-    return static_cast<float>(h->GetScreenLayer()) + static_cast<float>(h->OffsetZ()) / 100.0f;
+  // Every show and hide sorts: keys are read once, and objects already in place are not moved.
+  struct Entry {
+    float key;
+    GUIScreen* screen;
   };
-  std::stable_sort(_screens.begin(), _screens.end(),
-                   [&](const auto& a, const auto& b) { return key(a) < key(b); });
-  for (std::size_t i = 0; i < _screens.size(); ++i)
-    _screens[i]->GetTransform().SetSiblingIndex(static_cast<int>(i));
+  std::vector<Entry> order;
+  order.reserve(_screens.size());
+  for (const auto& handle : _screens) {
+    GUIScreen* screen = handle.Get();
+    order.push_back(
+        {static_cast<float>(screen->GetScreenLayer()) + static_cast<float>(screen->OffsetZ()) / 100.0f,
+         screen});
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    GUIScreen* screen = order[i].screen;
+    if (_screens[i].Get() != screen) _screens[i].Reset(screen);
+    engine::Transform& t = screen->GetTransform();
+    const int index = static_cast<int>(i);
+    const engine::Transform* parent = t.Parent();
+    if (parent && index < parent->ChildCount() && parent->GetChild(index) == &t) continue;
+    t.SetSiblingIndex(index);
+  }
 }
 
 }  // namespace hc::ui

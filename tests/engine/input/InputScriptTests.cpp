@@ -41,7 +41,10 @@ class ScriptTest : public hc::testing::EngineTest {
       : script(engine().AddSystem<InputScript>()),
         input(engine().AddSystem<InputSystem>()),
         tape(GameObject::Create("tape").AddComponent<Tape>()) {}
-  ~ScriptTest() override { InputScript::UnregisterCommand("click"); }
+  ~ScriptTest() override {
+    InputScript::UnregisterCommand("click");
+    InputScript::UnregisterCommand("await");
+  }
   InputScript& script;
   InputSystem& input;
   Tape& tape;
@@ -75,7 +78,7 @@ TEST_F(ScriptTest, WaitIsRealSeconds) {
   Frames(30);
   EXPECT_EQ(std::count(tape.frames.begin(), tape.frames.end(), "B"), 0);
   Frames(1);
-  EXPECT_EQ(tape.frames.back(), "B");
+  EXPECT_EQ(std::count(tape.frames.begin(), tape.frames.end(), "B"), 1);
 }
 
 TEST_F(ScriptTest, DragMovesEveryFrameAndReleasesAtTheEnd) {
@@ -233,6 +236,55 @@ TEST_F(ScriptTest, LoadsAFile) {
   ASSERT_TRUE(script.LoadFile(path.string()));
   Frames(1);
   EXPECT_EQ(tape.frames[0], "B");
+}
+
+TEST_F(ScriptTest, CheckedCommandsFailWithTheirOwnReason) {
+  InputScript::RegisterCheckedCommand("click", [](const std::vector<std::string>& args) {
+    return args.empty() ? InputScript::Outcome::Fail("click what?") : InputScript::Outcome::Done();
+  });
+  script.LoadText("click A\nclick\n");
+  Frames(1);
+  EXPECT_EQ(script.Failure(), "script:2: click what?");
+}
+
+// A waiting command holds the lines after it until its condition holds, or fails its own line
+// once its real seconds are over.
+TEST_F(ScriptTest, WaitingCommandsHoldTheScriptOrTimeOut) {
+  bool ready = false;
+  InputScript::RegisterCheckedCommand("await", [&](const std::vector<std::string>&) {
+    return InputScript::Outcome::WaitFor([&] { return ready; }, 1.0, "await: never ready");
+  });
+  script.LoadText("await\nkey Escape\n");
+  Frames(30);
+  EXPECT_FALSE(script.Finished());
+  EXPECT_TRUE(std::none_of(tape.frames.begin(), tape.frames.end(), [](auto& f) { return f == "B"; }));
+  ready = true;
+  Frames(2);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_FALSE(script.Failed());
+  EXPECT_EQ(std::count(tape.frames.begin(), tape.frames.end(), "B"), 1);
+
+  ready = false;
+  script.LoadText("frames 1\n\nawait\nkey Escape\n");
+  Seconds(0.9);
+  EXPECT_FALSE(script.Failed());
+  Seconds(0.2);
+  EXPECT_EQ(script.Failure(), "script:3: await: never ready");
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(ScriptTest, ARegisteredCommandCanBeTakenOverAndHandedOn) {
+  std::vector<std::string> seen;
+  InputScript::RegisterCommand("click", [&](const std::vector<std::string>& args) {
+    seen.push_back(args.empty() ? "" : args[0]);
+    return !args.empty();
+  });
+  auto previous = InputScript::RegisteredCommand("click");
+  ASSERT_TRUE(previous);
+  EXPECT_TRUE(previous({"A"}).failure.empty());
+  EXPECT_EQ(previous({}).failure, "bad argument for 'click'");
+  EXPECT_FALSE(InputScript::RegisteredCommand("nothing"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"A", ""}));
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// Where generated sprites go: each PNG into the output folder and its 9-slice border into the
+// sprite sheet (sprites.json), plus the colour helpers every piece of art uses.
+#include <filesystem>
+#include <string>
+
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+
+#include "tools/uiart/ArtCanvas.h"
+
+namespace hc::tools {
+
+inline glm::vec4 Rgb(int r, int g, int b, float a = 1.0f) {
+  return {r / 255.0f, g / 255.0f, b / 255.0f, a};
+}
+glm::vec4 Mix(glm::vec4 a, glm::vec4 b, float t);
+
+struct ArtSheet {
+  std::filesystem::path dir;
+  nlohmann::ordered_json sheet = nlohmann::ordered_json::object();
+  bool ok = true;
+  // Border: left, bottom, right, top in pixels.
+  void Save(const std::string& name, const ArtCanvas& art, glm::vec4 border = glm::vec4(0.0f));
+};
+
+// The screens' art: popup frames, pill buttons, the close button, the toast pill, icons.
+void PaintScreenArt(ArtSheet& out);
+
+}  // namespace hc::tools
