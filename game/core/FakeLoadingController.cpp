@@ -1,5 +1,6 @@
 #include "game/core/FakeLoadingController.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -34,7 +35,16 @@ void FakeLoadingController::StartFakeLoading(FakeLoadingRequest request) {
   ui::GUIController* screens = ui::GUIController::Current();
   if (ScreenFakeLoading* screen = screens ? screens->FoundScreen<ScreenFakeLoading>() : nullptr) {
     screens->ShowScreen(*screen);
+    StopRoutine(_watch);
+    FakeLoadingRequest rest{.onEndLoadingAction = request.onEndLoadingAction,
+                            .isCanContinueLoad = request.isCanContinueLoad};
+    auto ended = std::make_shared<bool>(false);
+    request.onEndLoadingAction = [ended, end = std::move(request.onEndLoadingAction)] {
+      *ended = true;
+      if (end) end();
+    };
     screen->Init(std::move(request));
+    if (!*ended) _watch = StartRoutine(FinishIfCutShort(screen, ended, std::move(rest)));
     return;
   }
   engine::Log::Error(
@@ -43,12 +53,31 @@ void FakeLoadingController::StartFakeLoading(FakeLoadingRequest request) {
   StartRoutine(LoadWithoutScreen(std::move(request)));
 }
 
+engine::Routine FakeLoadingController::FinishIfCutShort(engine::Handle<ScreenFakeLoading> screen,
+                                                        std::shared_ptr<bool> ended,
+                                                        FakeLoadingRequest rest) {
+  const int mine = screen->LoadingCount();
+  // Awaited as named locals: GCC 12 destroys a temporary awaitable twice when the routine is
+  // stopped while suspended on it.
+  const engine::WaitUntil over{[screen, ended, mine] {
+    return *ended || !screen || screen->LoadingCount() != mine || !screen->IsLoading();
+  }};
+  co_await over;
+  // Ended, or replaced by a later loading of the same screen: nothing is left to do here.
+  if (*ended || (screen && screen->LoadingCount() != mine)) co_return;
+  engine::Log::Warning(
+      "FakeLoadingController: the loading screen went before its bar was full; the scene goes on without it");
+  const engine::WaitUntil ready{rest.isCanContinueLoad};
+  if (rest.isCanContinueLoad && !rest.isCanContinueLoad()) co_await ready;
+  if (rest.onEndLoadingAction) rest.onEndLoadingAction();
+}
+
 engine::Routine FakeLoadingController::LoadWithoutScreen(FakeLoadingRequest request) {
   if (request.onStartLoadingAction) request.onStartLoadingAction();
   // The orchestrator wires its scene after asking for the loading; the end action waits for that.
   co_await engine::NextFrame{};
-  if (request.isCanContinueLoad && !request.isCanContinueLoad())
-    co_await engine::WaitUntil{request.isCanContinueLoad};
+  const engine::WaitUntil ready{request.isCanContinueLoad};
+  if (request.isCanContinueLoad && !request.isCanContinueLoad()) co_await ready;
   if (request.onEndLoadingAction) request.onEndLoadingAction();
 }
 

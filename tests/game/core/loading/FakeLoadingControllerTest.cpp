@@ -208,3 +208,39 @@ TEST_F(FakeLoadingControllerTest, WithoutItsLoadingScreenTheSceneStillStartsAndR
 
 }  // namespace
 }  // namespace hc::core
+
+namespace hc::core {
+namespace {
+
+// Hiding a screen stops its routine: a loading screen hidden early (a HideAll while the scene sets
+// up its screens) would leave the scene without its end action for good.
+TEST_F(FakeLoadingControllerTest, ALoadingScreenHiddenBeforeItsEndStillLetsTheSceneStart) {
+  Scene(1);
+  StartAds();
+  wired = false;
+  controller->StartMenu(MainModeRequest(), base::StateGameEnum::Menu);
+  Seconds(0.5);
+  ui::GUIController::Instance().HideAll();
+  ASSERT_FALSE(screen->IsLoading());
+  Seconds(2.0);
+  EXPECT_EQ(ended, 0) << "the end action still waits until the scene is wired";
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning,
+                            "FakeLoadingController: the loading screen went before its "
+                            "bar was full; the scene goes on without it"));
+  wired = true;
+  ASSERT_TRUE(RunUntil([this] { return ended == 1; }, 0.1));
+  EXPECT_TRUE(engine::Prefs::HasKey(FakeLoadingController::kFirstMenuKey))
+      << "the interstitial rule ran first";
+
+  // A loading that runs to its end is ended once, by its screen.
+  logs.Clear();
+  EXPECT_NEAR(Load(), 1.5, 0.1);
+  Seconds(2.0);
+  EXPECT_EQ(ended, 2);
+  EXPECT_FALSE(logs.Contains(engine::LogLevel::Warning,
+                             "FakeLoadingController: the loading screen went before its "
+                             "bar was full; the scene goes on without it"));
+}
+
+}  // namespace
+}  // namespace hc::core
