@@ -11,6 +11,8 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/ads/offline/OfflineAdNetwork.h"
+#include "game/ads/offline/OfflineAdsConfig.h"
 #include "game/carving/level/CookieBlueprint.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/tools/ToolInformationConfig.h"
@@ -142,6 +144,11 @@ Problem CheckRuntimeConfig() {
                [&] { return engine::Resources::Load<core::RuntimeConsoleConfig>(name).has_value(); });
 }
 
+Problem CheckOfflineAds() {
+  const std::string name = ads::offline::OfflineAdNetwork::kConfigAsset;
+  return Check(name, ".json", [&] { return ads::offline::OfflineAdNetwork::LoadConfig().has_value(); });
+}
+
 // Required: without it the boot scene could not go on to the game.
 Problem CheckBootstrapperConfig() {
   const std::string name = core::BootstrapperConfig::kAssetName;
@@ -166,6 +173,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckCookieFolder(cookies);
   if (!problem) problem = CheckTools();
   if (!problem) problem = CheckRuntimeConfig();
+  if (!problem) problem = CheckOfflineAds();
   if (!problem) problem = CheckBootstrapperConfig();
   engine::Log::SetEcho(echo);
   return problem;

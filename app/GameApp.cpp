@@ -5,6 +5,7 @@
 
 #include "app/ContentCheck.h"
 #include "app/autoplay/AutoCarver.h"
+#include "app/autoplay/EconomyReport.h"
 #include "app/scenes/SceneList.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/templates/CookieTemplates.h"
@@ -14,6 +15,7 @@
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileSystem.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Vibration.h"
@@ -26,6 +28,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdsTemplates.h"
+#include "game/ads/PrivacyPolicy.h"
+#include "game/ads/XdgUrlOpener.h"
+#include "game/ads/offline/OfflineAdNetwork.h"
 #include "game/services/LocalGamesServiceBackend.h"
 #include "game/ui/screens/ScreenScript.h"
 
@@ -33,9 +39,12 @@ namespace hc::app {
 
 // Engine systems in frame order of their hooks: input first, drawing last.
 void AddEngineSystems(hc::engine::Engine& engine, const hc::engine::LaunchOptions& options) {
+  // The recorder counts frames from the very first one, as the script it writes will.
+  if (!options.record.empty()) engine.AddSystem<hc::engine::InputRecorder>(options.record);
   // The script goes first so what it injects is latched by the input system in the same frame.
   if (!options.script.empty()) engine.AddSystem<hc::engine::InputScript>().LoadFile(options.script);
   if (options.autoplay >= 0) engine.AddSystem<AutoCarver>(options.autoplay);  // feeds input like a player
+  if (!options.report.empty()) engine.AddSystem<EconomyReport>(options.report);
   engine.AddSystem<hc::engine::InputSystem>();
   engine.AddSystem<hc::engine::Vibration>();
   engine.AddSystem<hc::engine::PhysicsSystem>();
@@ -61,11 +70,16 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterEffectTemplates();
   RegisterToolTemplates();
   screens::RegisterScreenTemplates();
+  hc::ads::AdsTemplates::Register();
 }
 
 int RunGame(const hc::engine::LaunchOptions& options) {
   auto backend = MakeBackend(options);
   hc::services::LocalGamesServiceBackend::SetSwitchedOnByDefault(options.gamesService);
+  hc::ads::offline::OfflineAdNetwork::SetMode(
+      hc::ads::offline::ParseOfflineAdsMode(options.ads).value_or(hc::ads::offline::OfflineAdsMode::Offline));
+  // Only a player at a window gets a browser; headless runs open nothing.
+  if (!options.headless) hc::ads::PrivacyPolicy::SetOpener(std::make_shared<hc::ads::XdgUrlOpener>());
   auto engine = std::make_unique<hc::engine::Engine>();
   AddEngineSystems(*engine, options);
   // Exit codes: 3 for content the game can't start with; an autoplay that has to give up ends

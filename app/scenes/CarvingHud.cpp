@@ -11,6 +11,8 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ads/AdmobBannerBack.h"
+#include "game/ads/AdmobBannerOffset.h"
 #include "game/carving/level/LevelController.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/profile/DataManager.h"
@@ -29,7 +31,16 @@ std::string Localized(const std::string& key) {
 
 void CarvingHud::Build() {
   GameObject& canvas = UiFactory::CreateCanvas("HudCanvas", 10);
-  Transform& root = canvas.GetTransform();
+  // The banner takes the bottom of the screen: a strip behind it, and the HUD laid out above it.
+  Image& bannerBack = UiFactory::CreateImage("BannerBack", canvas.GetTransform(), nullptr, {0.23f, 0.13f, 0.06f, 1.0f});
+  UiFactory::Rect(bannerBack).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  UiFactory::Rect(bannerBack).SetPivot({0.5f, 0.0f});
+  bannerBack.GetGameObject().AddComponent<ads::AdmobBannerBack>();
+  GameObject& safe = UiFactory::CreateObject("BannerSafeRoot", canvas.GetTransform());
+  UiFactory::Rect(safe).Stretch();
+  UiFactory::Rect(safe).SetPivot({0.5f, 1.0f});
+  safe.AddComponent<ads::AdmobBannerOffset>();
+  Transform& root = safe.GetTransform();
 
   Image& bar = UiFactory::CreatePlacedImage("TopBar", root, SpriteLibrary::Get("panel_dark"), {0.0f, 1.0f},
                                             {24.0f, -24.0f}, {300.0f, 88.0f});

@@ -67,6 +67,13 @@ Image& ScreenKit::Backdrop(Transform& screen) {
   Image& veil = UiFactory::CreateImage("Backdrop", screen, nullptr, palette::kBackdrop);
   // Past the edges, so a scale-in of the card never shows the table at the borders.
   UiFactory::Rect(veil).Stretch(-40.0f);
+  // A press on the veil selects a button, which the carving input takes as a tap on the
+  // interface, so the needle stays still behind a popup. It does nothing and never changes tint.
+  Button& catcher = veil.GetGameObject().AddComponent<Button>();
+  ColorBlock flat;
+  flat.highlighted = flat.pressed = flat.selected = flat.disabled = glm::vec4(1.0f);
+  catcher.SetColors(flat);
+  catcher.SetTargetGraphic(&veil);
   return veil;
 }
 

@@ -24,8 +24,8 @@ std::map<std::string, InputScript::CheckedCommand>& Registry() {
 }
 
 const std::set<std::string>& BuiltIns() {
-  static const std::set<std::string> names = {"wait", "frames", "down", "move", "up",
-                                              "drag", "key",    "text", "quit"};
+  static const std::set<std::string> names = {"wait", "frames",  "down",  "move", "up",  "drag",
+                                              "key",  "keydown", "keyup", "text", "quit"};
   return names;
 }
 
@@ -269,6 +269,12 @@ bool InputScript::Execute(const Line& line, InputSystem& input) {
     if (key == Key::Unknown) return Fail(line, "key needs a known key name"), false;
     input.Inject(InputEvent::KeyPress(key));
     input.Inject(InputEvent::KeyRelease(key));
+    return false;
+  }
+  if (command == "keydown" || command == "keyup") {
+    const Key key = argc == 1 ? KeyFromName(w[1]) : Key::Unknown;
+    if (key == Key::Unknown) return Fail(line, command + " needs a known key name"), false;
+    input.Inject(command == "keydown" ? InputEvent::KeyPress(key) : InputEvent::KeyRelease(key));
     return false;
   }
   if (command == "text") {

@@ -6,6 +6,7 @@
 //   down X Y / move X Y / up  primary pointer, screen pixels from the bottom left
 //   drag X1 Y1 X2 Y2 SECONDS  press, move every frame for SECONDS (real), release
 //   key NAME                  press and release (Escape, Return, A, ...)
+//   keydown NAME / keyup NAME the two halves, as a recording writes them
 //   text UTF8...              the rest of the line as typed text
 //   quit                      ends the run through the quit path
 //
@@ -50,8 +51,8 @@ class InputScript : public EngineSystem {
     }
   };
   using CheckedCommand = std::function<Outcome(const std::vector<std::string>& args)>;
-  // A script is a page of commands; anything far larger is not one.
-  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+  // A recorded session is a few hundred kilobytes a minute; anything far larger is not a script.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{32} << 20;
 
   InputScript() = default;
   const char* SystemName() const override { return "InputScript"; }

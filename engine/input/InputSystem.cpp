@@ -16,7 +16,10 @@ void InputSystem::OnFrameBegin() {
   for (Pointer& p : _pointers) p.down = p.up = p.moved = false;
   for (Button& k : _keys) k.down = k.up = false;
   _text.clear();
-  while (!_queue.empty() && Apply(_queue.front())) _queue.pop_front();
+  while (!_queue.empty() && Apply(_queue.front())) {
+    if (latched.Size()) latched.Emit(_queue.front());
+    _queue.pop_front();
+  }
 }
 
 bool InputSystem::Apply(const InputEvent& e) {

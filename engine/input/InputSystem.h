@@ -21,6 +21,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Signal.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
 
@@ -77,6 +78,9 @@ class InputSystem : public EngineSystem {
 
   // The system of the running engine, or nullptr.
   static InputSystem* Current();
+
+  // Every event as it takes effect, in frame order (the recorder listens).
+  Signal<const InputEvent&> latched;
 
  private:
   struct Button {

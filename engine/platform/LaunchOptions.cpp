@@ -71,15 +71,22 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions& out) {
   app.add_option("--frames", out.frames, "Run this many frames, then quit")->check(WholeIn(0, kMaxFrames));
   app.add_option("--script", out.script, "Input script: pointer, keys, buttons, waits, screenshots")
       ->check(CLI::ExistingFile);
+  app.add_option("--record", out.record, "Write this session's input to a script file that --script replays")
+      ->check(kNotEmpty);
   app.add_option("--screenshot", out.screenshot, "Write the last drawn frame to this PNG file")
       ->check(kNotEmpty);
   app.add_option("--scene", out.scene, "Start at this registered scene")->check(kNotEmpty);
   app.add_option("--autoplay", out.autoplay, "Play this many main-mode levels by itself, then quit")
       ->check(WholeIn(0, kMaxAutoplayLevels));
+  app.add_option("--report", out.report,
+                 "Write what each level paid to economy.csv and economy.png in this folder")
+      ->check(kNotEmpty);
   app.add_option("--frame-stats", out.frameStats, "Write each frame's CPU milliseconds to this file")
       ->check(kNotEmpty);
   app.add_option("--games-service", out.gamesService, "Games service sign-in: on (default) or off")
       ->transform(CLI::CheckedTransformer(std::map<std::string, bool>{{"on", true}, {"off", false}}));
+  app.add_option("--ads", out.ads, "Ad network: offline (house ads, default), unfilled (no ad ever loads) or off")
+      ->check(CLI::IsMember({"offline", "unfilled", "off"}));
   app.add_flag("--verbose", out.verbose, "Print every log line (release builds print warnings and errors)");
   app.add_option("--width", out.width, "Window width in pixels")->check(WholeIn(120, 8192));
   app.add_option("--height", out.height, "Window height in pixels")->check(WholeIn(120, 8192));

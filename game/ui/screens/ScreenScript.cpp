@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -74,6 +75,8 @@ Outcome ClickScreenButton(const std::string& what) {
   if (!events->ClickObject(button->GetGameObject(), engine::Application::ScreenWidth(),
                            engine::Application::ScreenHeight(), &why))
     return Outcome::Fail(line + "the button " + why);
+  // The press went to the button, not through the pointer, so a recording keeps it as this line.
+  if (auto* recorder = engine::InputRecorder::Current()) recorder->Note("click " + what);
   return Outcome::Done();
 }
 

@@ -37,6 +37,11 @@ void ToastMessage::Awake() {
   canvasGroup->SetInteractable(false);
 }
 
+void ToastMessage::OnHide() {
+  // Put away early (a scene's HideAll): the notice's clock stops with it.
+  _run.Kill();
+}
+
 float ToastMessage::Alpha() const {
   return canvasGroup ? canvasGroup->Alpha() : 0.0f;
 }
@@ -56,6 +61,7 @@ void ToastMessage::Play(const std::string& text) {
              .SetEase(engine::Ease::Linear)
              .SetUnscaled()
              .OnComplete([this] {
+               _run = engine::Tween();  // over: OnHide has nothing left to stop
                if (GUIController* controller = GUIController::Current())
                  controller->HideScreen(*this);
                else

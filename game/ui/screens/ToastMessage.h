@@ -32,6 +32,7 @@ class ToastMessage : public GUIScreen {
   static void ShowCustom(const std::string& text);
 
   void Awake() override;
+  void OnHide() override;
   void Play(const std::string& text);
   // Opacity of the whole notice.
   float Alpha() const;

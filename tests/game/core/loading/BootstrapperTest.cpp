@@ -65,14 +65,15 @@ TEST_F(BootstrapperTest, SkipGoesOnAfterOneFrameWithoutStartingTheAdNetwork) {
   EXPECT_FALSE(engine().Scenes().HasPendingLoad());
   Frames(1);  // one frame later it asks for the next scene
   EXPECT_TRUE(InNext());
-  EXPECT_EQ(ads->initializeCalls, 0);
+  EXPECT_FALSE(ads::AdsService::Instance().InitialProcess());
+  EXPECT_EQ(admob->initializeCalls, 0);
 }
 
 TEST_F(BootstrapperTest, TheBarFillsStandsForTheNetworkAndGoesOnOnceItIsUp) {
   Build({});
   EXPECT_FALSE(barObject->ActiveSelf());
   Frames(2);
-  EXPECT_EQ(ads->initializeCalls, 1);
+  EXPECT_TRUE(ads::AdsService::Instance().InitialProcess()) << "the boot starts the network";
   EXPECT_TRUE(barObject->ActiveSelf()) << "the bar shows once the boot starts it";
   ASSERT_TRUE(RunUntil([this] { return bootBar->VisualLoad() > 0.5f; }, 2.0));
   EXPECT_TRUE(bootBar->IsLoading());
@@ -81,7 +82,7 @@ TEST_F(BootstrapperTest, TheBarFillsStandsForTheNetworkAndGoesOnOnceItIsUp) {
   const float atStop = bootBar->VisualLoad();
   EXPECT_NEAR(atStop, kBarStop / kBarTime, 0.02f) << "the bar stands at its stop point";
   EXPECT_FALSE(InNext());
-  ads->FinishStart(true);
+  StartAds();
   ASSERT_TRUE(RunUntil([this] { return InNext(); }, 1.0));
   EXPECT_FALSE(logs.Contains(engine::LogLevel::Warning, "ADS: the ad network is not ready"));
 }
@@ -89,7 +90,7 @@ TEST_F(BootstrapperTest, TheBarFillsStandsForTheNetworkAndGoesOnOnceItIsUp) {
 TEST_F(BootstrapperTest, ANetworkUpBeforeTheStopPointDoesNotHoldTheBar) {
   Build({});
   Frames(2);
-  ads->FinishStart(true);
+  StartAds();
   int heard = 0;
   bootBar->OnLoadNextScene().Connect([&] { ++heard; });
   ASSERT_TRUE(RunUntil([this] { return InNext(); }, 3.0));
@@ -113,8 +114,8 @@ TEST_P(BootWaitCap, ANetworkThatNeverComesUpHoldsTheBootOnlyForTheLimit) {
   config._maxAdsWaitSeconds = 3.0f;
   Build({.config = config, .withBar = GetParam().barInScene});
   ASSERT_TRUE(RunUntil([this] { return InNext(); }, 10.0)) << "the boot never went on";
-  EXPECT_EQ(ads->initializeCalls, 1);
-  EXPECT_FALSE(ads->initialized);
+  EXPECT_TRUE(ads::AdsService::Instance().InitialProcess()) << "the network was asked to start";
+  EXPECT_FALSE(ads::AdsService::Instance().IsInitialized());
   // Behind the bar the wait begins at its stop point and the bar then fills; unseen it begins at
   // once. Either way 0.1 s pass before the next scene.
   const bool bar = GetParam().withFakeLoading && GetParam().barInScene;

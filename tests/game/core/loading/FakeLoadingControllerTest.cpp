@@ -17,7 +17,7 @@
 namespace hc::core {
 namespace {
 
-using ads::AdFormat;
+using Shows = std::vector<std::string>;
 
 class FakeLoadingControllerTest : public hc::testing::LoadingFixture {
  protected:
@@ -36,11 +36,6 @@ class FakeLoadingControllerTest : public hc::testing::LoadingFixture {
     AddLoadingScreen();
     Frames(1);
     profile::DataManager::Instance().SetIdLevel(lastLevel);
-  }
-  std::vector<AdFormat> Shown() const {
-    std::vector<AdFormat> formats;
-    for (const auto& show : ads->shows) formats.push_back(show.format);
-    return formats;
   }
   // Runs one loading through to its end and says how long it lasted in game time.
   double Load() {
@@ -107,7 +102,7 @@ struct RuleCase {
   bool firstMenuSeen;  // "IS_FIRST_MENU" already on the device
   int lastLevel;       // 0: the tutorial is not passed
   bool startShowUsed;
-  std::vector<AdFormat> shown;
+  Shows shown;
 };
 
 class InterstitialRule : public FakeLoadingControllerTest, public ::testing::WithParamInterface<RuleCase> {};
@@ -127,20 +122,19 @@ TEST_P(InterstitialRule, ShowsWhatTheRunAndTheDeviceHaveEarned) {
   EXPECT_EQ(engine::Prefs::GetInt(FakeLoadingController::kFirstMenuKey), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InterstitialRule,
-    ::testing::Values(RuleCase{"FirstMenuEver", false, 5, false, {}},
-                      RuleCase{"FirstMenuEverInTheTutorial", false, 0, false, {}},
-                      RuleCase{"FirstMenuEverStartAlreadyUsed", false, 5, true, {}},
-                      RuleCase{"TutorialNotPassed", true, 0, false, {}},
-                      RuleCase{"TutorialNotPassedStartUsed", true, 0, true, {}},
-                      RuleCase{"StartInterstitialOncePerRun", true, 1, false, {AdFormat::InterstitialStart}},
-                      RuleCase{"ThenRegular", true, 1, true, {AdFormat::Interstitial}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, InterstitialRule,
+                         ::testing::Values(RuleCase{"FirstMenuEver", false, 5, false, {}},
+                                           RuleCase{"FirstMenuEverInTheTutorial", false, 0, false, {}},
+                                           RuleCase{"FirstMenuEverStartAlreadyUsed", false, 5, true, {}},
+                                           RuleCase{"TutorialNotPassed", true, 0, false, {}},
+                                           RuleCase{"TutorialNotPassedStartUsed", true, 0, true, {}},
+                                           RuleCase{"StartInterstitialOncePerRun", true, 1, false, {"start"}},
+                                           RuleCase{"ThenRegular", true, 1, true, {"regular"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A device's first run: the first menu shows nothing and marks the device; once the tutorial is
 // passed, the next loading of the same run shows the regular interstitial, not the start one.
-// The next run begins with the long loading and the start interstitial, then regular ones.
+// The next run begins with the long loading and the start interstitial, and shows it only once.
 TEST_F(FakeLoadingControllerTest, ARunShowsOneStartInterstitialAndNoneBeforeTheTutorialIsPassed) {
   Scene(0);
   StartAds();
@@ -151,16 +145,21 @@ TEST_F(FakeLoadingControllerTest, ARunShowsOneStartInterstitialAndNoneBeforeTheT
   EXPECT_TRUE(Shown().empty()) << "still in the tutorial";
   profile::DataManager::Instance().LevelUp();
   EXPECT_NEAR(Load(), 1.5, 0.05);
-  EXPECT_EQ(Shown(), std::vector<AdFormat>{AdFormat::Interstitial});
+  EXPECT_EQ(Shown(), Shows{"regular"});
 
   engine().Quit();
   Restart();
+  Systems();
   Scene(1);
   StartAds();
   EXPECT_NEAR(Load(), 9.0, 0.05);
-  EXPECT_EQ(Shown(), std::vector<AdFormat>{AdFormat::InterstitialStart});
+  EXPECT_EQ(Shown(), Shows{"start"});
+  start->Open();
+  start->Close();
+  // The next one asks for the regular interstitial (whether the network paces it right after
+  // another full-screen ad is its own business), never for a second start one.
   EXPECT_NEAR(Load(), 1.5, 0.05);
-  EXPECT_EQ(Shown(), (std::vector<AdFormat>{AdFormat::InterstitialStart, AdFormat::Interstitial}));
+  EXPECT_EQ(start->shows, 1);
 }
 
 // Without the advertising service a loading still ends: no interstitial, the end action runs.
