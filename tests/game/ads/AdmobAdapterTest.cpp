@@ -94,9 +94,9 @@ TEST_F(AdmobAdapterTest, DisabledAdsTakeTheBannerAndDisplayAdsButLeaveRewardedVi
   auto display = admob->displayLoaders[0]->Fill();
   auto other = admob->displayLoaders[1]->Fill();
   auto* canvas = &ads::ImmersiveAdsCanvas::Instance();
-  ASSERT_TRUE(service.ShowImmersive2DLocal(canvas->Place(0), 0, ads::ImmersiveAdType::DisplayCanvas, {}, {}, {1, 1, 1},
-                                           &canvas->Place(0)->PlaceAds->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                           {0.5f, 0.5f}, {}));
+  ASSERT_TRUE(service.ShowImmersive2DLocal(canvas->Place(0), 0, ads::ImmersiveAdType::DisplayCanvas, {}, {},
+                                           {1, 1, 1}, &canvas->Place(0)->PlaceAds->GetTransform(),
+                                           {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}));
   auto interstitial = admob->Fill(FakeAdmobSdk::Interstitial);
 
   ads::AdsStaticData::DisableAds();
@@ -182,14 +182,13 @@ TEST_F(AdmobAdapterTest, TheRewardedInterstitialCountsDownBeforeTheAdAndACancelG
   service.ShowRewardedInterstitialAd({.adNotAvailable = [&] { notAvailable = true; }});
   EXPECT_TRUE(notAvailable);
 
-  const struct {
-    bool cancel;
-  } cases[] = {{false}, {true}};
+  const struct { bool cancel; } cases[] = {{false}, {true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cancel ? "cancelled" : "watched");
     auto ad = admob->Fill(FakeAdmobSdk::RewardedInterstitial);
     int earned = 0, cancelled = 0;
-    service.ShowRewardedInterstitialAd({.userEarnedReward = [&] { ++earned; }, .userCanceledAd = [&] { ++cancelled; }});
+    service.ShowRewardedInterstitialAd(
+        {.userEarnedReward = [&] { ++earned; }, .userCanceledAd = [&] { ++cancelled; }});
     auto* popup = engine::FindObjectOfType<ads::RewardedInterAdPopup>();
     ASSERT_NE(popup, nullptr);
     Seconds(1.0);

@@ -51,8 +51,8 @@ TEST_F(YandexAdapterTest, TheFormatsThisNetworkLacksAnswerNothing) {
                                       .adNotAvailable = [&] { ++heard; }});
   bool loaded = false;
   service.RequestImmersive(0, ads::ImmersiveAdType::DisplayCanvas, [&] { loaded = true; });
-  EXPECT_FALSE(service.ShowImmersive2DLocal(nullptr, 0, ads::ImmersiveAdType::DisplayCanvas, {}, {}, {1, 1, 1},
-                                            nullptr, {}, {}, {}, {}));
+  EXPECT_FALSE(service.ShowImmersive2DLocal(nullptr, 0, ads::ImmersiveAdType::DisplayCanvas, {}, {},
+                                            {1, 1, 1}, nullptr, {}, {}, {}, {}));
   service.ShowAppOpenAds();
   Frames(2);
   EXPECT_EQ(heard, 0);
