@@ -19,6 +19,7 @@
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/localization/ZTextSource.h"
+#include "game/services/AchievementConfig.h"
 
 namespace hc::app {
 namespace {
@@ -143,6 +144,20 @@ Problem CheckRuntimeConfig() {
                [&] { return engine::Resources::Load<core::RuntimeConsoleConfig>(name).has_value(); });
 }
 
+Problem CheckAchievements() {
+  const std::string name = services::AchievementConfig::kResource;
+  std::optional<services::AchievementConfig> config;
+  if (Problem p = Check(name, ".json", [&] {
+        return (config = engine::Resources::Load<services::AchievementConfig>(name)).has_value();
+      }))
+    return p;
+  for (const services::AchievementInfo& info : config->Achievements)
+    if (!info.iconSprite.empty() && !engine::Resources::Exists(info.iconSprite, ".png"))
+      return engine::Resources::PathOf(name).string() + ": " + std::string(services::ToString(info.Id)) +
+             " has no icon " + engine::Resources::PathOf(info.iconSprite, ".png").string();
+  return std::nullopt;
+}
+
 Problem CheckOfflineAds() {
   const std::string name = ads::offline::OfflineAdNetwork::kConfigAsset;
   return Check(name, ".json", [&] { return ads::offline::OfflineAdNetwork::LoadConfig().has_value(); });
@@ -165,6 +180,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckCookieFolder(cookies);
   if (!problem) problem = CheckTools();
   if (!problem) problem = CheckRuntimeConfig();
+  if (!problem) problem = CheckAchievements();
   if (!problem) problem = CheckOfflineAds();
   engine::Log::SetEcho(echo);
   return problem;

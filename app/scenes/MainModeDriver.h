@@ -14,6 +14,7 @@ class Transform;
 }  // namespace hc::engine
 
 namespace hc::carving {
+class CameraController;
 class InputsController;
 class LevelController;
 class PoolManager;
@@ -33,6 +34,9 @@ class MainModeDriver : public engine::Component, public core::IGame {
   carving::ToolController* tools = nullptr;
   carving::LevelController* level = nullptr;
   engine::Camera* camera = nullptr;
+  // The scene's cameras; the zoom and the loss shake reach the camera through the input
+  // controller (ResetTool), so the game itself only holds them.
+  carving::CameraController* cameraController = nullptr;
   CarvingHud* hud = nullptr;
 
   bool Ended() const { return _ended; }
