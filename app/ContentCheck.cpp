@@ -20,6 +20,7 @@
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/localization/ZTextSource.h"
+#include "game/services/AchievementConfig.h"
 
 namespace hc::app {
 namespace {
@@ -144,6 +145,20 @@ Problem CheckRuntimeConfig() {
                [&] { return engine::Resources::Load<core::RuntimeConsoleConfig>(name).has_value(); });
 }
 
+Problem CheckAchievements() {
+  const std::string name = services::AchievementConfig::kResource;
+  std::optional<services::AchievementConfig> config;
+  if (Problem p = Check(name, ".json", [&] {
+        return (config = engine::Resources::Load<services::AchievementConfig>(name)).has_value();
+      }))
+    return p;
+  for (const services::AchievementInfo& info : config->Achievements)
+    if (!info.iconSprite.empty() && !engine::Resources::Exists(info.iconSprite, ".png"))
+      return engine::Resources::PathOf(name).string() + ": " + std::string(services::ToString(info.Id)) +
+             " has no icon " + engine::Resources::PathOf(info.iconSprite, ".png").string();
+  return std::nullopt;
+}
+
 Problem CheckOfflineAds() {
   const std::string name = ads::offline::OfflineAdNetwork::kConfigAsset;
   return Check(name, ".json", [&] { return ads::offline::OfflineAdNetwork::LoadConfig().has_value(); });
@@ -173,6 +188,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckCookieFolder(cookies);
   if (!problem) problem = CheckTools();
   if (!problem) problem = CheckRuntimeConfig();
+  if (!problem) problem = CheckAchievements();
   if (!problem) problem = CheckOfflineAds();
   if (!problem) problem = CheckBootstrapperConfig();
   engine::Log::SetEcho(echo);

@@ -8,6 +8,7 @@
 #include "app/autoplay/EconomyReport.h"
 #include "app/scenes/SceneList.h"
 #include "app/screens/ScreenTemplates.h"
+#include "app/screens/ServiceScreens.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/ToolTemplates.h"
@@ -70,6 +71,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterEffectTemplates();
   RegisterToolTemplates();
   screens::RegisterScreenTemplates();
+  screens::RegisterServiceScreens();
   hc::ads::AdsTemplates::Register();
 }
 

@@ -32,7 +32,8 @@ std::string Localized(const std::string& key) {
 void CarvingHud::Build() {
   GameObject& canvas = UiFactory::CreateCanvas("HudCanvas", 10);
   // The banner takes the bottom of the screen: a strip behind it, and the HUD laid out above it.
-  Image& bannerBack = UiFactory::CreateImage("BannerBack", canvas.GetTransform(), nullptr, {0.23f, 0.13f, 0.06f, 1.0f});
+  Image& bannerBack =
+      UiFactory::CreateImage("BannerBack", canvas.GetTransform(), nullptr, {0.23f, 0.13f, 0.06f, 1.0f});
   UiFactory::Rect(bannerBack).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   UiFactory::Rect(bannerBack).SetPivot({0.5f, 0.0f});
   bannerBack.GetGameObject().AddComponent<ads::AdmobBannerBack>();

@@ -5,6 +5,7 @@
 #include "app/scenes/MainModeDriver.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/screens/ScreenTemplates.h"
+#include "app/screens/ServiceScreens.h"
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
@@ -13,6 +14,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "game/carving/camera/CameraController.h"
+#include "game/carving/camera/DynamicCamera.h"
+#include "game/carving/camera/ViewFit.h"
 #include "game/carving/level/LevelController.h"
 #include "game/carving/pool/PoolManager.h"
 #include "game/carving/tools/CarvingLayers.h"
@@ -34,6 +38,11 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   camera.nearClipPlane = 0.5f;
   camera.farClipPlane = 60.0f;
   camera.backgroundColor = {0.36f, 0.22f, 0.16f, 1.0f};
+  // Zooms toward the cookie while the player carves. The whole cookie (every one is baked on a
+  // plate of radius 2.5 at the world's centre) stays on screen below the top bar.
+  auto& zoom = cameraObject.AddComponent<carving::DynamicCamera>();
+  zoom._keepInView = carving::DiscRim({0.0f, 0.0f, 0.0f}, 2.5f, 0.1f);
+  zoom._keepInViewArea = {0.02f, 0.03f, 0.96f, 0.75f};
 
   GameObject& light = GameObject::Create("Directional Light");
   light.GetTransform().SetEulerAngles({58.0f, -25.0f, 0.0f});
@@ -44,8 +53,8 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   GameObject& world = GameObject::Create("World");
   auto& hud = GameObject::Create("Hud").AddComponent<CarvingHud>();
   hud.Build();
-  auto& screenController =
-      screens::AddScreenController({screens::kQuitPopupTemplate, screens::kToastTemplate});
+  auto& screenController = screens::AddScreenController(
+      screens::WithServiceScreens({screens::kQuitPopupTemplate, screens::kToastTemplate}));
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();
@@ -55,12 +64,17 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   pool.disabledRealInstantiate = false;
 
   GameObject& holder = GameObject::Create("Tools");
-  holder.GetTransform().SetPosition({1.7f, 0.0f, -2.7f});  // resting beside the cookie
+  holder.GetTransform().SetPosition({1.7f, 0.0f, -2.7f});        // resting beside the cookie
+  zoom._keepInView.push_back(holder.GetTransform().Position());  // its tip stays on screen too
   auto& inputs = controllers.AddComponent<carving::InputsController>();
   inputs._toolsDestroyTransform = &holder.GetTransform();
   inputs._camera.Reset(&camera);
   inputs._layerMask = Physics::LayerBit(carving::kCarvingSurfaceLayer);
   inputs._offsetVector3 = {0.0f, 90.0f, 0.0f};
+  inputs._dynamicCamera = &zoom;
+  auto& cameras = controllers.AddComponent<carving::CameraController>();
+  cameras._camera = &camera;
+  cameras._dynamicCamera = &zoom;
   auto& tools = controllers.AddComponent<carving::ToolController>();
 
   auto& level = controllers.AddComponent<carving::LevelController>();
@@ -74,6 +88,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   driver.tools = &tools;
   driver.level = &level;
   driver.camera = &camera;
+  driver.cameraController = &cameras;
   driver.hud = &hud;
 
   driver.fakeLoading = &AddFakeLoading(screenController);

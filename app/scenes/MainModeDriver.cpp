@@ -125,12 +125,15 @@ void MainModeDriver::FlyCoin(const glm::vec2& screen) {
 void MainModeDriver::OnEnd(bool win) {
   if (_ended) return;  // a win and a loss in one hit: the win was first
   _ended = true;
-  inputs->ResetTool(false);
   auto& data = profile::DataManager::Instance();
   if (win) {
+    // The camera stays where the last stroke left it for the celebration.
+    inputs->DisableInput();
     data.LevelUp();
     level->WinLevel();
   } else {
+    // Input off, the camera glides home and shakes; the needle stays where it broke the figure.
+    inputs->ResetTool(false);
     engine::Sound::PlayEffect("lose");
   }
   if (services::FirebaseAnalytics::IsAwake()) {

@@ -18,6 +18,7 @@ class FakeLoadingController;
 }
 
 namespace hc::carving {
+class CameraController;
 class InputsController;
 class LevelController;
 class PoolManager;
@@ -37,6 +38,9 @@ class MainModeDriver : public engine::Component, public core::IGame {
   carving::ToolController* tools = nullptr;
   carving::LevelController* level = nullptr;
   engine::Camera* camera = nullptr;
+  // The scene's cameras; the zoom and the loss shake reach the camera through the input
+  // controller (ResetTool), so the game itself only holds them.
+  carving::CameraController* cameraController = nullptr;
   CarvingHud* hud = nullptr;
   core::FakeLoadingController* fakeLoading = nullptr;
 

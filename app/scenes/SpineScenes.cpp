@@ -7,6 +7,7 @@
 #include "game/core/ManagersCreator.h"
 #include "game/core/ScreenLoadingScene.h"
 #include "game/profile/DefaultProfile.h"
+#include "game/services/AchievementConfig.h"
 
 namespace hc::app {
 
@@ -16,6 +17,9 @@ void AddManagersCreator() {
   creator.musicValue = 0.45f;  // under the cracks and coins
   if (auto profile = hc::engine::Resources::Load<hc::profile::DefaultProfile>("DefaultProfile"))
     creator.defaultProfile = std::make_shared<hc::profile::DefaultProfile>(std::move(*profile));
+  if (auto achievements = hc::engine::Resources::Load<hc::services::AchievementConfig>(
+          hc::services::AchievementConfig::kResource))
+    creator.achievementConfig = std::move(*achievements);
 }
 
 void BuildLoadingScene(hc::engine::Scene&) {

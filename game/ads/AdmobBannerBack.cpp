@@ -15,7 +15,7 @@ engine::RectTransform* AdmobBannerBack::Strip() {
 
 void AdmobBannerBack::Awake() {
   AdsStaticData::AddDisableAdsListener(this);
-  AdsService* service = AdsService::IsAwake() ? &AdsService::Instance() : nullptr;
+  AdsService* service = AdsService::Current();
   _adsService.Reset(service);
   if (!service) {
     Sizing(0.0f);

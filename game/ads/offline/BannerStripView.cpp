@@ -47,11 +47,12 @@ void BannerStripView::Build(int creative) {
   line.SetRaycastTarget(false);
 
   // The content keeps a fixed design and is scaled to the strip's height.
-  engine::GameObject& content = UiFactory::CreateObject("Content", root, {0.5f, 0.0f}, {0.0f, 0.0f}, {720.0f, kDesignHeight});
+  engine::GameObject& content =
+      UiFactory::CreateObject("Content", root, {0.5f, 0.0f}, {0.0f, 0.0f}, {720.0f, kDesignHeight});
   UiFactory::Rect(content).SetPivot({0.5f, 0.0f});
   engine::Transform& c = content.GetTransform();
-  engine::Image& icon = UiFactory::CreatePlacedImage("Icon", c, HouseAds::Icon(ad), {0.0f, 0.5f}, {14.0f, 0.0f},
-                                                     {84.0f, 84.0f});
+  engine::Image& icon = UiFactory::CreatePlacedImage("Icon", c, HouseAds::Icon(ad), {0.0f, 0.5f},
+                                                     {14.0f, 0.0f}, {84.0f, 84.0f});
   UiFactory::Rect(icon).SetPivot({0.0f, 0.5f});
   icon.SetRaycastTarget(false);
   engine::Text& title = AdUi::Label("Title", c, {0.0f, 0.5f}, {112.0f, 16.0f}, {380.0f, 44.0f},
