@@ -43,8 +43,7 @@ engine::Routine Bootstrapper::Boot() {
   }
   co_await engine::NextFrame{};
   AdsStartWait ads(config.MaxAdsWaitSeconds());
-  const engine::WaitUntil over{[&ads] { return ads.IsOver(); }};  // named: see FakeLoadingController
-  co_await over;
+  co_await engine::WaitUntil{[&ads] { return ads.IsOver(); }};
   co_await engine::WaitForSeconds{0.1f};
   LoadNextScene();
 }

@@ -57,9 +57,8 @@ engine::Routine FakeLoadingController::FinishIfCutShort(engine::Handle<ScreenFak
                                                         std::shared_ptr<bool> ended,
                                                         FakeLoadingRequest rest) {
   const int mine = screen->LoadingCount();
-  // Awaited as named locals: GCC 12 destroys a temporary awaitable twice when the routine is
-  // stopped while suspended on it.
-  const engine::WaitUntil over{[screen, ended, mine] {
+  // Named: its captures own something (see engine/core/Routine.h).
+  engine::WaitUntil over{[screen, ended, mine] {
     return *ended || !screen || screen->LoadingCount() != mine || !screen->IsLoading();
   }};
   co_await over;
@@ -67,8 +66,7 @@ engine::Routine FakeLoadingController::FinishIfCutShort(engine::Handle<ScreenFak
   if (*ended || (screen && screen->LoadingCount() != mine)) co_return;
   engine::Log::Warning(
       "FakeLoadingController: the loading screen went before its bar was full; the scene goes on without it");
-  const engine::WaitUntil ready{rest.isCanContinueLoad};
-  if (rest.isCanContinueLoad && !rest.isCanContinueLoad()) co_await ready;
+  if (rest.isCanContinueLoad && !rest.isCanContinueLoad()) co_await engine::WaitUntil{rest.isCanContinueLoad};
   if (rest.onEndLoadingAction) rest.onEndLoadingAction();
 }
 
@@ -76,8 +74,8 @@ engine::Routine FakeLoadingController::LoadWithoutScreen(FakeLoadingRequest requ
   if (request.onStartLoadingAction) request.onStartLoadingAction();
   // The orchestrator wires its scene after asking for the loading; the end action waits for that.
   co_await engine::NextFrame{};
-  const engine::WaitUntil ready{request.isCanContinueLoad};
-  if (request.isCanContinueLoad && !request.isCanContinueLoad()) co_await ready;
+  if (request.isCanContinueLoad && !request.isCanContinueLoad())
+    co_await engine::WaitUntil{request.isCanContinueLoad};
   if (request.onEndLoadingAction) request.onEndLoadingAction();
 }
 
