@@ -16,6 +16,7 @@
 #include "game/carving/level/CookieBlueprint.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/tools/ToolInformationConfig.h"
+#include "game/core/BootstrapperConfig.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/localization/ZTextSource.h"
@@ -163,6 +164,13 @@ Problem CheckOfflineAds() {
   return Check(name, ".json", [&] { return ads::offline::OfflineAdNetwork::LoadConfig().has_value(); });
 }
 
+// Required: without it the boot scene could not go on to the game.
+Problem CheckBootstrapperConfig() {
+  const std::string name = core::BootstrapperConfig::kAssetName;
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
+}
+
 }  // namespace
 
 std::optional<std::string> ContentCheck::Run() {
@@ -182,6 +190,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckRuntimeConfig();
   if (!problem) problem = CheckAchievements();
   if (!problem) problem = CheckOfflineAds();
+  if (!problem) problem = CheckBootstrapperConfig();
   engine::Log::SetEcho(echo);
   return problem;
 }

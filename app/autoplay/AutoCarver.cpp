@@ -15,6 +15,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTree.h"
+#include "game/ads/offline/FullScreenAdView.h"
+#include "game/ads/offline/OfflineAdsCanvas.h"
 #include "game/carving/CookieModel.h"
 #include "game/carving/CookiePart.h"
 #include "game/carving/level/LevelController.h"
@@ -152,8 +156,28 @@ void AutoCarver::GiveUp(const std::string& why) {
   hc::engine::Application::Fail(kGaveUpExitCode);
 }
 
+bool AutoCarver::CloseAdOnScreen() {
+  auto* canvas = ads::offline::OfflineAdsCanvas::Current();
+  auto* ad = canvas ? canvas->FullScreen() : nullptr;
+  if (!ad) return false;
+  Release();
+  if (!ad->CanClose()) return true;
+  auto* input = hc::engine::InputSystem::Current();
+  auto* close = hc::engine::GameObject::Find(ads::offline::FullScreenAdView::kCloseButton);
+  auto* rect = close ? close->GetComponent<hc::engine::RectTransform>() : nullptr;
+  if (!input || !rect) return true;
+  hc::engine::UiTree::Layout(hc::engine::Application::ScreenWidth(), hc::engine::Application::ScreenHeight());
+  const glm::vec2 at = rect->ScreenCenter();
+  input->Inject(hc::engine::InputEvent::Move(at));
+  input->Inject(hc::engine::InputEvent::Down(at));
+  input->Inject(hc::engine::InputEvent::Up(at));
+  return true;
+}
+
 void AutoCarver::OnFrameBegin() {
   if (GaveUp()) return;
+  // An interstitial between levels is closed as a player closes it, once its close button is up.
+  if (CloseAdOnScreen()) return;
   auto* inputs = hc::engine::FindObjectOfType<carving::InputsController>();
   auto* cookie = hc::engine::FindObjectOfType<carving::CookieModel>();
   const bool playable = inputs && inputs->IsInit();

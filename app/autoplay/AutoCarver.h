@@ -51,6 +51,8 @@ class AutoCarver : public hc::engine::EngineSystem {
     const carving::CookiePart* part;
     glm::vec3 point;
   };
+  // True while a full-screen house ad is up (it is tapped shut once it can be).
+  bool CloseAdOnScreen();
   void Plan(carving::CookieModel& cookie);
   bool SegmentIsSafe(const glm::vec3& a, const glm::vec3& b) const;
   // Distance in the cookie plane to the nearest figure piece.

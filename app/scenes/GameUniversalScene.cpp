@@ -1,6 +1,7 @@
 #include "app/scenes/GameUniversalScene.h"
 
 #include "app/scenes/CarvingHud.h"
+#include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/MainModeDriver.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/screens/ScreenTemplates.h"
@@ -52,7 +53,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   GameObject& world = GameObject::Create("World");
   auto& hud = GameObject::Create("Hud").AddComponent<CarvingHud>();
   hud.Build();
-  screens::AddScreenController(
+  auto& screenController = screens::AddScreenController(
       screens::WithServiceScreens({screens::kQuitPopupTemplate, screens::kToastTemplate}));
 
   GameObject& controllers = GameObject::Create("Controllers");
@@ -89,6 +90,8 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   driver.camera = &camera;
   driver.cameraController = &cameras;
   driver.hud = &hud;
+
+  driver.fakeLoading = &AddFakeLoading(screenController);
 }
 
 }  // namespace hc::app

@@ -1,5 +1,7 @@
 #include "app/scenes/MainModeDriver.h"
 
+#include <utility>
+
 #include <glm/geometric.hpp>
 
 #include "app/scenes/CarvingHud.h"
@@ -17,6 +19,8 @@
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
 #include "game/carving/tools/ToolInformationConfig.h"
+#include "game/core/FakeLoadingController.h"
+#include "game/core/FakeLoadingRequest.h"
 #include "game/core/GameManager.h"
 #include "game/profile/DataManager.h"
 #include "game/services/FirebaseAnalytics.h"
@@ -24,8 +28,27 @@
 
 namespace hc::app {
 
-void MainModeDriver::StartGame() {
+void MainModeDriver::StartLoading() {
+  core::FakeLoadingRequest request{.fakeTimeValue = kFakeTimeValue,
+                                   .startSliderValue = kStartSliderValue,
+                                   .onStartLoadingAction = [this] { OnStartLoading(); },
+                                   .onEndLoadingAction = [this] { Play(); },
+                                   .isCanContinueLoad = [this] { return _isInitial; },
+                                   .timeStop = kFakeTimeStopValue};
+  if (fakeLoading)
+    fakeLoading->StartMenu(std::move(request), base::StateGameEnum::Menu);
+  else
+    OnStartLoading();
+}
+
+void MainModeDriver::OnStartLoading() {
+  core::GameManager::Instance().SetStateGame(base::StateGameEnum::Menu);
   core::GameManager::Instance().SingInStart();
+}
+
+void MainModeDriver::StartGame() {
+  _isInitial = false;
+  StartLoading();
   auto spawn = [this](const std::string& name, const glm::vec3& position, const glm::quat& rotation,
                       int type) {
     return pool->InstantiateFromPool(name, position, rotation, static_cast<carving::PoolType>(type));
@@ -65,6 +88,12 @@ void MainModeDriver::StartGame() {
                         .onGetValueUpgradeFunc = [](profile::TypeUpgradeEnum) { return 0.0f; }});
 
   if (hud) hud->Bind(*level);
+  _isInitial = true;
+  // A scene built without its loading plays at once.
+  if (!fakeLoading) Play();
+}
+
+void MainModeDriver::Play() {
   core::GameManager::Instance().SetStateGame(base::StateGameEnum::Game);
   if (services::FirebaseAnalytics::IsAwake())
     services::FirebaseAnalytics::Instance().SendLogStartLevel(profile::DataManager::Instance().LastLevel() +

@@ -1,5 +1,6 @@
 #include "app/scenes/SceneList.h"
 
+#include "app/scenes/BootScene.h"
 #include "app/scenes/GameModeScenes.h"
 #include "app/scenes/RenderDemoScene.h"
 #include "app/scenes/SpineScenes.h"

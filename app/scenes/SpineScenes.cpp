@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/core/ManagersCreator.h"
-#include "game/core/NextSceneLoader.h"
 #include "game/core/ScreenLoadingScene.h"
 #include "game/profile/DefaultProfile.h"
 #include "game/services/AchievementConfig.h"
@@ -21,12 +20,6 @@ void AddManagersCreator() {
   if (auto achievements = hc::engine::Resources::Load<hc::services::AchievementConfig>(
           hc::services::AchievementConfig::kResource))
     creator.achievementConfig = std::move(*achievements);
-}
-
-void BuildBootScene(hc::engine::Scene&) {
-  AddManagersCreator();
-  // Until the boot sequence with its ad provider exists, boot just moves on to "loading".
-  hc::engine::GameObject::Create("Bootstrapper").AddComponent<hc::core::NextSceneLoader>();
 }
 
 void BuildLoadingScene(hc::engine::Scene&) {

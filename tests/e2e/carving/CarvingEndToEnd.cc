@@ -48,10 +48,12 @@ std::shared_ptr<Texture> Shoot(const std::string& options, const std::string& na
 TEST(CarvingEndToEnd, ASecondOfCarvingBreaksThePlateOpen) {
   if (Shell("command -v xvfb-run").exitCode != 0)
     GTEST_SKIP() << "xvfb-run missing; tools/setup.sh installs it";
-  // The camera zooms in while a finger is down, so the untouched cookie is shot with a finger held
-  // on the table above it for as long as the carver carves: both pictures are framed alike.
-  auto whole = Shoot("--scene game_universal --frames 90", "whole", "frames 3\ndown 270 900\n");
-  auto carved = Shoot("--scene game_universal --autoplay 1 --frames 90", "carved");
+  // The first loading of a run stands 6 x 1.5 s over the scene while the start interstitial may
+  // still load; both shots are taken 1.5 s after it is gone. The camera zooms in while a finger is
+  // down, so the untouched cookie is shot with a finger held on the table above it for as long as
+  // the carver carves: both pictures are framed alike.
+  auto whole = Shoot("--scene game_universal", "whole", "wait 10\ndown 270 900\nwait 1.5\nquit\n");
+  auto carved = Shoot("--scene game_universal --autoplay 1", "carved", "wait 11.5\nquit\n");
   ASSERT_TRUE(whole && carved);
   ASSERT_EQ(carved->Width(), 540);
   ASSERT_EQ(carved->Height(), 960);

@@ -43,6 +43,13 @@ class GameCameraFlow : public hc::testing::EngineTest {
     profile::DataManager::Instance().SetIdLevel(1);
     core::GameManager::Instance().LoadMenu();
     ASSERT_TRUE(RunUntil([] { return Level() && Level()->CurrentIndexLevel() == 1; }, 5));
+    // The level is played once its loading screen has gone (9 s for the first loading of a run).
+    ASSERT_TRUE(RunUntil(
+        [] {
+          auto* inputs = engine::FindObjectOfType<carving::InputsController>();
+          return inputs && inputs->IsInit() && inputs->IsEnableInput();
+        },
+        12));
     cameras = engine::FindObjectOfType<carving::CameraController>();
     ASSERT_NE(cameras, nullptr);
     zoom = cameras->GetDynamicCamera();
