@@ -48,24 +48,24 @@ void FullScreenAdView::Build() {
   UiFactory::Rect(backdrop).Stretch();
 
   engine::Image& card = UiFactory::CreatePlacedImage("Card", root, engine::SpriteLibrary::Get("panel"),
-                                                     {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 940.0f});
+                                                     {0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 940.0f});
   engine::Transform& c = card.GetTransform();
 
   engine::Image& header =
       UiFactory::CreatePlacedImage("Accent", c, engine::SpriteLibrary::Get("button"), {0.5f, 1.0f},
-                                   {0.0f, -18.0f}, {604.0f, 400.0f}, ad.accent);
+                                   {0.0f, -18.0f}, {586.0f, 388.0f}, ad.accent);
   header.SetBorderScale(0.5f);
   UiFactory::Rect(header).SetPivot({0.5f, 1.0f});
   header.SetRaycastTarget(false);
   engine::Image& picture = UiFactory::CreatePlacedImage(
-      "Picture", header.GetTransform(), HouseAds::Picture(ad), {0.5f, 0.5f}, {0.0f, 3.0f}, {580.0f, 362.0f});
+      "Picture", header.GetTransform(), HouseAds::Picture(ad), {0.5f, 0.5f}, {0.0f, 3.0f}, {562.0f, 351.0f});
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
   AdUi::Badge(c, {0.0f, 1.0f}, {36.0f, -36.0f}, 46.0f);
 
-  AdUi::Label("Title", c, {0.5f, 1.0f}, {0.0f, -440.0f}, {570.0f, 80.0f},
+  AdUi::Label("Title", c, {0.5f, 1.0f}, {0.0f, -428.0f}, {560.0f, 80.0f},
               "<b>" + HouseAds::Localized(ad.titleKey) + "</b>", 56, AdUi::Darker(ad.accent, 0.25f));
-  engine::Text& body = AdUi::Label("Body", c, {0.5f, 1.0f}, {0.0f, -526.0f}, {560.0f, 110.0f},
+  engine::Text& body = AdUi::Label("Body", c, {0.5f, 1.0f}, {0.0f, -514.0f}, {550.0f, 110.0f},
                                    HouseAds::Localized(ad.bodyKey), 38, AdUi::kBrown);
   body.SetLineSpacing(1.1f);
 

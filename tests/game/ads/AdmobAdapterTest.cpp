@@ -16,6 +16,7 @@
 #include "game/ads/ImmersiveAdsCanvas.h"
 #include "game/ads/PlaceAdsData.h"
 #include "game/ads/RewardedInterAdPopup.h"
+#include "game/ads/admob/AdmobBannerController.h"
 #include "game/ads/admob/AdmobController.h"
 #include "game/ads/admob/AdmobImmersive.h"
 #include "tests/game/ads/AdsFixture.h"
@@ -100,7 +101,7 @@ TEST_F(AdmobAdapterTest, DisabledAdsTakeTheBannerAndDisplayAdsButLeaveRewardedVi
   auto interstitial = admob->Fill(FakeAdmobSdk::Interstitial);
 
   ads::AdsStaticData::DisableAds();
-  EXPECT_TRUE(banner->destroyed);
+  EXPECT_TRUE(admob->banners.empty()) << "the banner view is gone";
   EXPECT_EQ(heights.back(), 0.0f);
   EXPECT_EQ(service.AdBannerHeight(), 0.0f);
   EXPECT_TRUE(display->destroyed);
@@ -122,6 +123,17 @@ TEST_F(AdmobAdapterTest, DisabledAdsTakeTheBannerAndDisplayAdsButLeaveRewardedVi
   video->Close();
   Frames(1);
   EXPECT_TRUE(paid);
+}
+
+TEST_F(AdmobAdapterTest, AReconnectionLeavesOneBanner) {
+  auto& service = Started();
+  ASSERT_EQ(admob->banners.size(), 1u);
+  admob->banners[0]->Loaded();
+  Frames(2);
+  service.AdmobAdapter()->BannerController()->OnInternetConnected();
+  ASSERT_EQ(admob->banners.size(), 1u) << "the old view went before the new one";
+  EXPECT_EQ(admob->banners[0]->loads, 1);
+  EXPECT_FALSE(service.AdmobAdapter()->BannerController()->IsBannerLoaded()) << "until the new one loads";
 }
 
 TEST_F(AdmobAdapterTest, AShowWhileTheDisplayAdLoadsShowsItWhenItArrives) {
