@@ -96,6 +96,8 @@ BENCHMARK(BM_SaveOnTheFrame)
     ->ArgNames({"background", "long_played"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->UseRealTime()
+    // The untimed drain is most of each iteration; a fixed count keeps the run short.
+    ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
