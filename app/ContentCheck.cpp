@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ContentStamp.h"
+#include "app/SceneryContentCheck.h"
 #include "app/templates/ToolTemplates.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "game/carving/level/CookieBlueprint.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/tools/ToolInformationConfig.h"
+#include "game/carving/upgrades/UpgradeConfig.h"
 #include "game/core/BootstrapperConfig.h"
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/ZLocalizationManager.h"
@@ -138,6 +140,12 @@ Problem CheckTools() {
   return std::nullopt;
 }
 
+Problem CheckUpgrades() {
+  const std::string name = "upgrades/UpgradeConfig";
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<carving::UpgradeConfig>(name).has_value(); });
+}
+
 Problem CheckRuntimeConfig() {
   const std::string name = "RuntimeConsoleConfig";
   if (!engine::Resources::Exists(name)) return std::nullopt;  // optional: the defaults apply
@@ -187,10 +195,12 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckLevels(cookies);
   if (!problem) problem = CheckCookieFolder(cookies);
   if (!problem) problem = CheckTools();
+  if (!problem) problem = CheckUpgrades();
   if (!problem) problem = CheckRuntimeConfig();
   if (!problem) problem = CheckAchievements();
   if (!problem) problem = CheckOfflineAds();
   if (!problem) problem = CheckBootstrapperConfig();
+  if (!problem) problem = CheckSceneryContent();
   engine::Log::SetEcho(echo);
   return problem;
 }

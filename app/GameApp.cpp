@@ -11,6 +11,7 @@
 #include "app/screens/ServiceScreens.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
+#include "app/templates/LocationTemplates.h"
 #include "app/templates/ToolTemplates.h"
 #include "engine/audio/SoundBackends.h"
 #include "engine/audio/SoundSystem.h"
@@ -70,6 +71,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterCookieTemplates();
   RegisterEffectTemplates();
   RegisterToolTemplates();
+  RegisterLocationTemplates();
   screens::RegisterScreenTemplates();
   screens::RegisterServiceScreens();
   hc::ads::AdsTemplates::Register();

@@ -14,9 +14,14 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTree.h"
 #include "game/ads/offline/FullScreenAdView.h"
 #include "game/ads/offline/OfflineAdsCanvas.h"
@@ -25,6 +30,8 @@
 #include "game/carving/level/LevelController.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/profile/DataManager.h"
+#include "game/ui/screens/GUIController.h"
+#include "game/ui/screens/GUIScreen.h"
 
 namespace hc::app {
 namespace {
@@ -36,6 +43,65 @@ float SegmentDistance(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
   return glm::length(p - (a + ab * t));
 }
 }  // namespace
+
+bool AutoCarver::PressScreenButton(const std::string& screenName, const std::string& field) {
+  ui::GUIController* screens = ui::GUIController::Current();
+  ui::GUIScreen* screen = screens ? screens->FoundScreenByName(screenName) : nullptr;
+  if (!screen || !screen->IsShowed() || !screen->GetGameObject().ActiveInHierarchy() ||
+      screen->IsEffectRunning())
+    return false;
+  for (const ui::ScreenButton& entry : screen->Buttons()) {
+    if (entry.name != field || !entry.button) continue;
+    hc::engine::Button& button = *entry.button;
+    // As a player sees it: on screen, switched on, and faded in all the way.
+    if (!button.GetGameObject().ActiveInHierarchy() || !button.IsInteractable() ||
+        hc::engine::CanvasGroup::EffectOn(button.GetGameObject()).alpha < 0.99f)
+      return false;
+    hc::engine::EventSystem* events = hc::engine::EventSystem::Current();
+    if (!events || !events->ClickObject(button.GetGameObject(), hc::engine::Application::ScreenWidth(),
+                                        hc::engine::Application::ScreenHeight()))
+      return false;
+    // Not a pointer event: a recording of the run keeps the press as the script line it is.
+    if (auto* recorder = hc::engine::InputRecorder::Current())
+      recorder->Note("click " + screenName + "/" + field);
+    return true;
+  }
+  return false;
+}
+
+bool AutoCarver::PressRewardButton() {
+  // The screens between levels, the way a player who wants the next level gets through them: a
+  // new place is admired, a full skin bar given up (a video would hold the run up), one free
+  // card picked and the video card declined.
+  static constexpr std::pair<const char*, const char*> kButtons[] = {
+      {"ScreenUnlockWallpaper", "continueButton"}, {"ScreenUnlockCookieSkins", "nextButton"},
+      {"ScreenUnlockCookieSkins", "skipButton"},   {"ScreenCardBonus", "card1"},
+      {"ScreenCardBonus", "nextButton"},           {"ScreenCardBonus", "endButton"}};
+  for (const auto& [screen, field] : kButtons)
+    if (PressScreenButton(screen, field)) return true;
+  return false;
+}
+
+bool AutoCarver::CloseFullScreenAd() {
+  auto* ad = hc::engine::FindObjectOfType<ads::offline::FullScreenAdView>();
+  if (!ad) return false;
+  Release();
+  // As a player: an interstitial is closed once its close button is up; a rewarded video is
+  // watched until it has paid, then left. One tap per ad, on the button, through the pointer, so
+  // a recording of the run replays it.
+  const bool done = ad->IsRewarded() ? ad->Earned() : ad->CanClose();
+  if (!done || _adTapped.Get() == ad) return true;
+  const char* name = ad->IsRewarded() ? ads::offline::FullScreenAdView::kContinueButton
+                                      : ads::offline::FullScreenAdView::kCloseButton;
+  hc::engine::GameObject* button = hc::engine::GameObject::Find(name);
+  auto* input = hc::engine::InputSystem::Current();
+  if (!button || !input) return true;
+  const glm::vec2 at = hc::engine::UiFactory::Rect(*button).ScreenCenter();
+  input->Inject(hc::engine::InputEvent::Down(at));
+  input->Inject(hc::engine::InputEvent::Up(at));
+  _adTapped.Reset(ad);
+  return true;
+}
 
 void AutoCarver::Plan(carving::CookieModel& cookie) {
   _plan.clear();
@@ -230,6 +296,12 @@ void AutoCarver::OnFrameBegin() {
     GiveUp(LevelName() + " can't be built: " + CookieName(*cookie) + " has no pieces");
     return;
   }
+  // A full-screen ad covers the game (and stops its clock) until the player is done with it.
+  if (CloseFullScreenAd()) {
+    Release();
+    _framesWithoutProgress = 0;
+    return;
+  }
   _framesWithoutProgress = SawProgress(cookie) ? 0 : _framesWithoutProgress + 1;
   if (_framesWithoutProgress > kPatienceFrames) {
     GiveUp(Stalled(cookie, playable));
@@ -239,7 +311,11 @@ void AutoCarver::OnFrameBegin() {
   const int level = profile::DataManager::Instance().LastLevel();
   // Count from the first level actually played: the profile is read a frame after start-up.
   if (_startLevel < 0) {
-    if (!inputs || !inputs->IsInit()) return;
+    if (!inputs || !inputs->IsInit()) {
+      // A visit may open with the card bonus before any level is in play.
+      if (PressRewardButton()) _framesWithoutProgress = 0;
+      return;
+    }
     _startLevel = level;
   }
   _won = level - _startLevel;
@@ -250,6 +326,11 @@ void AutoCarver::OnFrameBegin() {
   }
   if (!inputs || !cookie || !inputs->IsInit() || !inputs->IsEnableInput()) {
     Release();
+    // The level is over: go on through its result screen the way a player does, by pressing
+    // next on the win screen, or playing the level again from the fail screen.
+    if (PressScreenButton("ScreenWin", "nextButton") || PressScreenButton("ScreenFail", "restartButton") ||
+        PressRewardButton())
+      _framesWithoutProgress = 0;
     return;
   }
   if (_cookie.Get() != cookie) {

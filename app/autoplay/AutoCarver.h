@@ -1,7 +1,8 @@
 #pragma once
 // The built-in carver behind --autoplay: it plays main-mode levels through the same input path as
 // a player (pointer presses and drags fed to the input system), looking only at what a player
-// sees — where the cookie's pieces are and which are still there — and quits after N wins.
+// sees — where the cookie's pieces are and which are still there — goes on through the win and
+// fail screens by pressing their buttons, and quits after N wins.
 // It is the balancing and soak tool, so it never calls into the cookie.
 //
 // A level that can't be built (a cookie without pieces, a list that never starts a level) would
@@ -61,6 +62,13 @@ class AutoCarver : public hc::engine::EngineSystem {
   // Distance in the cookie plane to the nearest figure piece.
   float Clearance(const glm::vec3& at) const;
   void Press(const glm::vec3& world, bool down);
+  // Clicks a screen's button through the interface once it is shown and fully faded in; false
+  // while it is not there yet.
+  static bool PressScreenButton(const std::string& screenName, const std::string& field);
+  // Presses the next button of whichever screen between two levels is up; false when none is.
+  static bool PressRewardButton();
+  // True while a full-screen house ad is up; closes it the way a player would once it can be.
+  bool CloseFullScreenAd();
   void Release();
   // True when the frame shows progress: a level won, another cookie, another piece broken.
   bool SawProgress(carving::CookieModel* cookie);
@@ -85,6 +93,7 @@ class AutoCarver : public hc::engine::EngineSystem {
   int _brokenSeen = 0;
   std::string _failure;
   glm::vec3 _needle{0.0f};
+  hc::engine::Handle<hc::engine::Object> _adTapped;  // the house ad already tapped away
 };
 
 }  // namespace hc::app

@@ -26,5 +26,7 @@ struct ArtSheet {
 
 // The screens' art: popup frames, pill buttons, the close button, the toast pill, icons.
 void PaintScreenArt(ArtSheet& out);
+// The level screens' art: round buttons and their icons, the multiplier strip, the win star.
+void PaintGameScreenArt(ArtSheet& out);
 
 }  // namespace hc::tools

@@ -186,6 +186,7 @@ bool GenerateUiArt(const std::filesystem::path& dir) {
   }
 
   PaintScreenArt(out);
+  PaintGameScreenArt(out);
   PaintLoadingArt(out);
 
   const bool sheet = hc::engine::FileSystem::WriteFileAtomic(dir / "sprites.json", out.sheet.dump(2) + "\n");

@@ -6,7 +6,6 @@
 #include <glm/glm.hpp>
 
 #include "app/GameApp.h"
-#include "app/scenes/MainModeDriver.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -20,6 +19,7 @@
 #include "game/carving/camera/ViewFit.h"
 #include "game/carving/level/LevelController.h"
 #include "game/carving/tools/InputsController.h"
+#include "game/core/CookieGame.h"
 #include "game/core/GameManager.h"
 #include "game/profile/DataManager.h"
 #include "tests/support/EngineTest.h"
@@ -54,7 +54,7 @@ class GameCameraFlow : public hc::testing::EngineTest {
     ASSERT_NE(cameras, nullptr);
     zoom = cameras->GetDynamicCamera();
     ASSERT_NE(zoom, nullptr);
-    ASSERT_EQ(engine::FindObjectOfType<app::MainModeDriver>()->cameraController, cameras);
+    ASSERT_EQ(engine::FindObjectOfType<carving::InputsController>()->_dynamicCamera, zoom);
   }
   template <class F>
   bool RunUntil(F done, double seconds) {
@@ -98,7 +98,7 @@ TEST_F(GameCameraFlow, CarvingZoomsInWithTheCookieOnScreenAndAWinLeavesTheCamera
       240));
   EXPECT_GT(closest, 0.5f * zoom->ZoomReach()) << "carving brought the camera closer";
   EXPECT_LE(closest, zoom->ZoomReach() + 1e-4f);
-  // Up to the frame the level's scene goes away with its camera.
+  // Through the win chain (its screens, or the next scene once the carver presses on).
   const engine::Handle<carving::DynamicCamera> live(zoom);
   RunUntil(
       [&] {
@@ -107,7 +107,6 @@ TEST_F(GameCameraFlow, CarvingZoomsInWithTheCookieOnScreenAndAWinLeavesTheCamera
         return false;
       },
       3);
-  EXPECT_FALSE(live) << "the win leads on to the next scene";
   EXPECT_FALSE(shook) << "a win does not shake the camera or send it home";
 }
 
@@ -127,11 +126,12 @@ TEST_F(GameCameraFlow, ALossSendsTheCameraHomeShaking) {
     return glm::vec2(camera->WorldToScreenPoint(world)) - glm::vec2(inputs->_offsetVector3) * inputs->Multi();
   };
   input->Inject(engine::InputEvent::Down(pointerAt(figure.front())));
-  auto* driver = engine::FindObjectOfType<app::MainModeDriver>();
+  auto* game = engine::FindObjectOfType<core::CookieGame>();
+  ASSERT_NE(game, nullptr);
   size_t next = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (driver->Ended()) return true;
+        if (game->IsEndGame()) return true;
         input->Inject(engine::InputEvent::Move(pointerAt(figure[next++ % figure.size()])));
         return false;
       },

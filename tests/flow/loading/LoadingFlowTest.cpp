@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "app/GameApp.h"
-#include "app/scenes/MainModeDriver.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -20,6 +19,7 @@
 #include "game/carving/level/LevelController.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/core/BootstrapperFakeLoading.h"
+#include "game/core/CookieGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenFakeLoading.h"
 #include "tests/support/EngineTest.h"
@@ -69,7 +69,7 @@ class LoadingFlow : public hc::testing::EngineTest {
     EXPECT_EQ(core::GameManager::Instance().CurrentStateGame(), base::StateGameEnum::Menu);
     auto* level = engine::FindObjectOfType<carving::LevelController>();
     EXPECT_TRUE(level && level->CurrentCookieModel()) << "the scene is wired behind the loading screen";
-    EXPECT_TRUE(engine::FindObjectOfType<app::MainModeDriver>()->IsInitial());
+    EXPECT_TRUE(engine::FindObjectOfType<core::CookieGame>()->IsInitial());
     EXPECT_FALSE(Playing());
     EXPECT_TRUE(RunUntil([] { return Playing(); }, 12.0)) << "the level never started";
     const double stood = engine::Time::TimeSinceStart() - from;
