@@ -73,8 +73,8 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterToolTemplates();
   RegisterLocationTemplates();
   screens::RegisterScreenTemplates();
-  hc::ads::AdsTemplates::Register();
   screens::RegisterServiceScreens();
+  hc::ads::AdsTemplates::Register();
 }
 
 int RunGame(const hc::engine::LaunchOptions& options) {

@@ -95,6 +95,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   inputs._camera.Reset(&camera);
   inputs._layerMask = Physics::LayerBit(carving::kCarvingSurfaceLayer);
   inputs._offsetVector3 = {0.0f, 90.0f, 0.0f};
+  // The zoom follows the player's strokes; a lost level glides it home with a shake.
   inputs._dynamicCamera = &zoom;
   auto& cameras = controllers.AddComponent<carving::CameraController>();
   cameras._camera = &camera;
