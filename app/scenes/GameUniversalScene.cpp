@@ -10,6 +10,8 @@
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
+#include "app/templates/ShopPreview.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -33,6 +35,7 @@
 #include "game/core/CookieGame.h"
 #include "game/core/FakeLoadingController.h"
 #include "game/services/daily/DailyRewardsController.h"
+#include "game/ui/shop/ShopViewModelController.h"
 #include "game/ui/screens/GUIController.h"
 
 namespace hc::app {
@@ -67,9 +70,9 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
       {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
        screens::kScreenTopTemplate, screens::kScreenMenuTemplate, screens::kScreenSettingTemplate,
-       screens::kScreenDailyRewardsTemplate, screens::kScreenUnlockWallpaperTemplate,
-       screens::kScreenUnlockCookieSkinsTemplate, screens::kScreenCardBonusTemplate,
-       screens::kQuitPopupTemplate, screens::kToastTemplate}));
+       screens::kScreenDailyRewardsTemplate, screens::kScreenShopToolsTemplate,
+       screens::kScreenUnlockWallpaperTemplate, screens::kScreenUnlockCookieSkinsTemplate,
+       screens::kScreenCardBonusTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate}));
   // The banner takes the bottom of the screen; a strip behind it (the play screen lays itself out
   // above it).
   Image& bannerBack =
@@ -125,6 +128,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   game._cardBonusController.Reset(&cards);
   game._fakeLoadingController.Reset(&AddFakeLoading(screenController));
   game._dailyRewardsController.Reset(&controllers.AddComponent<services::DailyRewardsController>());
+  game._shopViewModelController.Reset(&BuildShopPreview(nullptr));
   game._keyTitleWin = "maingame_win_title";
 }
 

@@ -34,6 +34,10 @@ namespace hc::services {
 class DailyRewardsController;
 }
 
+namespace hc::ui {
+class ShopViewModelController;
+}
+
 namespace hc::core {
 
 class FakeLoadingController;
@@ -57,6 +61,8 @@ class CookieGame : public engine::Component, public IGame {
   // The menu's daily rewards (MainMenuWiring gives them their calendar).
   engine::Handle<services::DailyRewardsController> _dailyRewardsController;
   std::string _dailyRewardsConfig = "daily/DailyRewardsConfig";
+  // The shop's 3D view of the needle and the cookie.
+  engine::Handle<ui::ShopViewModelController> _shopViewModelController;
   engine::Handle<carving::LevelController> _levelController;
   engine::Handle<carving::InputsController> _inputsController;
   engine::Handle<carving::PoolManager> _poolManager;
