@@ -176,11 +176,12 @@ InputField& NameField(Transform& parent, const std::string& name, const std::str
   field.SetTargetGraphic(&back);
   ScreenKit::Icon(back.GetTransform(), "icon_pencil", {size.x * 0.5f - 40.0f, 2.0f}, {44.0f, 44.0f});
   const auto language = localization::ZLocalizationManager::Instance().CurrentLanguage();
-  Text& text = UiFactory::CreatePlacedText(name + "Text", back.GetTransform(), {0.5f, 0.5f}, {-18.0f, 2.0f},
-                                           {size.x - 100.0f, size.y - 16.0f}, "", 38, palette::kCocoa);
+  Text& text = UiFactory::CreatePlacedText(name + "Text", back.GetTransform(), {0.5f, 0.5f}, {-14.0f, 2.0f},
+                                           {size.x - 90.0f, size.y - 16.0f}, "", 38, palette::kCocoa);
   // A name is shown as typed: markup in it is text like any other.
   text.SetRichText(false);
-  text.SetBestFit(true, 22);
+  // Sixteen wide letters still fit.
+  text.SetBestFit(true, 14);
   text.SetLanguage(language);
   Text& hint = UiFactory::CreatePlacedText(
       name + "Hint", back.GetTransform(), {0.5f, 0.5f}, {-18.0f, 2.0f}, {size.x - 100.0f, size.y - 16.0f}, "",

@@ -42,22 +42,22 @@ engine::GameObject& BuildScreenMenu(engine::Transform* parent) {
 
   // The games service under the settings button: the leaderboard and the sign-in.
   screen._ratingButton.Reset(&RoundIconButton(face, "RatingButton", "round_cream", "icon_leaderboard",
-                                              {1.0f, 1.0f}, {-72.0f, -188.0f}, 96.0f));
+                                              {1.0f, 1.0f}, {-66.0f, -186.0f}, 92.0f));
   screen._singInServiceButton.Reset(&RoundIconButton(face, "SignInButton", "round_cream", "icon_gamepad",
-                                                     {1.0f, 1.0f}, {-72.0f, -300.0f}, 96.0f));
-  screen._titleButtonConnect.Reset(&ShadowedLabel(face, "SignInCaption", {1.0f, 1.0f}, {-72.0f, -364.0f},
-                                                  {150.0f, 36.0f}, 26, palette::kCream));
+                                                     {1.0f, 1.0f}, {-66.0f, -294.0f}, 92.0f));
+  screen._titleButtonConnect.Reset(&ShadowedLabel(face, "SignInCaption", {1.0f, 1.0f}, {-64.0f, -356.0f},
+                                                  {120.0f, 34.0f}, 24, palette::kCream));
 
   // The level to play and the player's name.
   // On a honey ribbon, so it reads over any wall.
   Image& ribbon = UiFactory::CreatePlacedImage("LevelRibbon", face, SpriteLibrary::Get("pill_orange"),
-                                               {0.5f, 1.0f}, {0.0f, 0.0f}, {380.0f, 104.0f});
-  Centre(UiFactory::Rect(ribbon), {0.5f, 1.0f}, {0.0f, -236.0f}, {380.0f, 104.0f});
+                                               {0.5f, 1.0f}, {0.0f, 0.0f}, {320.0f, 100.0f});
+  Centre(UiFactory::Rect(ribbon), {0.5f, 1.0f}, {0.0f, -236.0f}, {320.0f, 100.0f});
   ribbon.SetRaycastTarget(false);
   screen._levelText.Reset(&ShadowedLabel(ribbon.GetTransform(), "Level", {0.5f, 0.5f}, {0.0f, 6.0f},
                                          {320.0f, 70.0f}, 58, palette::kCream));
   screen._nicknameInputField.Reset(
-      &NameField(face, "NickName", "menu_nickname_hint", {0.5f, 1.0f}, {0.0f, -336.0f}, {340.0f, 72.0f}));
+      &NameField(face, "NickName", "menu_nickname_hint", {0.5f, 1.0f}, {0.0f, -332.0f}, {340.0f, 72.0f}));
 
   // The doors: the shop and the sticker book on the left, the other modes on the right.
   // Doors hang from the top in three rows between the name and the upgrades.

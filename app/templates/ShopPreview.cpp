@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include <glm/trigonometric.hpp>
 #include <glm/vec3.hpp>
 
 #include "app/templates/ToolTemplates.h"
@@ -25,6 +26,8 @@ constexpr glm::vec3 kToolStage{400.0f, 0.0f, 0.0f};
 constexpr glm::vec3 kCookieStage{430.0f, 0.0f, 0.0f};
 // The skin pictures show the cookie as a disc of this share of the picture's width.
 constexpr float kPictureDisc = 0.455f;
+// Degrees the needle leans to the right, about the view's axis.
+constexpr float kToolLean = -30.0f;
 
 // A thick disc whose top shows a skin picture's round cookie, its rim the cookie's edge.
 std::shared_ptr<Mesh> CookieDisc(float radius, float thickness, int segments) {
@@ -87,9 +90,12 @@ ui::ShopViewModelController& BuildShopPreview(Transform* parent) {
   GameObject& root = GameObject::Create("ShopPreview", parent);
   auto& controller = root.AddComponent<ui::ShopViewModelController>();
 
-  // Every needle stands on the turntable from its tip; only the equipped one is shown.
-  GameObject& stand = GameObject::Create("ToolStand", &root.GetTransform());
-  stand.GetTransform().SetPosition(kToolStage);
+  // Every needle stands on the turntable from its tip, leaning across the window so it shows
+  // large; only the equipped one is shown.
+  GameObject& tilt = GameObject::Create("ToolTilt", &root.GetTransform());
+  tilt.GetTransform().SetPosition(kToolStage);
+  tilt.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, kToolLean});
+  GameObject& stand = GameObject::Create("ToolStand", &tilt.GetTransform());
   for (int n = 1; n <= kToolModelCount; ++n) {
     GameObject* model = Templates::Instantiate(ToolModelTemplateName(n), &stand.GetTransform());
     if (!model) continue;
@@ -99,8 +105,11 @@ ui::ShopViewModelController& BuildShopPreview(Transform* parent) {
         {static_cast<profile::TypeToolEnum>(n - 1), Handle<Transform>(&model->GetTransform())});
   }
   controller._turntables.emplace_back(&stand.GetTransform());
-  controller._toolCamera.Reset(&StageCamera("ShopToolCamera", kToolStage + glm::vec3(0.0f, 0.75f, -2.7f),
-                                            kToolStage + glm::vec3(0.0f, 0.52f, 0.0f), 30.0f));
+  // Looking at the middle of a leaning needle.
+  const float leanRadians = glm::radians(-kToolLean);
+  const glm::vec3 middle = kToolStage + 0.52f * glm::vec3(std::sin(leanRadians), std::cos(leanRadians), 0.0f);
+  controller._toolCamera.Reset(
+      &StageCamera("ShopToolCamera", middle + glm::vec3(0.0f, 0.18f, -2.2f), middle, 30.0f));
 
   // The cookie leans back toward its camera and turns about its own axis.
   GameObject& lean = GameObject::Create("CookieLean", &root.GetTransform());

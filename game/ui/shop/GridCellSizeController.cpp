@@ -32,7 +32,12 @@ void GridCellSizeController::CalculateSize() {
       continue;
     }
     group->SetConstraintCount(grid->columns);
-    group->SetCellSize(CellSize(area, grid->columns, grid->rows, group->Spacing(), group->Padding()));
+    // On a tall screen cells would stretch into columns: they keep a card's shape instead, at the
+    // top of their page.
+    glm::vec2 cell = CellSize(area, grid->columns, grid->rows, group->Spacing(), group->Padding());
+    cell.y = std::min(cell.y, cell.x * kMaxAspect);
+    cell.x = std::min(cell.x, cell.y * kMaxAspect);
+    group->SetCellSize(cell);
   }
 }
 

@@ -22,6 +22,9 @@ class GridCellSizeController : public engine::Component {
     int rows = 3;
   };
 
+  // The longer side of a cell is at most this many times the shorter.
+  static constexpr float kMaxAspect = 1.2f;
+
   // Configured by the shop's builder. The size a cell keeps when its grid has no rectangle.
   glm::vec2 _defautlSize{140.0f, 140.0f};
   Grid _gridToolLayoutGroup;
