@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ContentStamp.h"
+#include "app/SceneryContentCheck.h"
 #include "app/templates/ToolTemplates.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
@@ -152,18 +153,6 @@ Problem CheckRuntimeConfig() {
                [&] { return engine::Resources::Load<core::RuntimeConsoleConfig>(name).has_value(); });
 }
 
-// Required: without it the boot scene could not go on to the game.
-Problem CheckBootstrapperConfig() {
-  const std::string name = core::BootstrapperConfig::kAssetName;
-  return Check(name, ".json",
-               [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
-}
-
-Problem CheckOfflineAds() {
-  const std::string name = ads::offline::OfflineAdNetwork::kConfigAsset;
-  return Check(name, ".json", [&] { return ads::offline::OfflineAdNetwork::LoadConfig().has_value(); });
-}
-
 Problem CheckAchievements() {
   const std::string name = services::AchievementConfig::kResource;
   std::optional<services::AchievementConfig> config;
@@ -176,6 +165,18 @@ Problem CheckAchievements() {
       return engine::Resources::PathOf(name).string() + ": " + std::string(services::ToString(info.Id)) +
              " has no icon " + engine::Resources::PathOf(info.iconSprite, ".png").string();
   return std::nullopt;
+}
+
+Problem CheckOfflineAds() {
+  const std::string name = ads::offline::OfflineAdNetwork::kConfigAsset;
+  return Check(name, ".json", [&] { return ads::offline::OfflineAdNetwork::LoadConfig().has_value(); });
+}
+
+// Required: without it the boot scene could not go on to the game.
+Problem CheckBootstrapperConfig() {
+  const std::string name = core::BootstrapperConfig::kAssetName;
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
 }
 
 }  // namespace
@@ -196,9 +197,10 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckTools();
   if (!problem) problem = CheckUpgrades();
   if (!problem) problem = CheckRuntimeConfig();
-  if (!problem) problem = CheckBootstrapperConfig();
-  if (!problem) problem = CheckOfflineAds();
   if (!problem) problem = CheckAchievements();
+  if (!problem) problem = CheckOfflineAds();
+  if (!problem) problem = CheckBootstrapperConfig();
+  if (!problem) problem = CheckSceneryContent();
   engine::Log::SetEcho(echo);
   return problem;
 }

@@ -11,6 +11,7 @@
 #include "app/screens/ServiceScreens.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
+#include "app/templates/LocationTemplates.h"
 #include "app/templates/ToolTemplates.h"
 #include "engine/audio/SoundBackends.h"
 #include "engine/audio/SoundSystem.h"
@@ -70,9 +71,10 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterCookieTemplates();
   RegisterEffectTemplates();
   RegisterToolTemplates();
+  RegisterLocationTemplates();
   screens::RegisterScreenTemplates();
-  hc::ads::AdsTemplates::Register();
   screens::RegisterServiceScreens();
+  hc::ads::AdsTemplates::Register();
 }
 
 int RunGame(const hc::engine::LaunchOptions& options) {

@@ -3,12 +3,12 @@
 #include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/screens/GameScreenTemplates.h"
+#include "app/screens/SceneryScreens.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
-#include "app/templates/TableTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -17,8 +17,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/ads/AdmobBannerBack.h"
+#include "game/carving/camera/CameraController.h"
+#include "game/carving/camera/DynamicCamera.h"
+#include "game/carving/camera/ViewFit.h"
+#include "game/carving/cards/CardBonusController.h"
 #include "game/carving/level/LevelController.h"
+#include "game/carving/locations/VisualController.h"
 #include "game/carving/pool/PoolManager.h"
+#include "game/carving/skins/CookieSkinsController.h"
 #include "game/carving/tools/CarvingLayers.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
@@ -42,17 +48,25 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   camera.nearClipPlane = 0.5f;
   camera.farClipPlane = 60.0f;
   camera.backgroundColor = {0.36f, 0.22f, 0.16f, 1.0f};
+  // Zooms toward the cookie while the player carves. The whole cookie (every one is baked on a
+  // plate of radius 2.5 at the world's centre) stays on screen below the top bar.
+  auto& zoom = cameraObject.AddComponent<carving::DynamicCamera>();
+  zoom._keepInView = carving::DiscRim({0.0f, 0.0f, 0.0f}, 2.5f, 0.1f);
+  zoom._keepInViewArea = {0.02f, 0.03f, 0.96f, 0.75f};
 
   GameObject& light = GameObject::Create("Directional Light");
   light.GetTransform().SetEulerAngles({58.0f, -25.0f, 0.0f});
   light.AddComponent<Light>().intensity = 0.9f;
 
-  BuildTable(nullptr);
+  // The table, the wall and the sky come from the level's location.
+  GameObject& scenery = GameObject::Create("Scenery");
 
   GameObject& world = GameObject::Create("World");
   ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
       {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
-       screens::kScreenTopTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate}));
+       screens::kScreenTopTemplate, screens::kScreenUnlockWallpaperTemplate,
+       screens::kScreenUnlockCookieSkinsTemplate, screens::kScreenCardBonusTemplate,
+       screens::kQuitPopupTemplate, screens::kToastTemplate}));
   // The banner takes the bottom of the screen; a strip behind it (the play screen lays itself out
   // above it).
   Image& bannerBack =
@@ -71,12 +85,18 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   pool.disabledRealInstantiate = false;
 
   GameObject& holder = GameObject::Create("Tools");
-  holder.GetTransform().SetPosition({0.95f, 0.0f, -2.8f});  // resting below the cookie, in sight
+  holder.GetTransform().SetPosition({0.95f, 0.0f, -2.8f});       // resting below the cookie, in sight
+  zoom._keepInView.push_back(holder.GetTransform().Position());  // its tip stays on screen too
   auto& inputs = controllers.AddComponent<carving::InputsController>();
   inputs._toolsDestroyTransform = &holder.GetTransform();
   inputs._camera.Reset(&camera);
   inputs._layerMask = Physics::LayerBit(carving::kCarvingSurfaceLayer);
   inputs._offsetVector3 = {0.0f, 90.0f, 0.0f};
+  // The zoom follows the player's strokes; a lost level glides it home with a shake.
+  inputs._dynamicCamera = &zoom;
+  auto& cameras = controllers.AddComponent<carving::CameraController>();
+  cameras._camera = &camera;
+  cameras._dynamicCamera = &zoom;
   auto& tools = controllers.AddComponent<carving::ToolController>();
 
   auto& level = controllers.AddComponent<carving::LevelController>();
@@ -84,6 +104,11 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   level._effectsAudioClip = "win";
   level._effectsWinTransform = {&BuildCelebration(&world.GetTransform())};
 
+  auto& visuals = controllers.AddComponent<carving::VisualController>();
+  visuals._wallpaperContent = &scenery.GetTransform();
+  visuals._camera.Reset(&camera);
+  auto& skins = controllers.AddComponent<carving::CookieSkinsController>();
+  auto& cards = controllers.AddComponent<carving::CardBonusController>();
   auto& upgrades = controllers.AddComponent<carving::UpgradeController>();
 
   auto& game = GameObject::Create("CookieGame").AddComponent<core::CookieGame>();
@@ -94,6 +119,9 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   game._toolController.Reset(&tools);
   game._fakeLoadingController.Reset(&AddFakeLoading(screenController));
   game._keyTitleWin = "maingame_win_title";
+  game._visualController.Reset(&visuals);
+  game._cookieSkinsController.Reset(&skins);
+  game._cardBonusController.Reset(&cards);
 }
 
 }  // namespace hc::app

@@ -3,6 +3,7 @@
 #include "app/scenes/BootScene.h"
 #include "app/scenes/GameModeScenes.h"
 #include "app/scenes/RenderDemoScene.h"
+#include "app/scenes/ScenerySheets.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/scenes/UiDemoScene.h"
 #include "engine/core/Scene.h"
@@ -18,6 +19,8 @@ void RegisterScenes(hc::engine::SceneManager& scenes) {
   RegisterGameModeScenes(scenes);
   scenes.Register(kRenderDemoScene, BuildRenderDemoScene);
   scenes.Register(kUiDemoScene, BuildUiDemoScene);
+  scenes.Register(kSkinsSheetScene, BuildSkinsSheetScene);
+  scenes.Register(kLocationsSheetScene, BuildLocationsSheetScene);
 }
 
 }  // namespace hc::app

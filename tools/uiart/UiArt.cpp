@@ -187,7 +187,7 @@ bool GenerateUiArt(const std::filesystem::path& dir) {
 
   PaintScreenArt(out);
   PaintGameScreenArt(out);
-  out.ok = GenerateLoadingArt(dir, out.sheet) && out.ok;
+  PaintLoadingArt(out);
 
   const bool sheet = hc::engine::FileSystem::WriteFileAtomic(dir / "sprites.json", out.sheet.dump(2) + "\n");
   if (!out.ok || !sheet) std::fprintf(stderr, "uiart: could not write every file into %s\n", dir.c_str());
