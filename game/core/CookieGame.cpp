@@ -557,16 +557,26 @@ void CookieGame::UnlockLocations(std::function<void()> onShowedAction,
   auto* screen = Screen<ui::ScreenUnlockWallpaper>();
   if (!screen) {
     if (onShowedAction) onShowedAction();
-    ShowUnlockSkin();
+    AfterUnlockLocation();
     return;
   }
   engine::Handle<ui::ScreenUnlockWallpaper> screenHandle(screen);
   screen->Init(ui::Pictures::Sprite(locationUnlockData._locationSprite), std::move(onShowedAction),
                [this, screenHandle] {
                  HideScreen(screenHandle.Get());
-                 ShowUnlockSkin();
+                 AfterUnlockLocation();
                });
   ShowScreen(screen);
+}
+
+void CookieGame::AfterUnlockLocation() {
+  // Regression: a location presented on the way to the next level (after the win screen, or after
+  // a skip) went on down the win chain, and the win screen came a second time with a second bonus.
+  // From there the chain is over: on to the next level.
+  if (_unlockFromNextLevel)
+    Leave();
+  else
+    ShowUnlockSkin();
 }
 
 void CookieGame::ShowUnlockSkin() {
@@ -671,6 +681,7 @@ void CookieGame::OnLoadNextLevel() {
   if (_isLeaving) return;
   // A location reached without its screen seen yet (a skip, say) is presented first; the chain
   // goes on from there.
+  _unlockFromNextLevel = true;
   if (carving::VisualController* visuals = _visualController.Get())
     if (visuals->CheckCanUnlockLocation()) return;
   Leave();

@@ -136,6 +136,8 @@ class CookieGame : public engine::Component, public IGame {
   void OnEndLoading();
   // Back through "loading" to whatever the profile plays next; once per visit.
   void Leave();
+  // Where the chain goes once a new location has been presented.
+  void AfterUnlockLocation();
   bool HasMenu() const;
   engine::Routine RetryImmersiveAdsMainScreen();
   void HideAllImmersiveAds();
@@ -144,6 +146,7 @@ class CookieGame : public engine::Component, public IGame {
   bool _isInitial = false;
   bool _isPlaying = false;
   bool _isLeaving = false;
+  bool _unlockFromNextLevel = false;
   bool _cardBonusDue = false;
   Opening _opening = Opening::None;
   engine::RoutineHandle _waitImmersiveCoroutine;
