@@ -42,8 +42,10 @@ bool FromJson(const nlohmann::json& j, StickerConfig& out, int* errors) {
                " with a picture");
           break;
         }
+        const auto figure = item.find("_figure");
         out._stickerInformationDataset.push_back(
-            {static_cast<TypeCookieStickerEnum>(index), sprite->get<std::string>()});
+            {static_cast<TypeCookieStickerEnum>(index), sprite->get<std::string>(),
+             figure != item.end() && figure->is_string() ? figure->get<std::string>() : std::string{}});
       }
     }
   }

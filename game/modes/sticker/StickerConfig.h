@@ -13,6 +13,7 @@ namespace hc::modes::sticker {
 struct StickerInformationData {
   TypeCookieStickerEnum _typeCookieSticker = TypeCookieStickerEnum::CookieSticker1;
   std::string _stickerSprite;  // the picture's resource path
+  std::string _figure;         // the cookie figure its level carves (content/cookies/<figure>)
 };
 
 struct StickerConfig {

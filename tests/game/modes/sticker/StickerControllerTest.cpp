@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/WallClock.h"
 #include "game/modes/sticker/StickerPeriodText.h"
 #include "tests/game/profile/DataManagerFixture.h"
@@ -40,7 +42,7 @@ class StickerControllerTest : public profile::DataManagerTest {
     engine::WallClock::SetSource([this] { return now; });
     for (int i = 0; i < kStickerCount; ++i)
       config._stickerInformationDataset.push_back(
-          {static_cast<TypeCookieStickerEnum>(i), "stickers/sticker_" + std::to_string(i + 1)});
+          {static_cast<TypeCookieStickerEnum>(i), "stickers/sticker_" + std::to_string(i + 1), "cat"});
     config._timeWaitMode = kWait;
   }
   ~StickerControllerTest() override { engine::WallClock::SetSource(nullptr); }
@@ -222,6 +224,25 @@ TEST(StickerConfigTest, RefusesBrokenCollections) {
     StickerConfig config;
     EXPECT_EQ(FromJson(nlohmann::json::parse(c.json), config), c.ok) << c.json;
   }
+}
+
+}  // namespace
+}  // namespace hc::modes::sticker
+
+namespace hc::modes::sticker {
+namespace {
+
+TEST(StickerContentTest, ShippedCollectionHoldsEveryStickerWithItsPictureAndCookie) {
+  const auto config = engine::Resources::Load<StickerConfig>(StickerConfig::kResource);
+  ASSERT_TRUE(config.has_value());
+  ASSERT_EQ(config->_stickerInformationDataset.size(), static_cast<std::size_t>(kStickerCount));
+  std::set<std::string> figures;
+  for (const auto& entry : config->_stickerInformationDataset) {
+    EXPECT_TRUE(engine::Resources::Exists(entry._stickerSprite, ".png")) << entry._stickerSprite;
+    EXPECT_TRUE(engine::Resources::Exists("cookies/" + entry._figure, ".json")) << entry._figure;
+    figures.insert(entry._figure);
+  }
+  EXPECT_EQ(figures.size(), config->_stickerInformationDataset.size()) << "two stickers share a picture";
 }
 
 }  // namespace
