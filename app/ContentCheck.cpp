@@ -21,6 +21,7 @@
 #include "game/localization/ZLocalizationManager.h"
 #include "game/localization/ZTextSource.h"
 #include "game/modes/sticker/StickerConfig.h"
+#include "game/modes/sticker/StickerLevelConfig.h"
 #include "game/services/AchievementConfig.h"
 
 namespace hc::app {
@@ -172,7 +173,10 @@ Problem CheckStickers() {
       return engine::Resources::PathOf(name).string() + ": sticker " +
              std::to_string(static_cast<int>(entry._typeCookieSticker) + 1) + " has no picture " +
              engine::Resources::PathOf(entry._stickerSprite, ".png").string();
-  return std::nullopt;
+  const std::string levels = modes::sticker::StickerLevelConfig::kResource;
+  return Check(levels, ".json", [&] {
+    return engine::Resources::Load<modes::sticker::StickerLevelConfig>(levels).has_value();
+  });
 }
 
 Problem CheckOfflineAds() {

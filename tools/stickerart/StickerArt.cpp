@@ -196,6 +196,18 @@ bool GenerateStickerArt(const std::filesystem::path& content) {
                     {"_stickerSprite", "stickers/" + name},
                     {"_figure", kStickers[i].figure}});
   }
+  // Later stickers are harder: a shorter clock, more of the plate to clear, less figure to spare.
+  nlohmann::json levels = nlohmann::json::array();
+  for (std::size_t i = 0; i < kStickers.size(); ++i) {
+    const float step = static_cast<float>(i);
+    levels.push_back({{"_typeCookieSticker", static_cast<int>(i)},
+                      {"_cookieModel", std::string("cookies/") + kStickers[i].figure},
+                      {"_timer", 75.0f - step},
+                      {"_winPercent", std::round((88.0f + step * 0.3f) * 10.0f) / 10.0f},
+                      {"_lossPercent", std::round((16.0f - step * 0.3f) * 10.0f) / 10.0f}});
+  }
+  const nlohmann::json levelConfig{{"_addMoney", {1, 3}}, {"_levelsData", levels}};
+  ok = engine::FileSystem::WriteFileAtomic(dir / "StickerLevelConfig.json", levelConfig.dump(2) + "\n") && ok;
   const nlohmann::json config{{"_timeWaitMode", kWaitSeconds}, {"_stickerInformationDataset", list}};
   ok = engine::FileSystem::WriteFileAtomic(dir / "StickerConfig.json", config.dump(2) + "\n") && ok;
   if (!ok) std::fprintf(stderr, "stickerart: could not write every file into %s\n", dir.c_str());
