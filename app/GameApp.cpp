@@ -9,6 +9,7 @@
 #include "app/scenes/SceneList.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
+#include "app/screens/StickerScreenTemplates.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/ToolTemplates.h"
@@ -72,6 +73,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterToolTemplates();
   screens::RegisterScreenTemplates();
   screens::RegisterServiceScreens();
+  screens::RegisterStickerScreens();
   hc::ads::AdsTemplates::Register();
 }
 
