@@ -52,7 +52,8 @@ void BuildGameStickerScene(hc::engine::Scene&) {
   GameObject& world = GameObject::Create("World");
   auto& screenController = screens::AddScreenController(screens::WithServiceScreens(
       {screens::kStickerGameTemplate, screens::kStickerMenuTemplate, screens::kStickerWinTemplate,
-       screens::kStickerFailTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate}));
+       screens::kStickerFailTemplate, screens::kStickerBookTemplate, screens::kQuitPopupTemplate,
+       screens::kToastTemplate}));
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();

@@ -60,7 +60,9 @@ GameObject& BuildMenu(Transform* parent) {
   screen._timerText.Reset(&ScreenKit::Label(pill.GetTransform(), "Timer", "", {0.0f, 2.0f}, {260.0f, 64.0f},
                                             44, palette::kCream));
   screen._playButton.Reset(&ScreenKit::MakeButton(face, "Play", "sticker_play", ButtonStyle::Primary,
-                                                  {0.0f, -310.0f}, {320.0f, 118.0f}));
+                                                  {-140.0f, -310.0f}, {260.0f, 118.0f}));
+  screen._bookButton.Reset(&ScreenKit::MakeButton(face, "Book", "sticker_book", ButtonStyle::Info,
+                                                  {140.0f, -310.0f}, {260.0f, 118.0f}));
   screen.guiLayer = ui::ScreenLayer::Main;
   screen._buttonClickAudioClip = "click";
   return root;

@@ -14,6 +14,11 @@ void ScreenMenuStickerMode::Awake() {
       PlayClip(_buttonClickAudioClip);
       if (_onStart) _onStart();
     });
+  if (_bookButton)
+    _bookButton->onClick.AddListener([this] {
+      PlayClip(_buttonClickAudioClip);
+      if (_onBook) _onBook();
+    });
 }
 
 void ScreenMenuStickerMode::Init(float timer, const std::string& icon) {
@@ -22,9 +27,11 @@ void ScreenMenuStickerMode::Init(float timer, const std::string& icon) {
   if (_iconImage && _icon) _iconImage->SetSprite(_icon);
 }
 
-void ScreenMenuStickerMode::InitAction(std::function<void()> onStart, std::function<void()> onMainMode) {
+void ScreenMenuStickerMode::InitAction(std::function<void()> onStart, std::function<void()> onMainMode,
+                                       std::function<void()> onBook) {
   _onStart = std::move(onStart);
   _onMainMode = std::move(onMainMode);
+  _onBook = std::move(onBook);
 }
 
 void ScreenMenuStickerMode::BackButton() {

@@ -20,19 +20,24 @@ namespace hc::modes::sticker {
 class ScreenMenuStickerMode : public ui::GUIScreen {
  public:
   engine::Handle<engine::Button> _playButton;
+  engine::Handle<engine::Button> _bookButton;  // optional: opens the sticker book
   engine::Handle<engine::Text> _timerText;
   engine::Handle<engine::Image> _iconImage;
   std::string _buttonClickAudioClip;
 
   void Awake() override;
   void Init(float timer, const std::string& icon);
-  void InitAction(std::function<void()> onStart, std::function<void()> onMainMode);
+  void InitAction(std::function<void()> onStart, std::function<void()> onMainMode,
+                  std::function<void()> onBook = nullptr);
   void BackButton() override;
-  ui::ScreenButtons Buttons() const override { return {{"playButton", _playButton.Get()}}; }
+  ui::ScreenButtons Buttons() const override {
+    return {{"playButton", _playButton.Get()}, {"bookButton", _bookButton.Get()}};
+  }
 
  private:
   std::function<void()> _onStart;
   std::function<void()> _onMainMode;
+  std::function<void()> _onBook;
   std::shared_ptr<engine::Sprite> _icon;
 };
 

@@ -9,6 +9,7 @@
 #include "game/carving/tools/ToolInformationConfig.h"
 #include "game/core/FakeLoadingController.h"
 #include "game/core/GameManager.h"
+#include "game/modes/sticker/ScreenBookSticker.h"
 #include "game/modes/sticker/ScreenFailStickerMode.h"
 #include "game/modes/sticker/ScreenGameStickerMode.h"
 #include "game/modes/sticker/ScreenMenuStickerMode.h"
@@ -78,8 +79,12 @@ void StickerModeGame::StartGame() {
 void StickerModeGame::InitialScreens() {
   if (auto* menu = Screen<ScreenMenuStickerMode>()) {
     menu->Init(level ? level->TimeLimit() : 0.0f, level ? level->GetUnlockSticker() : std::string{});
-    menu->InitAction([this] { Play(); }, [this] { OnLoadMainMode(); });
+    menu->InitAction([this] { Play(); }, [this] { OnLoadMainMode(); }, [this] { ShowBook(); });
   }
+  if (auto* book = Screen<ScreenBookSticker>())
+    book->InitAction(nullptr, nullptr, [book] {
+      if (ui::GUIController* screens = ui::GUIController::Current()) screens->HideScreen(*book);
+    });
   if (auto* game = Screen<ScreenGameStickerMode>()) {
     game->InitAction([this] { OnLoadMainMode(); },
                      [this](carving::IProgressListener* l, bool add) {
@@ -90,6 +95,15 @@ void StickerModeGame::InitialScreens() {
                      });
     game->Init(level ? level->TimeLimit() : 0.0f);
   }
+}
+
+void StickerModeGame::ShowBook() {
+  ui::GUIController* screens = ui::GUIController::Current();
+  auto* book = screens ? screens->FoundScreen<ScreenBookSticker>() : nullptr;
+  if (!book) return;
+  book->Init(_stickerConfig._stickerInformationDataset,
+             [](int sticker) { return profile::DataManager::Instance().CheckIsUnlockSticker(sticker); });
+  screens->ShowScreen(*book);
 }
 
 void StickerModeGame::OnEndLoading() {

@@ -42,6 +42,8 @@ class StickerModeGame : public engine::Component, public core::IGame {
   void EndGame(bool isWin);
   void OnRestart();
   void OnLoadMainMode();
+  // The collection, owned stickers in colour, over the menu.
+  void ShowBook();
 
   bool IsEndGame() const { return _isEndGame; }
   bool IsInitial() const { return _isInitial; }
