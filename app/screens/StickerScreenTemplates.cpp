@@ -173,7 +173,7 @@ GameObject& BuildBook(Transform* parent) {
   Transform& face = card.GetTransform();
   ScreenKit::Title(face, "sticker_book_title");
   GameObject& content =
-      UiFactory::CreateObject("Content", face, {0.5f, 1.0f}, {0.0f, -130.0f}, {600.0f, 760.0f});
+      UiFactory::CreateObject("Content", face, {0.5f, 1.0f}, {0.0f, -150.0f}, {600.0f, 740.0f});
   auto& rows = content.AddComponent<engine::GridLayoutGroup>();
   rows.SetCellSize({600.0f, kItemSide});
   rows.SetSpacing({0.0f, 36.0f});
