@@ -103,7 +103,7 @@ GameObject& BuildWin(Transform* parent) {
   engine::RectTransform& card = ScreenKit::Popup(root.GetTransform(), {620.0f, 780.0f});
   Transform& face = card.GetTransform();
   ScreenKit::Title(face, "sticker_win_title");
-  screen._iconImage.Reset(&StickerSlot(face, {0.0f, 110.0f}, 320.0f));
+  screen._iconImage.Reset(&StickerSlot(face, {0.0f, 80.0f}, 290.0f));
   ScreenKit::Body(face, "sticker_win_body", {0.0f, -140.0f}, {540.0f, 90.0f});
   engine::Button& menu = ScreenKit::MakeButton(face, "Menu", "sticker_menu", ButtonStyle::Primary,
                                                {0.0f, -280.0f}, {320.0f, 118.0f});
@@ -122,7 +122,7 @@ GameObject& BuildFail(Transform* parent) {
   engine::RectTransform& card = ScreenKit::Popup(root.GetTransform(), {620.0f, 780.0f});
   Transform& face = card.GetTransform();
   ScreenKit::Title(face, "sticker_fail_title");
-  engine::Image& icon = StickerSlot(face, {0.0f, 110.0f}, 300.0f);
+  engine::Image& icon = StickerSlot(face, {0.0f, 80.0f}, 280.0f);
   icon.SetColor({0.55f, 0.50f, 0.50f, 0.85f});  // the sticker not won yet
   screen._iconImage.Reset(&icon);
   ScreenKit::Body(face, "sticker_fail_body", {0.0f, -140.0f}, {540.0f, 90.0f});
