@@ -1,6 +1,7 @@
 #include "game/modes/sticker/StickerController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/WallClock.h"
 #include "game/core/GameManager.h"
 #include "game/modes/sticker/StickerPeriodText.h"
@@ -38,6 +39,13 @@ void StickerController::Init(const StickerConfig* stickerConfig) {
   if (_skinUnlock) return;
   const int current = Data().GetCurrentUnlockingSticker();
   if (!_stickerConfig->Find(current) || Data().CheckIsUnlockSticker(current)) ResetIdUnlock();
+}
+
+bool StickerController::InitFromContent() {
+  auto config = engine::Resources::Load<StickerConfig>(StickerConfig::kResource);
+  if (config) _ownConfig = std::move(*config);
+  Init(config ? &_ownConfig : nullptr);
+  return config.has_value();
 }
 
 bool StickerController::IsAllStickerUnlock() const {

@@ -17,6 +17,8 @@ class StickerController : public engine::Component {
  public:
   // The configuration must outlive the controller (it is a loaded asset).
   void Init(const StickerConfig* stickerConfig);
+  // Init with the shipped collection, kept by the controller; false (logged) when it can't be read.
+  bool InitFromContent();
 
   bool IsCanPlayMode() const { return !_skinUnlock; }
   bool IsAllStickerUnlock() const;
@@ -44,6 +46,7 @@ class StickerController : public engine::Component {
   int DatasetSize() const;
 
   const StickerConfig* _stickerConfig = nullptr;
+  StickerConfig _ownConfig;
   bool _skinUnlock = false;
   bool _initialTimer = false;
   std::time_t _nextModeUnlockDateTime = 0;

@@ -204,6 +204,15 @@ TEST_F(StickerControllerTest, CompletionFlagChangedAloneIsStillSaved) {
   EXPECT_TRUE(OnDisk().PlayerData.StickerModeData.IsCompleteUnlocking);
 }
 
+TEST_F(StickerControllerTest, ShippedCollectionStartsItsFirstPeriod) {
+  object = &engine::GameObject::Create("StickerController");
+  auto& controller = object->AddComponent<StickerController>();
+  ASSERT_TRUE(controller.InitFromContent());
+  EXPECT_TRUE(controller.IsCanPlayMode());
+  EXPECT_EQ(controller.GetUnlockSticker(), "stickers/sticker_1");
+  EXPECT_TRUE(controller.IsTimerRunning());
+}
+
 TEST(StickerConfigTest, RefusesBrokenCollections) {
   struct Case {
     const char* json;
