@@ -9,6 +9,7 @@
 #include "app/scenes/SceneList.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
+#include "app/screens/StickerScreenTemplates.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/LocationTemplates.h"
@@ -74,6 +75,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterLocationTemplates();
   screens::RegisterScreenTemplates();
   screens::RegisterServiceScreens();
+  screens::RegisterStickerScreens();
   hc::ads::AdsTemplates::Register();
 }
 
