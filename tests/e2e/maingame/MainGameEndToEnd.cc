@@ -80,11 +80,12 @@ TEST_P(MainGameEndToEnd, TheWinScreenShowsTheRewardTheMultiplierStripAndTheVideo
   Run("--autoplay 3", "wait-screen ScreenWin 90\nwait 2.05\nscreenshot " + Png("win") + "\nquit\n");
   auto shot = Shot("win");
   ASSERT_TRUE(shot);
-  // 540 x 960 shows the 720 x 1280 layout at 3/4: the card from about 190 to 810.
-  EXPECT_GT(Share(*shot, 250, 320, CardCream), 0.3) << "the card with the title";
-  EXPECT_GT(Share(*shot, 478, 528, PillGreen), 0.05) << "the x5 zone of the strip";
-  EXPECT_GT(Share(*shot, 478, 528, ZoneOrange), 0.1) << "the x3 zones";
-  EXPECT_GT(Share(*shot, 610, 680, VideoBlue), 0.2) << "the video button";
+  // 540 x 960 shows the 720 x 1280 layout at 3/4: the card from about 120 to 560, the display
+  // ad's place under it.
+  EXPECT_GT(Share(*shot, 240, 290, CardCream), 0.3) << "the card under the title";
+  EXPECT_GT(Share(*shot, 372, 412, PillGreen), 0.05) << "the x5 zone of the strip";
+  EXPECT_GT(Share(*shot, 372, 412, ZoneOrange), 0.1) << "the x3 zones";
+  EXPECT_GT(Share(*shot, 485, 530, VideoBlue), 0.2) << "the video button";
 }
 
 // A level lost by three strokes across its figure, the fail screen, its restart by name, and the

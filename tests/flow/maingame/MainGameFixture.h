@@ -88,12 +88,14 @@ class MainGameFlow : public EngineTest {
   // profile as `prepare` leaves it, and plays until the level takes input.
   // The player owns every cookie skin and every place, so a win goes straight to the win screen:
   // the screens of a new skin and a new place between the two have tests of their own.
+  // `ownEverything`: every skin and place is the player's already, so no unlock screen comes
+  // between levels unless a test wants one.
   template <class F>
-  void Visit(F prepare) {
+  void Visit(F prepare, bool ownEverything = true) {
     engine().Scenes().LoadScene("game_universal");
     engine().LoadPendingSceneNow();
     ASSERT_TRUE(RunUntil([] { return profile::DataManager::IsAwake() && Game() && Game()->IsInitial(); }, 5));
-    OwnEverySkinAndPlace(Data());
+    if (ownEverything) OwnEverySkinAndPlace(Data());
     prepare(Data());
     // As a new run of the game with that profile would start: the tutorial's skip of the menu
     // from the fresh profile above is not carried over.

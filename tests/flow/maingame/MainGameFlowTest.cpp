@@ -10,8 +10,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/localization/ZLocalizationManager.h"
+#include "game/services/AchievementsController.h"
 #include "game/ui/game/ScreenFail.h"
 #include "game/ui/game/ScreenGame.h"
+#include "game/ui/game/ScreenUnlockWallpaper.h"
 #include "game/ui/game/ScreenWin.h"
 #include "game/ui/menu/ScreenTop.h"
 #include "game/ui/screens/ScreenMessageExit.h"
@@ -22,7 +24,6 @@ namespace {
 
 using ads::ShowResult;
 using core::CookieGame;
-using profile::AchievementNames;
 
 bool HomeShown() {
   ui::ScreenTop* top = MainGameFlow::Screen<ui::ScreenTop>();
@@ -156,39 +157,59 @@ TEST_F(MainGameFlow, TheCardCounterRunningOutMakesTheNextVisitOpenWithTheCardBon
 }
 
 TEST_F(MainGameFlow, WinningCountsTheLevelStatisticsUpToAllFive) {
+  using services::StatisticValues;
+  const StatisticValues levelStatistics[] = {
+      StatisticValues::CompleteCookie1, StatisticValues::CompleteCookie5, StatisticValues::CompleteCookie10,
+      StatisticValues::CompleteCookie30, StatisticValues::CompleteCookieAll};
   struct Case {
     int lastLevel;
-    std::vector<AchievementNames> counted;
-  };
-  const Case cases[] = {
-      {0, {AchievementNames::CompleteCookie1}},
-      {4, {AchievementNames::CompleteCookie1, AchievementNames::CompleteCookie5}},
-      {40,
-       {AchievementNames::CompleteCookie1, AchievementNames::CompleteCookie5,
-        AchievementNames::CompleteCookie10, AchievementNames::CompleteCookie30,
-        AchievementNames::CompleteCookieAll}},
+    int counted;  // how many of the five, in their order
   };
   bool first = true;
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{0, 1}, Case{4, 2}, Case{9, 3}, Case{40, 5}}) {
     SCOPED_TRACE(c.lastLevel);
-    if (first)
+    if (first) {
       Visit(c.lastLevel);
-    else {
+    } else {
       Data().SetIdLevel(c.lastLevel);
       NextVisit();
     }
     first = false;
-    std::vector<AchievementNames> counted;
-    Game()->OnIncrementStatisticAction = [&](AchievementNames name, int by) {
-      EXPECT_EQ(by, 1);
-      counted.push_back(name);
-    };
+    auto& achievements = services::AchievementsController::Instance();
+    std::vector<int> before;
+    for (StatisticValues stat : levelStatistics) before.push_back(achievements.Value(stat));
     const int completed = Manager().CountCompleteLevel();
     Win();
-    EXPECT_EQ(counted, c.counted);
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(achievements.Value(levelStatistics[i]),
+                before[static_cast<size_t>(i)] + (i < c.counted ? 1 : 0))
+          << "statistic " << i;
     EXPECT_EQ(Manager().CountCompleteLevel(), completed + 1);
-    Game()->OnIncrementStatisticAction = nullptr;
   }
+}
+
+// Regression: a location presented on the way to the next level (here after a skip, with its
+// counter already at its threshold) went on down the win chain: a win screen after a skip, or a
+// second win screen and bonus after a win. From there the chain ends: on to the next level.
+TEST_F(MainGameFlow, ALocationPresentedOnTheWayToTheNextLevelEndsTheChain) {
+  Visit(
+      [](profile::DataManager& data) {
+        data.SetIdLevel(6);
+        data.SetCounterToLocation(3);  // what the second location asks for
+      },
+      /*ownEverything=*/false);
+  ASSERT_TRUE(Data().CheckLockLocation(profile::TypeVisualEnum::Visual2));
+  Lose();
+  ASSERT_TRUE(Click("ScreenFail", "skipButton", 3.0));
+  ads->Close(ShowResult::Finished);
+  ASSERT_TRUE(RunUntil([] { return Shown<ui::ScreenUnlockWallpaper>(); }, 2.0)) << "the location is due";
+  ASSERT_TRUE(Click("ScreenUnlockWallpaper", "continueButton", 3.0));
+  engine::Handle<core::CookieGame> visit(Game());
+  ASSERT_TRUE(RunUntil([visit] { return Shown<ui::ScreenWin>() || !visit; }, 3.0));
+  EXPECT_FALSE(Shown<ui::ScreenWin>()) << "no win screen on the way out: the scene reloads";
+  ASSERT_TRUE(RunUntil([] { return Playing(); }, 15.0));
+  EXPECT_EQ(Data().LastLevel(), 7);
+  EXPECT_FALSE(Data().CheckLockLocation(profile::TypeVisualEnum::Visual2)) << "the location was won";
 }
 
 // Regression: past the end of the list the label showed the list's place ("Level 2" on the 43rd
