@@ -6,6 +6,7 @@
 #include "app/ContentCheck.h"
 #include "app/autoplay/AutoCarver.h"
 #include "app/autoplay/EconomyReport.h"
+#include "app/minigames/PlayScreenTemplates.h"
 #include "app/scenes/SceneList.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/templates/CookieTemplates.h"
@@ -66,6 +67,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterEffectTemplates();
   RegisterToolTemplates();
   screens::RegisterScreenTemplates();
+  minigames::RegisterMiniGameScreenTemplates();
 }
 
 int RunGame(const hc::engine::LaunchOptions& options) {

@@ -1,6 +1,7 @@
 #include "app/scenes/SceneList.h"
 
 #include "app/scenes/GameModeScenes.h"
+#include "app/scenes/MiniGamesScene.h"
 #include "app/scenes/RenderDemoScene.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/scenes/UiDemoScene.h"
@@ -15,6 +16,8 @@ void RegisterScenes(hc::engine::SceneManager& scenes) {
   scenes.Register("boot", BuildBootScene);
   scenes.Register(core::GameManager::kLoadingScene, BuildLoadingScene);
   RegisterGameModeScenes(scenes);
+  // Not a mode of the table: the menu's mini-games door loads it (GameManager::LoadMiniGames).
+  scenes.Register(core::GameManager::kMiniGamesScene, BuildMiniGamesScene);
   scenes.Register(kRenderDemoScene, BuildRenderDemoScene);
   scenes.Register(kUiDemoScene, BuildUiDemoScene);
 }

@@ -26,5 +26,7 @@ struct ArtSheet {
 
 // The screens' art: popup frames, pill buttons, the close button, the toast pill, icons.
 void PaintScreenArt(ArtSheet& out);
+// The mini-games' art: joystick, tap hint, meter pennants, lamps, jump arrows, video mark, rays.
+void PaintMiniGameArt(ArtSheet& out);
 
 }  // namespace hc::tools

@@ -1,0 +1,32 @@
+#pragma once
+// The three mini-games as the mini-games' scene holds them: each a root with its game, level and
+// input components and its small world, hidden until the game is selected.
+namespace hc::engine {
+class Transform;
+}
+
+namespace hc::modes::minigames {
+namespace tugwar {
+class TugWarGame;
+}
+namespace glassbridge {
+class GlassBridgeGame;
+}
+namespace redlight {
+class RedLightGreenLightGame;
+}
+}  // namespace hc::modes::minigames
+
+namespace hc::app::minigames {
+
+// Where each mini-game's camera looks from, relative to what it follows.
+struct CameraSpot {
+  float x, y, z;
+};
+
+modes::minigames::tugwar::TugWarGame& BuildTugWar(engine::Transform& parent);
+modes::minigames::glassbridge::GlassBridgeGame& BuildGlassBridge(engine::Transform& parent);
+// `bots` runners beside the player.
+modes::minigames::redlight::RedLightGreenLightGame& BuildRedLight(engine::Transform& parent, int bots);
+
+}  // namespace hc::app::minigames

@@ -1,0 +1,13 @@
+#include "app/minigames/PlayScreenTemplates.h"
+
+#include "engine/core/Templates.h"
+
+namespace hc::app::minigames {
+
+void RegisterMiniGameScreenTemplates() {
+  engine::Templates::Register(kScreenGameTugWar, BuildScreenGameTugWar);
+  engine::Templates::Register(kScreenMiniGameWin, BuildScreenMiniGameWin);
+  engine::Templates::Register(kScreenMiniGameFail, BuildScreenMiniGameFail);
+}
+
+}  // namespace hc::app::minigames
