@@ -2,8 +2,9 @@
 // The three mini-games as the mini-games' scene holds them: each a root with its game, level and
 // input components and its small world, hidden until the game is selected.
 namespace hc::engine {
+class Light;
 class Transform;
-}
+}  // namespace hc::engine
 
 namespace hc::modes::minigames {
 namespace tugwar {
@@ -19,13 +20,9 @@ class RedLightGreenLightGame;
 
 namespace hc::app::minigames {
 
-// Where each mini-game's camera looks from, relative to what it follows.
-struct CameraSpot {
-  float x, y, z;
-};
-
 modes::minigames::tugwar::TugWarGame& BuildTugWar(engine::Transform& parent);
-modes::minigames::glassbridge::GlassBridgeGame& BuildGlassBridge(engine::Transform& parent);
+// `light` is the scene's, tinted by the level.
+modes::minigames::glassbridge::GlassBridgeGame& BuildGlassBridge(engine::Transform& parent, engine::Light* light);
 // `bots` runners beside the player.
 modes::minigames::redlight::RedLightGreenLightGame& BuildRedLight(engine::Transform& parent, int bots);
 

@@ -23,6 +23,7 @@
 #include "game/modes/minigames/MiniGames.h"
 #include "game/modes/minigames/SkinController.h"
 #include "game/modes/minigames/SkinInformationConfig.h"
+#include "game/modes/minigames/glassbridge/GlassBridgeGame.h"
 #include "game/modes/minigames/tugwar/TugWarGame.h"
 
 namespace hc::app {
@@ -66,15 +67,18 @@ void Build(std::optional<TypeMiniGameEnum> type, int bots) {
   follower._views = {
       View(TypeMiniGameEnum::TugWar, {1.7f, 4.8f, -8.2f}, {0.0f, -0.6f, 1.2f}, 4.0f, false,
            Sky({0.36f, 0.62f, 0.98f, 1.0f}, {0.78f, 0.9f, 1.0f, 1.0f}, {0.95f, 0.92f, 0.8f, 1.0f})),
+      View(TypeMiniGameEnum::GlassBridge, {0.0f, 3.9f, -4.6f}, {0.0f, -0.9f, 3.4f}, 5.0f, true,
+           Sky({0.32f, 0.5f, 0.95f, 1.0f}, {0.85f, 0.78f, 0.98f, 1.0f}, {1.0f, 0.95f, 0.95f, 1.0f})),
   };
   cameraObject.GetTransform().SetPosition({0.0f, 6.0f, -10.0f});
 
-  GameObject& light = GameObject::Create("Directional Light");
-  light.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-  light.AddComponent<Light>().intensity = 1.0f;
+  GameObject& lightObject = GameObject::Create("Directional Light");
+  lightObject.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+  auto& light = lightObject.AddComponent<Light>();
+  light.intensity = 1.0f;
 
   screens::AddScreenController({screens::kQuitPopupTemplate, screens::kToastTemplate,
-                                minigames::kScreenGameTugWar, minigames::kScreenMiniGameWin,
+                                minigames::kScreenGameTugWar, minigames::kScreenGameGlassBridge, minigames::kScreenMiniGameWin,
                                 minigames::kScreenMiniGameFail});
 
   GameObject& games = GameObject::Create("MiniGames");
@@ -88,7 +92,9 @@ void Build(std::optional<TypeMiniGameEnum> type, int bots) {
   orchestrator._skinConfig = std::make_shared<const modes::minigames::SkinInformationConfig>(
       skins.value_or(modes::minigames::SkinInformationConfig{}));
   orchestrator._miniGames = {
-      Handle<modes::minigames::MiniGame>(&minigames::BuildTugWar(games.GetTransform()))};
+      Handle<modes::minigames::MiniGame>(&minigames::BuildTugWar(games.GetTransform())),
+      Handle<modes::minigames::MiniGame>(&minigames::BuildGlassBridge(games.GetTransform(), &light)),
+  };
   (void)bots;
 }
 

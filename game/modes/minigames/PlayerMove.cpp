@@ -23,6 +23,10 @@ glm::vec3 Flat(const glm::vec3& direction) {
 
 }  // namespace
 
+void PlayerMove::SetRigidbody(engine::Rigidbody* body) {
+  _rigidbody.Reset(body);
+}
+
 void PlayerMove::Move() {
   engine::Rigidbody* body = _rigidbody.Get();
   if (!body) return;

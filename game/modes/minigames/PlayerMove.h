@@ -20,7 +20,7 @@ class PlayerMove {
   std::function<void()> OnMove;
   std::function<void()> OnIdle;
 
-  void SetRigidbody(engine::Rigidbody* body) { _rigidbody.Reset(body); }
+  void SetRigidbody(engine::Rigidbody* body);
   void SetMoveSpeed(float speed) { _moveSpeed = speed; }
   void SetRotateSpeed(float speed) { _rotateSpeed = speed; }
   void SetMaxVelocity(float maxVelocityChange) { _maxVelocityChange = maxVelocityChange; }

@@ -44,7 +44,10 @@ void ScreenMiniGamePlay::SetText(const std::string& text) {
 }
 
 void ScreenMiniGamePlay::ShowFinger(bool show) {
+  _fingerTimer.Kill();
   if (engine::GameObject* finger = _fingerPanelTransform.Get()) finger->SetActive(show);
+  if (show && _fingerSeconds > 0.0f)
+    _fingerTimer = engine::Tweens::DelayedCall(_fingerSeconds, [this] { ShowFinger(false); }).SetTarget(this);
 }
 
 const std::string& ScreenMiniGamePlay::CounterText() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "game/ui/screens/GUIScreen.h"
 
 namespace hc::engine {
@@ -25,6 +26,8 @@ class ScreenMiniGamePlay : public ui::GUIScreen {
   engine::Handle<engine::Text> _counterShadowText;
   engine::Handle<engine::GameObject> _fingerPanelTransform;
   std::string _timerAudioClip;
+  // A hint shown this long goes away on its own; 0 keeps it until told.
+  float _fingerSeconds = 0.0f;
 
   void Awake() override;
   void OnShow() override;
@@ -37,6 +40,9 @@ class ScreenMiniGamePlay : public ui::GUIScreen {
  protected:
   // Fades a group to shown or hidden.
   static void FadeGroup(engine::CanvasGroup* group, bool show, float seconds = kFadeSeconds);
+
+ private:
+  engine::Tween _fingerTimer;
 };
 
 }  // namespace hc::modes::minigames
