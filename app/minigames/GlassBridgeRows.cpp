@@ -15,10 +15,10 @@ namespace hc::app::minigames {
 namespace {
 
 using namespace hc::engine;
-using modes::minigames::glassbridge::MainPlatform;
-using modes::minigames::glassbridge::Platform;
 using glm::vec3;
 using glm::vec4;
+using modes::minigames::glassbridge::MainPlatform;
+using modes::minigames::glassbridge::Platform;
 
 constexpr float kThickness = 0.12f;
 constexpr vec4 kSteel{0.62f, 0.66f, 0.74f, 1.0f};
@@ -73,8 +73,15 @@ void Markers(Platform& panel) {
 // What is left of a panel when it breaks: shards that fall on their own.
 void Shards(Platform& panel) {
   GameObject& shards = GameObject::Create("Shards", &panel.GetTransform());
-  constexpr std::array<vec3, 9> kAt{{{-0.5f, 0, -0.5f}, {0, 0, -0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, 0}, {0, 0, 0},
-                                      {0.5f, 0, 0}, {-0.5f, 0, 0.5f}, {0, 0, 0.5f}, {0.5f, 0, 0.5f}}};
+  constexpr std::array<vec3, 9> kAt{{{-0.5f, 0, -0.5f},
+                                     {0, 0, -0.5f},
+                                     {0.5f, 0, -0.5f},
+                                     {-0.5f, 0, 0},
+                                     {0, 0, 0},
+                                     {0.5f, 0, 0},
+                                     {-0.5f, 0, 0.5f},
+                                     {0, 0, 0.5f},
+                                     {0.5f, 0, 0.5f}}};
   for (std::size_t i = 0; i < kAt.size(); ++i) {
     const float k = static_cast<float>(i);
     GameObject& shard = props::Shape(shards.GetTransform(), "Shard", props::Cube(), {1.0f, 1.0f, 1.0f, 1.0f},
@@ -96,8 +103,8 @@ Platform& GlassPanel(MainPlatform& row, float x, bool breaks) {
   auto& solid = object.AddComponent<BoxCollider>();
   solid.SetSize({kPanelSize, kThickness, kPanelSize});
   Transform& t = object.GetTransform();
-  props::Shape(t, "Glass", props::Cube(), vec4(1.0f), vec3(0.0f), {kPanelSize, kThickness, kPanelSize}, vec3(0.0f),
-               PanelGlass());
+  props::Shape(t, "Glass", props::Cube(), vec4(1.0f), vec3(0.0f), {kPanelSize, kThickness, kPanelSize},
+               vec3(0.0f), PanelGlass());
   // A steel frame around the glass.
   for (float side : {-1.0f, 1.0f}) {
     props::Shape(t, "Frame", props::Cube(), kSteel, {side * kPanelSize * 0.5f, 0.0f, 0.0f},
@@ -121,12 +128,15 @@ Platform& Deck(MainPlatform& row, bool finish) {
   panel._roomy = true;
   object.AddComponent<BoxCollider>().SetSize(size);
   Transform& t = object.GetTransform();
-  props::Shape(t, "Planks", props::Cube(), {0.78f, 0.55f, 0.34f, 1.0f}, vec3(0.0f), size, vec3(0.0f), props::Planks());
+  props::Shape(t, "Planks", props::Cube(), {0.78f, 0.55f, 0.34f, 1.0f}, vec3(0.0f), size, vec3(0.0f),
+               props::Planks());
   for (int i = -3; i <= 3; ++i)
     props::Shape(t, "Seam", props::Cube(), {0.58f, 0.38f, 0.22f, 1.0f},
                  {static_cast<float>(i) * 0.62f, size.y * 0.5f, 0.0f}, {0.03f, 0.01f, size.z});
-  props::Shape(t, "Pier", props::Column(), {0.74f, 0.72f, 0.76f, 1.0f}, {0.0f, -6.2f, 0.0f}, {2.6f, 12.0f, 2.6f});
-  props::Shape(t, "PierTop", props::Column(), {0.64f, 0.62f, 0.68f, 1.0f}, {0.0f, -0.45f, 0.0f}, {3.4f, 0.5f, 3.4f});
+  props::Shape(t, "Pier", props::Column(), {0.74f, 0.72f, 0.76f, 1.0f}, {0.0f, -6.2f, 0.0f},
+               {2.6f, 12.0f, 2.6f});
+  props::Shape(t, "PierTop", props::Column(), {0.64f, 0.62f, 0.68f, 1.0f}, {0.0f, -0.45f, 0.0f},
+               {3.4f, 0.5f, 3.4f});
   if (finish) {
     // A goal arch with a chequered banner.
     for (float side : {-1.0f, 1.0f})
@@ -169,10 +179,15 @@ void RegisterGlassBridgeRows() {
     row._platformLeft.Reset(&Deck(row, true));
     return object;
   });
-  Templates::Register(kGlassRowLeft, [](Transform* parent) -> GameObject& { return Pair(parent, kGlassRowLeft, false, true); });
-  Templates::Register(kGlassRowRight,
-                      [](Transform* parent) -> GameObject& { return Pair(parent, kGlassRowRight, true, false); });
-  Templates::Register(kGlassRowBoth, [](Transform* parent) -> GameObject& { return Pair(parent, kGlassRowBoth, false, false); });
+  Templates::Register(kGlassRowLeft, [](Transform* parent) -> GameObject& {
+    return Pair(parent, kGlassRowLeft, false, true);
+  });
+  Templates::Register(kGlassRowRight, [](Transform* parent) -> GameObject& {
+    return Pair(parent, kGlassRowRight, true, false);
+  });
+  Templates::Register(kGlassRowBoth, [](Transform* parent) -> GameObject& {
+    return Pair(parent, kGlassRowBoth, false, false);
+  });
 }
 
 }  // namespace hc::app::minigames

@@ -21,7 +21,8 @@ using screens::ScreenKit;
 
 namespace {
 
-Button& RoundButton(Transform& parent, const std::string& name, const std::string& sprite, glm::vec2 position) {
+Button& RoundButton(Transform& parent, const std::string& name, const std::string& sprite,
+                    glm::vec2 position) {
   Button& button = UiFactory::CreateButton(name, parent, SpriteLibrary::Get(sprite), "");
   UiFactory::Rect(button).Place({0.5f, 0.0f}, position, {170.0f, 170.0f});
   button.GetGameObject().AddComponent<ui::ButtonSquash>();
@@ -39,7 +40,8 @@ GameObject& BuildScreenGameGlassBridge(Transform* parent) {
   screen._touchPad.Reset(&area.GetGameObject().AddComponent<modes::minigames::TouchPad>());
   TitlePill(r, "minigame_bridge_title");
 
-  GameObject& progress = UiFactory::CreateObject("Progress", r, {0.5f, 1.0f}, {0.0f, -180.0f}, {560.0f, 80.0f});
+  GameObject& progress =
+      UiFactory::CreateObject("Progress", r, {0.5f, 1.0f}, {0.0f, -180.0f}, {560.0f, 80.0f});
   auto& progressGroup = progress.AddComponent<CanvasGroup>();
   Bar bar = FillBar(progress.GetTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 46.0f},
                     {0.2f, 0.16f, 0.3f, 0.55f}, {0.45f, 0.86f, 1.0f, 1.0f});
@@ -57,7 +59,8 @@ GameObject& BuildScreenGameGlassBridge(Transform* parent) {
   screen._counterCanvasGroup.Reset(counter.group);
   screen._counterText.Reset(counter.text);
   screen._counterShadowText.Reset(counter.shadow);
-  screen._fingerPanelTransform.Reset(&PulsingHint(r, "minigame_bridge_hint", "", {0.5f, 1.0f}, {0.0f, -330.0f}));
+  screen._fingerPanelTransform.Reset(
+      &PulsingHint(r, "minigame_bridge_hint", "", {0.5f, 1.0f}, {0.0f, -330.0f}));
   screen._fingerSeconds = 4.0f;
   screen._timerAudioClip = "popup";
   screen.guiLayer = ui::ScreenLayer::Main;

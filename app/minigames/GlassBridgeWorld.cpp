@@ -64,19 +64,24 @@ void Scenery(Transform& world, LevelController& level) {
   level._railsTransform.Reset(&rails);
   // A sea of clouds far below, and hazy cliffs to both sides.
   Transform& floor = Stretched(world, "CloudSea", {0.0f, -16.0f, -8.0f});
-  props::Shape(floor, "Haze", props::Cube(), {0.93f, 0.95f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f}, {70.0f, 0.2f, 2.0f});
+  props::Shape(floor, "Haze", props::Cube(), {0.93f, 0.95f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f},
+               {70.0f, 0.2f, 2.0f});
   level._floorBack.Reset(&floor);
   for (float side : {-1.0f, 1.0f}) {
     Transform& cliff = Stretched(world, side < 0 ? "LeftCliff" : "RightCliff", {side * 16.0f, -8.0f, -8.0f});
-    props::Shape(cliff, "Rock", props::Cube(), {0.72f, 0.62f, 0.78f, 1.0f}, {0.0f, 0.0f, 1.0f}, {6.0f, 18.0f, 2.0f});
-    props::Shape(cliff, "Moss", props::Cube(), {0.55f, 0.8f, 0.5f, 1.0f}, {0.0f, 9.1f, 1.0f}, {6.2f, 0.4f, 2.0f});
+    props::Shape(cliff, "Rock", props::Cube(), {0.72f, 0.62f, 0.78f, 1.0f}, {0.0f, 0.0f, 1.0f},
+                 {6.0f, 18.0f, 2.0f});
+    props::Shape(cliff, "Moss", props::Cube(), {0.55f, 0.8f, 0.5f, 1.0f}, {0.0f, 9.1f, 1.0f},
+                 {6.2f, 0.4f, 2.0f});
     (side < 0 ? level._leftBack : level._rightBack).Reset(&cliff);
   }
   // The wall past the finish: a tower with flags.
   GameObject& wall = GameObject::Create("FarWall", &world);
   Transform& w = wall.GetTransform();
-  props::Shape(w, "Tower", props::Column(), {0.95f, 0.78f, 0.56f, 1.0f}, {0.0f, -5.0f, 4.0f}, {5.0f, 12.0f, 5.0f});
-  props::Shape(w, "Battlement", props::Column(), {0.88f, 0.7f, 0.5f, 1.0f}, {0.0f, 1.2f, 4.0f}, {5.6f, 0.5f, 5.6f});
+  props::Shape(w, "Tower", props::Column(), {0.95f, 0.78f, 0.56f, 1.0f}, {0.0f, -5.0f, 4.0f},
+               {5.0f, 12.0f, 5.0f});
+  props::Shape(w, "Battlement", props::Column(), {0.88f, 0.7f, 0.5f, 1.0f}, {0.0f, 1.2f, 4.0f},
+               {5.6f, 0.5f, 5.6f});
   props::Shape(w, "Roof", props::Cone(), {0.9f, 0.32f, 0.36f, 1.0f}, {0.0f, 4.6f, 4.0f}, {6.0f, 3.2f, 6.0f},
                {180.0f, 0.0f, 0.0f});
   props::Shape(w, "Door", props::Cube(), {0.5f, 0.3f, 0.2f, 1.0f}, {0.0f, 0.2f, 1.45f}, {1.3f, 1.8f, 0.1f});
@@ -84,8 +89,10 @@ void Scenery(Transform& world, LevelController& level) {
   level._forwardBack.Reset(&w);
   for (int i = 0; i < 8; ++i) {
     const float k = static_cast<float>(i);
-    props::Cloud(world, {(i % 2 ? 7.0f : -7.5f) + std::sin(k) * 2.0f, -6.0f - 2.0f * std::cos(k * 1.3f), 4.0f * k - 4.0f},
-                 1.4f + 0.3f * std::sin(k * 2.1f));
+    props::Cloud(
+        world,
+        {(i % 2 ? 7.0f : -7.5f) + std::sin(k) * 2.0f, -6.0f - 2.0f * std::cos(k * 1.3f), 4.0f * k - 4.0f},
+        1.4f + 0.3f * std::sin(k * 2.1f));
   }
   props::Cloud(world, {-10.0f, 9.0f, 30.0f}, 2.5f);
   props::Cloud(world, {12.0f, 12.0f, 40.0f}, 3.0f);
@@ -106,7 +113,8 @@ GlassBridgeGame& BuildGlassBridge(Transform& parent, Light* light) {
 
   auto config = Resources::Load<GlassBridgeConfig>("minigames/GlassBridgeConfig");
   if (!config) Log::Error("The glass bridge plays its default level");
-  game._glassBridgeConfig = std::make_shared<const GlassBridgeConfig>(config.value_or(GlassBridgeConfig{{GlassBridgeData{}}}));
+  game._glassBridgeConfig =
+      std::make_shared<const GlassBridgeConfig>(config.value_or(GlassBridgeConfig{{GlassBridgeData{}}}));
 
   auto& level = root.AddComponent<LevelController>();
   GameObject& rows = GameObject::Create("Rows", &w);
@@ -122,10 +130,12 @@ GlassBridgeGame& BuildGlassBridge(Transform& parent, Light* light) {
   auto& player = Jumper<PlayerGlassBridge>("Player", w, {0.0f, 0.0f, -2.4f}, AllSkins(), 0.0f);
   level._player.Reset(&player);
   // The runners wait on the start deck in front of the player and go one after another.
-  const std::array<std::pair<vec3, TypeSkinEnum>, 3> runners{
-      {{{-1.1f, 0.0f, -0.4f}, TypeSkinEnum::Skin3}, {{1.1f, 0.0f, -0.9f}, TypeSkinEnum::Skin8}, {{0.0f, 0.0f, -1.3f}, TypeSkinEnum::Skin2}}};
+  const std::array<std::pair<vec3, TypeSkinEnum>, 3> runners{{{{-1.1f, 0.0f, -0.4f}, TypeSkinEnum::Skin3},
+                                                              {{1.1f, 0.0f, -0.9f}, TypeSkinEnum::Skin8},
+                                                              {{0.0f, 0.0f, -1.3f}, TypeSkinEnum::Skin2}}};
   for (std::size_t i = 0; i < runners.size(); ++i) {
-    auto& bot = Jumper<BotGlassBridge>("Runner", w, runners[i].first, {runners[i].second}, 0.2f * static_cast<float>(i));
+    auto& bot = Jumper<BotGlassBridge>("Runner", w, runners[i].first, {runners[i].second},
+                                       0.2f * static_cast<float>(i));
     bot._typeSkinBot = runners[i].second;
     bot._startDelay = 0.3f + 1.1f * static_cast<float>(i);
     bot._pause = 0.45f;

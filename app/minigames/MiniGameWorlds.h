@@ -22,7 +22,8 @@ namespace hc::app::minigames {
 
 modes::minigames::tugwar::TugWarGame& BuildTugWar(engine::Transform& parent);
 // `light` is the scene's, tinted by the level.
-modes::minigames::glassbridge::GlassBridgeGame& BuildGlassBridge(engine::Transform& parent, engine::Light* light);
+modes::minigames::glassbridge::GlassBridgeGame& BuildGlassBridge(engine::Transform& parent,
+                                                                 engine::Light* light);
 // `bots` runners beside the player.
 modes::minigames::redlight::RedLightGreenLightGame& BuildRedLight(engine::Transform& parent, int bots);
 

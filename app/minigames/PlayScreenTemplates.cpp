@@ -7,6 +7,7 @@ namespace hc::app::minigames {
 void RegisterMiniGameScreenTemplates() {
   engine::Templates::Register(kScreenGameTugWar, BuildScreenGameTugWar);
   engine::Templates::Register(kScreenGameGlassBridge, BuildScreenGameGlassBridge);
+  engine::Templates::Register(kScreenGameRedLight, BuildScreenGameRedLight);
   engine::Templates::Register(kScreenMiniGameWin, BuildScreenMiniGameWin);
   engine::Templates::Register(kScreenMiniGameFail, BuildScreenMiniGameFail);
 }

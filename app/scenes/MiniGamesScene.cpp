@@ -24,6 +24,7 @@
 #include "game/modes/minigames/SkinController.h"
 #include "game/modes/minigames/SkinInformationConfig.h"
 #include "game/modes/minigames/glassbridge/GlassBridgeGame.h"
+#include "game/modes/minigames/redlight/RedLightGreenLightGame.h"
 #include "game/modes/minigames/tugwar/TugWarGame.h"
 
 namespace hc::app {
@@ -67,6 +68,8 @@ void Build(std::optional<TypeMiniGameEnum> type, int bots) {
   follower._views = {
       View(TypeMiniGameEnum::TugWar, {1.7f, 4.8f, -8.2f}, {0.0f, -0.6f, 1.2f}, 4.0f, false,
            Sky({0.36f, 0.62f, 0.98f, 1.0f}, {0.78f, 0.9f, 1.0f, 1.0f}, {0.95f, 0.92f, 0.8f, 1.0f})),
+      View(TypeMiniGameEnum::RedLightGreenLight, {0.0f, 4.4f, -6.4f}, {0.0f, 0.6f, 9.0f}, 5.0f, false,
+           Sky({0.3f, 0.6f, 1.0f, 1.0f}, {0.75f, 0.9f, 1.0f, 1.0f}, {0.98f, 0.92f, 0.8f, 1.0f})),
       View(TypeMiniGameEnum::GlassBridge, {0.0f, 3.9f, -4.6f}, {0.0f, -0.9f, 3.4f}, 5.0f, true,
            Sky({0.32f, 0.5f, 0.95f, 1.0f}, {0.85f, 0.78f, 0.98f, 1.0f}, {1.0f, 0.95f, 0.95f, 1.0f})),
   };
@@ -78,14 +81,17 @@ void Build(std::optional<TypeMiniGameEnum> type, int bots) {
   light.intensity = 1.0f;
 
   screens::AddScreenController({screens::kQuitPopupTemplate, screens::kToastTemplate,
-                                minigames::kScreenGameTugWar, minigames::kScreenGameGlassBridge, minigames::kScreenMiniGameWin,
+                                minigames::kScreenGameTugWar, minigames::kScreenGameGlassBridge,
+                                minigames::kScreenGameRedLight, minigames::kScreenMiniGameWin,
                                 minigames::kScreenMiniGameFail});
 
   GameObject& games = GameObject::Create("MiniGames");
   auto& orchestrator = games.AddComponent<modes::minigames::MiniGames>();
   orchestrator._typeMiniGame = type;
   orchestrator.mainCamera.Reset(&follower);
-  orchestrator.slowSlowMotionController.Reset(&games.AddComponent<modes::minigames::MiniGameSlowMotion>());
+  auto& slow = games.AddComponent<modes::minigames::MiniGameSlowMotion>();
+  slow._duration = 0.7f;
+  orchestrator.slowSlowMotionController.Reset(&slow);
   orchestrator._skinController.Reset(&minigames::BuildSkinPreview(&games.GetTransform()));
   auto skins = Resources::Load<modes::minigames::SkinInformationConfig>("minigames/SkinInformationConfig");
   if (!skins) Log::Error("No outfit catalogue: the win screen offers no outfit");
@@ -93,9 +99,9 @@ void Build(std::optional<TypeMiniGameEnum> type, int bots) {
       skins.value_or(modes::minigames::SkinInformationConfig{}));
   orchestrator._miniGames = {
       Handle<modes::minigames::MiniGame>(&minigames::BuildTugWar(games.GetTransform())),
+      Handle<modes::minigames::MiniGame>(&minigames::BuildRedLight(games.GetTransform(), bots)),
       Handle<modes::minigames::MiniGame>(&minigames::BuildGlassBridge(games.GetTransform(), &light)),
   };
-  (void)bots;
 }
 
 }  // namespace

@@ -7,25 +7,26 @@ namespace hc::modes::minigames {
 
 void MiniGameSlowMotion::DeadSlowMo() {
   Reset();
-  Run(_durationEnd);
+  Run(_slowDownFactor, _durationEnd);
 }
 
 void MiniGameSlowMotion::DoSlowMotion() {
   if (IsRunning() || _wait.IsActive()) return;
   if (engine::Engine::Exists() && engine::Engine::Current().TimeScales().Effective() < 1.0f) return;
-  _wait =
-      engine::Tweens::DelayedCall(_timeWaitStart, [this] { Run(_duration); }).SetTarget(this).SetUnscaled();
+  _wait = engine::Tweens::DelayedCall(_timeWaitStart, [this] { Run(_lightFactor, _duration); })
+              .SetTarget(this)
+              .SetUnscaled();
 }
 
-void MiniGameSlowMotion::Run(float duration) {
+void MiniGameSlowMotion::Run(float factor, float duration) {
   if (!engine::Engine::Exists()) return;
   auto& clock = engine::Engine::Current().TimeScales();
   if (_request == engine::TimeScaleOwner::kNone)
-    _request = clock.Request(*this, _slowDownFactor);
+    _request = clock.Request(*this, factor);
   else
-    clock.Change(_request, _slowDownFactor);
+    clock.Change(_request, factor);
   _ease.Kill();
-  _scale = _slowDownFactor;
+  _scale = factor;
   _ease = engine::Tweens::Float(
               this, [this] { return _scale; },
               [this](float v) {

@@ -16,18 +16,20 @@ class MiniGameSlowMotion : public engine::Component {
   float _slowDownFactor = 0.05f;
   float _duration = 2.0f;
   float _durationEnd = 2.0f;
+  // The lighter slow motion DoSlowMotion plays: a moment that must not stall the game each time.
+  float _lightFactor = 0.4f;
   engine::Ease _animType = engine::Ease::InCirc;
 
   // At once, starting over if one is already running.
   void DeadSlowMo();
-  // After the configured wait, unless the game is already slowed.
+  // After the configured wait, a lighter and shorter one, unless the game is already slowed.
   void DoSlowMotion();
   bool IsRunning() const { return _request != engine::TimeScaleOwner::kNone; }
 
   void OnDestroy() override;
 
  private:
-  void Run(float duration);
+  void Run(float factor, float duration);
   void Reset();
 
   engine::TimeScaleOwner::Id _request = engine::TimeScaleOwner::kNone;

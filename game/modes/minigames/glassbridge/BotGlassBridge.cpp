@@ -60,7 +60,8 @@ void BotGlassBridge::Update() {
       Win();
       // Out of the way of whoever lands next, cheering by the rail.
       const float side = engine::Random::Value() > 0.5f ? 1.0f : -1.0f;
-      engine::Tweens::Move(GetTransform(), GetTransform().Position() + glm::vec3(side * 1.3f, 0.0f, 1.2f), 0.6f);
+      engine::Tweens::Move(GetTransform(), GetTransform().Position() + glm::vec3(side * 1.3f, 0.0f, 1.2f),
+                           0.6f);
     } else {
       _wait = 0.2f;
     }

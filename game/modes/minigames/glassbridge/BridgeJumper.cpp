@@ -7,15 +7,16 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
-#include "game/modes/minigames/glassbridge/PlayerAnim.h"
 #include "game/modes/minigames/glassbridge/Platform.h"
+#include "game/modes/minigames/glassbridge/PlayerAnim.h"
 
 namespace hc::modes::minigames::glassbridge {
 
 Platform* BridgeJumper::ForwardTarget(bool straight) const {
   const Platform* here = _currentPlatform.Get();
   if (!here) return nullptr;
-  Platform* target = straight ? here->_forwardZoneJump.LinkPlatform() : here->_forwardSideZoneJump.LinkPlatform();
+  Platform* target =
+      straight ? here->_forwardZoneJump.LinkPlatform() : here->_forwardSideZoneJump.LinkPlatform();
   if (!target || target->IsBroken() || !target->GetGameObject().ActiveInHierarchy()) return nullptr;
   if (const Player* other = target->Occupant(); other && other != this) return nullptr;
   return target;

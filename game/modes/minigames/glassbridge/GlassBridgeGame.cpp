@@ -26,10 +26,22 @@ void GlassBridgeGame::InitGame(int index) {
   input->_resetStickOnDisable = true;
   input->Init();
   level->Init(*_glassBridgeConfig, input,
-              {.showCounter = [screen](bool show) { if (screen) screen->ShowCounter(show); },
-               .setText = [screen](const std::string& text) { if (screen) screen->SetText(text); },
-               .showProgress = [screen](bool show) { if (screen) screen->ShowProgress(show); },
-               .showFinger = [screen](bool show) { if (screen) screen->ShowFinger(show); },
+              {.showCounter =
+                   [screen](bool show) {
+                     if (screen) screen->ShowCounter(show);
+                   },
+               .setText =
+                   [screen](const std::string& text) {
+                     if (screen) screen->SetText(text);
+                   },
+               .showProgress =
+                   [screen](bool show) {
+                     if (screen) screen->ShowProgress(show);
+                   },
+               .showFinger =
+                   [screen](bool show) {
+                     if (screen) screen->ShowFinger(show);
+                   },
                .onEndGameAction = [this](bool isWin) { EndGame(isWin); }});
 }
 
@@ -41,7 +53,8 @@ void GlassBridgeGame::StartGame(CameraAction onSetCameraAction) {
 
 void GlassBridgeGame::PlayGame() {
   engine::Handle<InputController> input = _inputController;
-  if (LevelController* level = _levelController.Get()) level->Started([input] {
+  if (LevelController* level = _levelController.Get())
+    level->Started([input] {
       if (InputController* walk = input.Get()) walk->ActivateInput();
     });
   if (ui::GUIController* screens = ui::GUIController::Current())
@@ -55,7 +68,8 @@ void GlassBridgeGame::HidePlayScreen() {
 
 void GlassBridgeGame::DestroyGame() {
   MiniGame::DestroyGame();
-  if (ScreenGameGlassBridge* play = Screen(); play && _levelController) play->OnDestroyProgress(*_levelController);
+  if (ScreenGameGlassBridge* play = Screen(); play && _levelController)
+    play->OnDestroyProgress(*_levelController);
 }
 
 void GlassBridgeGame::UpdateSkin() {

@@ -17,11 +17,13 @@
 
 namespace hc::modes::minigames::glassbridge {
 
-void LevelController::Init(const GlassBridgeConfig& config, InputController* inputController, Actions actions) {
+void LevelController::Init(const GlassBridgeConfig& config, InputController* inputController,
+                           Actions actions) {
   _actions = std::move(actions);
   _currentGlassBridgeData =
       config.GlassBridgeDataList().empty() ? GlassBridgeData{} : config.GlassBridgeDataList().front();
-  if (engine::Light* light = _levelLight.Get()) light->color = glm::vec3(_currentGlassBridgeData._lightColorLevel);
+  if (engine::Light* light = _levelLight.Get())
+    light->color = glm::vec3(_currentGlassBridgeData._lightColorLevel);
   GenerateLevel(_currentGlassBridgeData.CountLine(), _currentGlassBridgeData.MaxOneLine());
 
   _platforms.clear();
@@ -137,7 +139,8 @@ void LevelController::Started(std::function<void()> onStartAction) {
 
 void LevelController::DisplayProgress(int currentStrength) {
   const float progress =
-      _allRow > 0 ? std::clamp(static_cast<float>(currentStrength) / static_cast<float>(_allRow), 0.0f, 1.0f) : 0.0f;
+      _allRow > 0 ? std::clamp(static_cast<float>(currentStrength) / static_cast<float>(_allRow), 0.0f, 1.0f)
+                  : 0.0f;
   _progressListeners.Notify([progress](carving::IProgressListener& l) { l.OnProgressChange(progress); });
 }
 

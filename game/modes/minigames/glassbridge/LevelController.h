@@ -50,7 +50,8 @@ class LevelController : public engine::Component {
   engine::Handle<PlayerGlassBridge> _player;
   std::vector<engine::Handle<BotGlassBridge>> _bots;
   engine::Handle<engine::Transform> _spawnPlatform;
-  std::string _startPlatforms, _finishPlatforms, _centerLeftPlatforms, _centerRightPlatforms, _centerAllPlatforms;
+  std::string _startPlatforms, _finishPlatforms, _centerLeftPlatforms, _centerRightPlatforms,
+      _centerAllPlatforms;
   engine::Handle<engine::Transform> _forwardBack, _floorBack, _leftBack, _rightBack, _railsTransform;
   engine::Handle<engine::Light> _levelLight;
 

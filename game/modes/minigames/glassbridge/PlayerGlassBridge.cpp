@@ -17,8 +17,8 @@
 
 namespace hc::modes::minigames::glassbridge {
 
-void PlayerGlassBridge::Init(InputController* inputController, const GlassBridgeData& data, Platform* startPlatform,
-                             Actions actions) {
+void PlayerGlassBridge::Init(InputController* inputController, const GlassBridgeData& data,
+                             Platform* startPlatform, Actions actions) {
   ResetBody(false);
   _actions = std::move(actions);
   SetCurrentPlatform(startPlatform);
@@ -128,7 +128,8 @@ bool PlayerGlassBridge::JumpSide(bool left) {
   Platform* target = SideTarget(left);
   Platform* here = CurrentPlatform();
   if (!target || !here) return false;
-  ZoneJump& zone = target == here->_forwardZoneJump.LinkPlatform() ? here->_forwardZoneJump : here->_forwardSideZoneJump;
+  ZoneJump& zone =
+      target == here->_forwardZoneJump.LinkPlatform() ? here->_forwardZoneJump : here->_forwardSideZoneJump;
   StartWaitJump(zone);
   return true;
 }

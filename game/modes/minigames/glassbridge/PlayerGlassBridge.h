@@ -32,7 +32,8 @@ class PlayerGlassBridge : public BridgeJumper, public core::IChangeState {
     std::function<void(bool)> onEndGameAction{};
   };
 
-  void Init(InputController* inputController, const GlassBridgeData& data, Platform* startPlatform, Actions actions);
+  void Init(InputController* inputController, const GlassBridgeData& data, Platform* startPlatform,
+            Actions actions);
 
   void Update() override;
   void FixedUpdate() override;
