@@ -93,6 +93,13 @@ void PlayerGlassBridge::OnTriggerEnter(engine::Collider& other) {
     if (Platform* panel = other.GetGameObject().GetComponentInParent<Platform>()) StepOn(*panel);
 }
 
+void PlayerGlassBridge::OnTriggerStay(engine::Collider& other) {
+  if (_currentCharacterState == StatePlayer::Death || _currentCharacterState == StatePlayer::Win ||
+      _currentCharacterState == StatePlayer::Jump)
+    return;
+  if (other.Tag().find("Finish") != std::string::npos) Win();
+}
+
 void PlayerGlassBridge::StepOn(Platform& panel) {
   SetCurrentPlatform(&panel);
   if (_actions.onSetRowAction) _actions.onSetRowAction(panel.IndexRow());

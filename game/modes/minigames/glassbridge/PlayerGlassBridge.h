@@ -38,6 +38,8 @@ class PlayerGlassBridge : public BridgeJumper, public core::IChangeState {
   void Update() override;
   void FixedUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  // A jump ends inside the finish's trigger without entering it anew: being there is enough.
+  void OnTriggerStay(engine::Collider& other) override;
   void OnChangeState(base::StateGameEnum newState) override;
   void OnDestroy() override;
 
