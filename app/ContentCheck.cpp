@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ContentStamp.h"
+#include "app/minigames/MiniGamesContentCheck.h"
 #include "app/templates/ToolTemplates.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
@@ -158,6 +159,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckCookieFolder(cookies);
   if (!problem) problem = CheckTools();
   if (!problem) problem = CheckRuntimeConfig();
+  if (!problem) problem = minigames::CheckMiniGameContent();
   engine::Log::SetEcho(echo);
   return problem;
 }
