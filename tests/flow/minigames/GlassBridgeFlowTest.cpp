@@ -4,8 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/carving/level/IProgressListener.h"
 #include "game/modes/minigames/glassbridge/BotGlassBridge.h"
 #include "game/modes/minigames/glassbridge/LevelController.h"
 #include "game/modes/minigames/glassbridge/MainPlatform.h"
@@ -103,6 +105,42 @@ TEST_F(GlassBridgeFlow, APanelThatBreaksDropsTheCharacterAndTheRunIsLost) {
   EXPECT_LT(player->GetTransform().Position().y, PlayerGlassBridge::kDeathHeight + 0.1f);
   ASSERT_TRUE(RunUntil([] { return Shown<ScreenMiniGameFail>(); }, 3.0));
   EXPECT_FALSE(Shown<ScreenMiniGameWin>());
+}
+
+// Told of each row the player reaches, and whether that row's panel had broken by then.
+struct RowWatcher : carving::IProgressListener {
+  explicit RowWatcher(Platform& panel) : watched(panel) {}
+  void OnProgressChange(float p) override {
+    if (p > 0.0f && !heard) {
+      heard = true;
+      brokenWhenHeard = watched.IsBroken();
+    }
+  }
+  Platform& watched;
+  bool heard = false;
+  bool brokenWhenHeard = false;
+};
+
+// Walking (not jumping) onto a panel that breaks: the bar moves on first, then the glass goes and
+// the character falls through it.
+TEST_F(GlassBridgeFlow, WalkingOntoABreakingPanelShowsTheRowThenDropsThroughIt) {
+  for (const auto& bot : level->_bots) bot->GetGameObject().SetActive(false);
+  MainPlatform* first = level->MainPlatforms()[1];
+  Platform* breaking = first->Left()->IsDestroyed() ? first->Left() : first->Right();
+  ASSERT_TRUE(breaking->IsDestroyed()) << "a run's row has a panel that breaks";
+  RowWatcher watcher(*breaking);
+  level->AddProgressListener(&watcher);
+  // At the deck's edge in line with that panel, then forward with the keys.
+  const glm::vec3 panel = breaking->GetTransform().Position();
+  player->GetTransform().SetPosition({panel.x, player->GetTransform().Position().y, panel.z - 1.6f});
+  auto* input = engine::InputSystem::Current();
+  input->Inject(engine::InputEvent::KeyPress(engine::Key::W));
+  ASSERT_TRUE(RunUntil([&] { return breaking->IsBroken(); }, 5.0));
+  input->Inject(engine::InputEvent::KeyRelease(engine::Key::W));
+  EXPECT_TRUE(watcher.heard);
+  EXPECT_FALSE(watcher.brokenWhenHeard) << "the row shows before the glass breaks";
+  ASSERT_TRUE(RunUntil([&] { return player->State() == State::Death; }, 5.0));
+  level->RemoveProgressListener(&watcher);
 }
 
 TEST_F(GlassBridgeFlow, TheRunnersGoFirstAndThoseThatGuessWrongFall) {
