@@ -120,10 +120,9 @@ GameObject& Body(Dresser& d, const Outfit& o, bool face = true) {
     }
     Dresser::Piece(h, s.ball, {0.62f, 0.18f, 0.2f, 1.0f}, {0.0f, -0.17f, 0.46f}, vec3(0.12f, 0.05f, 0.05f));
   }
-  for (auto [bone, side] : {std::pair{SkinBone::ArmL, -1.0f}, std::pair{SkinBone::ArmR, 1.0f}}) {
+  for (SkinBone bone : {SkinBone::ArmL, SkinBone::ArmR}) {
     GameObject& arm = d.Part(bone, s.arm, o.sleeve, {0.0f, -0.15f, 0.0f});
     Dresser::Piece(arm.GetTransform(), s.ball, o.hands, {0.0f, -0.19f, 0.0f}, vec3(0.15f));
-    (void)side;
   }
   for (SkinBone bone : {SkinBone::LegL, SkinBone::LegR}) {
     GameObject& leg = d.Part(bone, s.leg, o.pants, {0.0f, -0.2f, 0.0f});

@@ -61,9 +61,8 @@ void Field(Transform& world, BotRedLightGreenLight& doll) {
                     -2.0f + 6.0f * static_cast<float>(i)},
                    {0.05f, 0.7f, 1.6f});
     // The lamps at the line show the light.
-    GameObject& post = props::Shape(world, "LampPost", props::Column(), {0.3f, 0.3f, 0.35f, 1.0f},
-                                    {side * (kHalfWidth - 0.8f), 1.4f, kFinish + 0.5f}, {0.22f, 2.8f, 0.22f});
-    (void)post;
+    props::Shape(world, "LampPost", props::Column(), {0.3f, 0.3f, 0.35f, 1.0f},
+                 {side * (kHalfWidth - 0.8f), 1.4f, kFinish + 0.5f}, {0.22f, 2.8f, 0.22f});
     props::Shape(world, "LampBox", props::Cube(), {0.2f, 0.2f, 0.24f, 1.0f},
                  {side * (kHalfWidth - 0.8f), 3.1f, kFinish + 0.5f}, {0.6f, 0.9f, 0.5f});
     GameObject& lamp = props::Shape(world, "Lamp", props::Ball(), {0.3f, 1.0f, 0.35f, 1.0f},
@@ -132,9 +131,8 @@ void Doll(Transform& world, BotRedLightGreenLight& doll) {
   for (float side : {-1.0f, 1.0f}) {
     props::Shape(t, "Pigtail", props::Ball(), hair, {side * 0.95f, 3.55f, -0.1f}, {0.5f, 0.9f, 0.5f});
     props::Shape(t, "Ribbon", props::Ball(), ribbon, {side * 0.9f, 3.98f, -0.1f}, {0.34f, 0.22f, 0.3f});
-    GameObject& white = props::Shape(t, "EyeWhite", props::Ball(), {1.0f, 1.0f, 1.0f, 1.0f},
-                                     {side * 0.26f, 3.78f, 0.66f}, {0.34f, 0.38f, 0.14f});
-    (void)white;
+    props::Shape(t, "EyeWhite", props::Ball(), {1.0f, 1.0f, 1.0f, 1.0f}, {side * 0.26f, 3.78f, 0.66f},
+                 {0.34f, 0.38f, 0.14f});
     GameObject& pupil = props::Shape(t, "Pupil", props::Ball(), doll._eyesAway, {side * 0.26f, 3.77f, 0.72f},
                                      {0.2f, 0.24f, 0.08f});
     doll._eyes.emplace_back(&RendererOf(pupil));

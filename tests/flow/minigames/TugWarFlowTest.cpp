@@ -48,8 +48,10 @@ TEST_F(TugWarFlow, TappingWinsAndGoingOnPaysOnceOnTheWayToTheMenu) {
   engine().RunFor(0.6);
   EXPECT_EQ(Data().PlayerData().CurrentMiniGameEnum, TypeMiniGameEnum::RedLightGreenLight)
       << "the next one is chosen";
+  // The scene goes with the click: what it paid is read before.
+  const int reward = level->CurrentTugWarData().Reward();
   ClickButton(*win->_nextLevelButton);
-  EXPECT_EQ(Data().Money(), money + level->CurrentTugWarData().Reward());
+  EXPECT_EQ(Data().Money(), money + reward);
   engine().RunFrames(3);
   EXPECT_EQ(engine().Scenes().ActiveScene().Name(), core::GameManager::kLoadingScene);
 }
