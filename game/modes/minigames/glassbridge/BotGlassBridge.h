@@ -17,6 +17,8 @@ class BotGlassBridge : public BridgeJumper {
   float _startDelay = 0.0f;
   float _pause = 0.5f;
 
+  // Player's own hook stays visible beside this set-up.
+  using Player::Init;
   void Init(Platform* startPlatform);
   // Sets off after its delay.
   void Go();

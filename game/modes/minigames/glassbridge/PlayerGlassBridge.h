@@ -32,6 +32,8 @@ class PlayerGlassBridge : public BridgeJumper, public core::IChangeState {
     std::function<void(bool)> onEndGameAction{};
   };
 
+  // Player's own hook stays visible beside this set-up.
+  using Player::Init;
   void Init(InputController* inputController, const GlassBridgeData& data, Platform* startPlatform,
             Actions actions);
 

@@ -35,6 +35,8 @@ class PlayerRedLightGreenLight : public Player, public core::IChangeState {
   engine::Handle<PlayerAnim> _playerAnim;
   std::function<void(bool)> onEndGameAction;
 
+  // Player's own hook stays visible beside this set-up.
+  using Player::Init;
   void Init(InputController* inputController, const RedLightGreenLightData& data);
 
   void Update() override;

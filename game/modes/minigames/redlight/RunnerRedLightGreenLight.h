@@ -37,6 +37,8 @@ class RunnerRedLightGreenLight : public Player {
   profile::TypeSkinEnum _typeSkinBot = profile::TypeSkinEnum::Skin1;
 
   // Its speed, and the range its reaction to "red light" is drawn from.
+  // Player's own hook stays visible beside this set-up.
+  using Player::Init;
   void Init(float speed, glm::vec2 reaction);
   // The light: moving is allowed, or not.
   void OnCanMove(bool canMove);
