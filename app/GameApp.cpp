@@ -9,8 +9,11 @@
 #include "app/minigames/PlayScreenTemplates.h"
 #include "app/scenes/SceneList.h"
 #include "app/screens/ScreenTemplates.h"
+#include "app/screens/ServiceScreens.h"
+#include "app/screens/StickerScreenTemplates.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
+#include "app/templates/LocationTemplates.h"
 #include "app/templates/ToolTemplates.h"
 #include "engine/audio/SoundBackends.h"
 #include "engine/audio/SoundSystem.h"
@@ -29,6 +32,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdsTemplates.h"
+#include "game/ads/PrivacyPolicy.h"
+#include "game/ads/XdgUrlOpener.h"
+#include "game/ads/offline/OfflineAdNetwork.h"
 #include "game/services/LocalGamesServiceBackend.h"
 #include "game/ui/screens/ScreenScript.h"
 
@@ -66,13 +73,21 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterCookieTemplates();
   RegisterEffectTemplates();
   RegisterToolTemplates();
+  RegisterLocationTemplates();
   screens::RegisterScreenTemplates();
+  screens::RegisterServiceScreens();
+  screens::RegisterStickerScreens();
+  hc::ads::AdsTemplates::Register();
   minigames::RegisterMiniGameScreenTemplates();
 }
 
 int RunGame(const hc::engine::LaunchOptions& options) {
   auto backend = MakeBackend(options);
   hc::services::LocalGamesServiceBackend::SetSwitchedOnByDefault(options.gamesService);
+  hc::ads::offline::OfflineAdNetwork::SetMode(
+      hc::ads::offline::ParseOfflineAdsMode(options.ads).value_or(hc::ads::offline::OfflineAdsMode::Offline));
+  // Only a player at a window gets a browser; headless runs open nothing.
+  if (!options.headless) hc::ads::PrivacyPolicy::SetOpener(std::make_shared<hc::ads::XdgUrlOpener>());
   auto engine = std::make_unique<hc::engine::Engine>();
   AddEngineSystems(*engine, options);
   // Exit codes: 3 for content the game can't start with; an autoplay that has to give up ends

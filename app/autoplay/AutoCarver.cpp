@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Application.h"
@@ -13,13 +14,24 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiTree.h"
+#include "game/ads/offline/FullScreenAdView.h"
+#include "game/ads/offline/OfflineAdsCanvas.h"
 #include "game/carving/CookieModel.h"
 #include "game/carving/CookiePart.h"
 #include "game/carving/level/LevelController.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/profile/DataManager.h"
+#include "game/ui/screens/GUIController.h"
+#include "game/ui/screens/GUIScreen.h"
 
 namespace hc::app {
 namespace {
@@ -31,6 +43,65 @@ float SegmentDistance(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
   return glm::length(p - (a + ab * t));
 }
 }  // namespace
+
+bool AutoCarver::PressScreenButton(const std::string& screenName, const std::string& field) {
+  ui::GUIController* screens = ui::GUIController::Current();
+  ui::GUIScreen* screen = screens ? screens->FoundScreenByName(screenName) : nullptr;
+  if (!screen || !screen->IsShowed() || !screen->GetGameObject().ActiveInHierarchy() ||
+      screen->IsEffectRunning())
+    return false;
+  for (const ui::ScreenButton& entry : screen->Buttons()) {
+    if (entry.name != field || !entry.button) continue;
+    hc::engine::Button& button = *entry.button;
+    // As a player sees it: on screen, switched on, and faded in all the way.
+    if (!button.GetGameObject().ActiveInHierarchy() || !button.IsInteractable() ||
+        hc::engine::CanvasGroup::EffectOn(button.GetGameObject()).alpha < 0.99f)
+      return false;
+    hc::engine::EventSystem* events = hc::engine::EventSystem::Current();
+    if (!events || !events->ClickObject(button.GetGameObject(), hc::engine::Application::ScreenWidth(),
+                                        hc::engine::Application::ScreenHeight()))
+      return false;
+    // Not a pointer event: a recording of the run keeps the press as the script line it is.
+    if (auto* recorder = hc::engine::InputRecorder::Current())
+      recorder->Note("click " + screenName + "/" + field);
+    return true;
+  }
+  return false;
+}
+
+bool AutoCarver::PressRewardButton() {
+  // The screens between levels, the way a player who wants the next level gets through them: a
+  // new place is admired, a full skin bar given up (a video would hold the run up), one free
+  // card picked and the video card declined.
+  static constexpr std::pair<const char*, const char*> kButtons[] = {
+      {"ScreenUnlockWallpaper", "continueButton"}, {"ScreenUnlockCookieSkins", "nextButton"},
+      {"ScreenUnlockCookieSkins", "skipButton"},   {"ScreenCardBonus", "card1"},
+      {"ScreenCardBonus", "nextButton"},           {"ScreenCardBonus", "endButton"}};
+  for (const auto& [screen, field] : kButtons)
+    if (PressScreenButton(screen, field)) return true;
+  return false;
+}
+
+bool AutoCarver::CloseFullScreenAd() {
+  auto* ad = hc::engine::FindObjectOfType<ads::offline::FullScreenAdView>();
+  if (!ad) return false;
+  Release();
+  // As a player: an interstitial is closed once its close button is up; a rewarded video is
+  // watched until it has paid, then left. One tap per ad, on the button, through the pointer, so
+  // a recording of the run replays it.
+  const bool done = ad->IsRewarded() ? ad->Earned() : ad->CanClose();
+  if (!done || _adTapped.Get() == ad) return true;
+  const char* name = ad->IsRewarded() ? ads::offline::FullScreenAdView::kContinueButton
+                                      : ads::offline::FullScreenAdView::kCloseButton;
+  hc::engine::GameObject* button = hc::engine::GameObject::Find(name);
+  auto* input = hc::engine::InputSystem::Current();
+  if (!button || !input) return true;
+  const glm::vec2 at = hc::engine::UiFactory::Rect(*button).ScreenCenter();
+  input->Inject(hc::engine::InputEvent::Down(at));
+  input->Inject(hc::engine::InputEvent::Up(at));
+  _adTapped.Reset(ad);
+  return true;
+}
 
 void AutoCarver::Plan(carving::CookieModel& cookie) {
   _plan.clear();
@@ -47,6 +118,11 @@ void AutoCarver::Plan(carving::CookieModel& cookie) {
     else
       outer.push_back(part);
   }
+  std::vector<glm::vec2> flat;
+  flat.reserve(_inner.size());
+  for (const glm::vec3& in : _inner) flat.emplace_back(in.x, in.z);
+  ResetGridFor(_innerGrid, flat);
+  for (size_t k = 0; k < flat.size(); ++k) _innerGrid.Insert(static_cast<int>(k), flat[k]);
   // Aim at each plate piece from the side away from the figure: of a few points within reach of
   // the piece, the one farthest from every figure piece, if it is far enough.
   const float reach = kSafety - 0.01f;
@@ -64,25 +140,64 @@ void AutoCarver::Plan(carving::CookieModel& cookie) {
     }
     if (bestClearance >= kSafety) _plan.push_back({part, best});
   }
-  // Greedy nearest-neighbour order keeps the strokes short and mostly connected.
-  glm::vec3 at = _needle;
-  for (size_t i = 0; i < _plan.size(); ++i) {
-    size_t pick = i;
-    float best = std::numeric_limits<float>::max();
-    for (size_t j = i; j < _plan.size(); ++j) {
-      const float d = glm::distance(at, _plan[j].point);
-      if (d < best) best = d, pick = j;
-    }
-    std::swap(_plan[i], _plan[pick]);
-    at = _plan[i].point;
-  }
+  OrderNearestFirst();
   _next = 0;
+}
+
+void AutoCarver::OrderNearestFirst() {
+  // Greedy nearest-neighbour order keeps the strokes short and mostly connected: each step takes
+  // the nearest target left, the earliest in the list on a tie, and swaps it into place. The grid
+  // finds that target without measuring to all of them, which at level start was most of a frame.
+  const size_t n = _plan.size();
+  std::vector<glm::vec2> flat(n);
+  for (size_t k = 0; k < n; ++k) flat[k] = {_plan[k].point.x, _plan[k].point.z};
+  PlaneGrid grid;
+  ResetGridFor(grid, flat);
+  for (size_t k = 0; k < n; ++k) grid.Insert(static_cast<int>(k), flat[k]);
+  std::vector<size_t> slot(n), place(n);  // which target is at each place, and where each target is
+  for (size_t k = 0; k < n; ++k) slot[k] = place[k] = k;
+  glm::vec3 at = _needle;
+  for (size_t i = 0; i < n; ++i) {
+    int pick = -1;
+    float best = std::numeric_limits<float>::max();
+    grid.Search(
+        {at.x, at.z},
+        [&](int id) {
+          const float d = glm::distance(at, _plan[static_cast<size_t>(id)].point);
+          if (d < best || (d == best && place[static_cast<size_t>(id)] < place[static_cast<size_t>(pick)]))
+            best = d, pick = id;
+        },
+        [&](float unvisitedFrom) { return pick >= 0 && best < unvisitedFrom; });
+    const size_t from = place[static_cast<size_t>(pick)];
+    std::swap(slot[i], slot[from]);
+    place[slot[i]] = i;
+    place[slot[from]] = from;
+    grid.Remove(pick, flat[static_cast<size_t>(pick)]);
+    at = _plan[static_cast<size_t>(pick)].point;
+  }
+  std::vector<Target> ordered;
+  ordered.reserve(n);
+  for (size_t k = 0; k < n; ++k) ordered.push_back(_plan[slot[k]]);
+  _plan = std::move(ordered);
+}
+
+void AutoCarver::ResetGridFor(PlaneGrid& grid, const std::vector<glm::vec2>& points) {
+  glm::vec2 lo(0.0f), hi(0.0f);
+  if (!points.empty()) lo = hi = points.front();
+  for (const glm::vec2& p : points) lo = glm::min(lo, p), hi = glm::max(hi, p);
+  grid.Reset(kSafety, lo, hi);
 }
 
 float AutoCarver::Clearance(const glm::vec3& at) const {
   float nearest = std::numeric_limits<float>::max();
-  for (const glm::vec3& in : _inner)
-    nearest = std::min(nearest, glm::distance(glm::vec2(in.x, in.z), glm::vec2(at.x, at.z)));
+  const glm::vec2 from(at.x, at.z);
+  _innerGrid.Search(
+      from,
+      [&](int id) {
+        const glm::vec3& in = _inner[static_cast<size_t>(id)];
+        nearest = std::min(nearest, glm::distance(glm::vec2(in.x, in.z), from));
+      },
+      [&](float unvisitedFrom) { return nearest <= unvisitedFrom; });
   return nearest;
 }
 
@@ -152,13 +267,39 @@ void AutoCarver::GiveUp(const std::string& why) {
   hc::engine::Application::Fail(kGaveUpExitCode);
 }
 
+bool AutoCarver::CloseAdOnScreen() {
+  auto* canvas = ads::offline::OfflineAdsCanvas::Current();
+  auto* ad = canvas ? canvas->FullScreen() : nullptr;
+  if (!ad) return false;
+  Release();
+  if (!ad->CanClose()) return true;
+  auto* input = hc::engine::InputSystem::Current();
+  auto* close = hc::engine::GameObject::Find(ads::offline::FullScreenAdView::kCloseButton);
+  auto* rect = close ? close->GetComponent<hc::engine::RectTransform>() : nullptr;
+  if (!input || !rect) return true;
+  hc::engine::UiTree::Layout(hc::engine::Application::ScreenWidth(), hc::engine::Application::ScreenHeight());
+  const glm::vec2 at = rect->ScreenCenter();
+  input->Inject(hc::engine::InputEvent::Move(at));
+  input->Inject(hc::engine::InputEvent::Down(at));
+  input->Inject(hc::engine::InputEvent::Up(at));
+  return true;
+}
+
 void AutoCarver::OnFrameBegin() {
   if (GaveUp()) return;
+  // An interstitial between levels is closed as a player closes it, once its close button is up.
+  if (CloseAdOnScreen()) return;
   auto* inputs = hc::engine::FindObjectOfType<carving::InputsController>();
   auto* cookie = hc::engine::FindObjectOfType<carving::CookieModel>();
   const bool playable = inputs && inputs->IsInit();
   if (playable && cookie && cookie->PartsObject().empty()) {
     GiveUp(LevelName() + " can't be built: " + CookieName(*cookie) + " has no pieces");
+    return;
+  }
+  // A full-screen ad covers the game (and stops its clock) until the player is done with it.
+  if (CloseFullScreenAd()) {
+    Release();
+    _framesWithoutProgress = 0;
     return;
   }
   _framesWithoutProgress = SawProgress(cookie) ? 0 : _framesWithoutProgress + 1;
@@ -170,7 +311,11 @@ void AutoCarver::OnFrameBegin() {
   const int level = profile::DataManager::Instance().LastLevel();
   // Count from the first level actually played: the profile is read a frame after start-up.
   if (_startLevel < 0) {
-    if (!inputs || !inputs->IsInit()) return;
+    if (!inputs || !inputs->IsInit()) {
+      // A visit may open with the card bonus before any level is in play.
+      if (PressRewardButton()) _framesWithoutProgress = 0;
+      return;
+    }
     _startLevel = level;
   }
   _won = level - _startLevel;
@@ -181,6 +326,11 @@ void AutoCarver::OnFrameBegin() {
   }
   if (!inputs || !cookie || !inputs->IsInit() || !inputs->IsEnableInput()) {
     Release();
+    // The level is over: go on through its result screen the way a player does, by pressing
+    // next on the win screen, or playing the level again from the fail screen.
+    if (PressScreenButton("ScreenWin", "nextButton") || PressScreenButton("ScreenFail", "restartButton") ||
+        PressRewardButton())
+      _framesWithoutProgress = 0;
     return;
   }
   if (_cookie.Get() != cookie) {

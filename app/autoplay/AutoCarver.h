@@ -1,7 +1,8 @@
 #pragma once
 // The built-in carver behind --autoplay: it plays main-mode levels through the same input path as
 // a player (pointer presses and drags fed to the input system), looking only at what a player
-// sees — where the cookie's pieces are and which are still there — and quits after N wins.
+// sees — where the cookie's pieces are and which are still there — goes on through the win and
+// fail screens by pressing their buttons, and quits after N wins.
 // It is the balancing and soak tool, so it never calls into the cookie.
 //
 // A level that can't be built (a cookie without pieces, a list that never starts a level) would
@@ -14,6 +15,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/autoplay/PlaneGrid.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
 
@@ -51,11 +53,22 @@ class AutoCarver : public hc::engine::EngineSystem {
     const carving::CookiePart* part;
     glm::vec3 point;
   };
+  // True while a full-screen house ad is up (it is tapped shut once it can be).
+  bool CloseAdOnScreen();
   void Plan(carving::CookieModel& cookie);
+  void OrderNearestFirst();
+  static void ResetGridFor(PlaneGrid& grid, const std::vector<glm::vec2>& points);
   bool SegmentIsSafe(const glm::vec3& a, const glm::vec3& b) const;
   // Distance in the cookie plane to the nearest figure piece.
   float Clearance(const glm::vec3& at) const;
   void Press(const glm::vec3& world, bool down);
+  // Clicks a screen's button through the interface once it is shown and fully faded in; false
+  // while it is not there yet.
+  static bool PressScreenButton(const std::string& screenName, const std::string& field);
+  // Presses the next button of whichever screen between two levels is up; false when none is.
+  static bool PressRewardButton();
+  // True while a full-screen house ad is up; closes it the way a player would once it can be.
+  bool CloseFullScreenAd();
   void Release();
   // True when the frame shows progress: a level won, another cookie, another piece broken.
   bool SawProgress(carving::CookieModel* cookie);
@@ -71,6 +84,7 @@ class AutoCarver : public hc::engine::EngineSystem {
   hc::engine::Handle<carving::CookieModel> _cookie;
   std::vector<Target> _plan;
   std::vector<glm::vec3> _inner;
+  PlaneGrid _innerGrid;  // _inner by place, for Clearance
   size_t _next = 0;
   bool _pressed = false;
   int _framesWithoutProgress = 0;
@@ -79,6 +93,7 @@ class AutoCarver : public hc::engine::EngineSystem {
   int _brokenSeen = 0;
   std::string _failure;
   glm::vec3 _needle{0.0f};
+  hc::engine::Handle<hc::engine::Object> _adTapped;  // the house ad already tapped away
 };
 
 }  // namespace hc::app

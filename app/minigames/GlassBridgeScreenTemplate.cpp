@@ -35,7 +35,7 @@ GameObject& BuildScreenGameGlassBridge(Transform* parent) {
   GameObject& root =
       parent ? ScreenKit::Root(kScreenGameGlassBridge, *parent) : GameObject::Create(kScreenGameGlassBridge);
   auto& screen = root.AddComponent<modes::minigames::glassbridge::ScreenGameGlassBridge>();
-  Transform& r = root.GetTransform();
+  Transform& r = BannerSafeRoot(root.GetTransform());
   Image& area = TouchArea(r);
   screen._touchPad.Reset(&area.GetGameObject().AddComponent<modes::minigames::TouchPad>());
   TitlePill(r, "minigame_bridge_title");

@@ -12,11 +12,20 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ads/AdmobBannerOffset.h"
 
 namespace hc::app::minigames {
 
 using namespace hc::engine;
 using screens::ScreenKit;
+
+Transform& BannerSafeRoot(Transform& screen) {
+  GameObject& safe = UiFactory::CreateObject("BannerSafeRoot", screen);
+  UiFactory::Rect(safe).Stretch();
+  UiFactory::Rect(safe).SetPivot({0.5f, 1.0f});
+  safe.AddComponent<ads::AdmobBannerOffset>();
+  return safe.GetTransform();
+}
 
 void PassTouches(GameObject& object) {
   for (Graphic* graphic : object.GetComponentsInChildren<Graphic>(true)) graphic->SetRaycastTarget(false);
@@ -91,6 +100,8 @@ JoystickView& MakeJoystick(Transform& screen, glm::vec2 position, float size) {
   view.SetPadSprite(SpriteLibrary::Get("mg_joystick_pad"));
   view.SetKnobSprite(SpriteLibrary::Get("mg_joystick_knob"));
   view.SetKnobScale(0.42f);
+  // See-through, so a character behind it stays in view.
+  view.SetColor({1.0f, 1.0f, 1.0f, 0.7f});
   return view;
 }
 

@@ -19,6 +19,9 @@ class Transform;
 
 namespace hc::app::minigames {
 
+// The part of a play screen that keeps clear of the banner at the bottom; build the screen in it.
+engine::Transform& BannerSafeRoot(engine::Transform& screen);
+
 // A label (bold, localized from `key` when given) with a darker copy under it, readable over any
 // part of the game view. Takes no touches. Returns the front label.
 engine::Text& ShadowLabel(engine::Transform& parent, const std::string& name, const std::string& key,

@@ -39,7 +39,7 @@ GameObject& BuildScreenGameRedLight(Transform* parent) {
   GameObject& root =
       parent ? ScreenKit::Root(kScreenGameRedLight, *parent) : GameObject::Create(kScreenGameRedLight);
   auto& screen = root.AddComponent<modes::minigames::redlight::ScreenGameRedLightGreenLight>();
-  Transform& r = root.GetTransform();
+  Transform& r = BannerSafeRoot(root.GetTransform());
   Image& area = TouchArea(r);
   screen._touchPad.Reset(&area.GetGameObject().AddComponent<modes::minigames::TouchPad>());
   TitlePill(r, "minigame_red_title");

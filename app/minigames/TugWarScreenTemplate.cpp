@@ -23,7 +23,7 @@ GameObject& BuildScreenGameTugWar(Transform* parent) {
   GameObject& root =
       parent ? ScreenKit::Root(kScreenGameTugWar, *parent) : GameObject::Create(kScreenGameTugWar);
   auto& screen = root.AddComponent<modes::minigames::tugwar::ScreenGameTugWar>();
-  Transform& r = root.GetTransform();
+  Transform& r = BannerSafeRoot(root.GetTransform());
   // The whole screen is the tap area; nothing drawn on it takes a touch of its own.
   TouchArea(r);
   TitlePill(r, "minigame_tug_title");

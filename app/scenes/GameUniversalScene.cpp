@@ -1,22 +1,37 @@
 #include "app/scenes/GameUniversalScene.h"
 
-#include "app/scenes/CarvingHud.h"
-#include "app/scenes/MainModeDriver.h"
+#include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/SpineScenes.h"
+#include "app/screens/GameScreenTemplates.h"
+#include "app/screens/SceneryScreens.h"
 #include "app/screens/ScreenTemplates.h"
+#include "app/screens/ServiceScreens.h"
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
-#include "app/templates/TableTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "game/ads/AdmobBannerBack.h"
+#include "game/carving/camera/CameraController.h"
+#include "game/carving/camera/DynamicCamera.h"
+#include "game/carving/camera/ViewFit.h"
+#include "game/carving/cards/CardBonusController.h"
 #include "game/carving/level/LevelController.h"
+#include "game/carving/locations/VisualController.h"
 #include "game/carving/pool/PoolManager.h"
+#include "game/carving/skins/CookieSkinsController.h"
 #include "game/carving/tools/CarvingLayers.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
+#include "game/carving/upgrades/UpgradeController.h"
+#include "game/core/CookieGame.h"
+#include "game/core/FakeLoadingController.h"
+#include "game/ui/screens/GUIController.h"
 
 namespace hc::app {
 
@@ -33,17 +48,34 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   camera.nearClipPlane = 0.5f;
   camera.farClipPlane = 60.0f;
   camera.backgroundColor = {0.36f, 0.22f, 0.16f, 1.0f};
+  // Zooms toward the cookie while the player carves. The whole cookie (every one is baked on a
+  // plate of radius 2.5 at the world's centre) stays on screen below the top bar.
+  auto& zoom = cameraObject.AddComponent<carving::DynamicCamera>();
+  zoom._keepInView = carving::DiscRim({0.0f, 0.0f, 0.0f}, 2.5f, 0.1f);
+  zoom._keepInViewArea = {0.02f, 0.03f, 0.96f, 0.75f};
 
   GameObject& light = GameObject::Create("Directional Light");
   light.GetTransform().SetEulerAngles({58.0f, -25.0f, 0.0f});
   light.AddComponent<Light>().intensity = 0.9f;
 
-  BuildTable(nullptr);
+  // The table, the wall and the sky come from the level's location.
+  GameObject& scenery = GameObject::Create("Scenery");
 
   GameObject& world = GameObject::Create("World");
-  auto& hud = GameObject::Create("Hud").AddComponent<CarvingHud>();
-  hud.Build();
-  screens::AddScreenController({screens::kQuitPopupTemplate, screens::kToastTemplate});
+  ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
+      {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
+       screens::kScreenTopTemplate, screens::kScreenUnlockWallpaperTemplate,
+       screens::kScreenUnlockCookieSkinsTemplate, screens::kScreenCardBonusTemplate,
+       screens::kQuitPopupTemplate, screens::kToastTemplate}));
+  // The banner takes the bottom of the screen; a strip behind it (the play screen lays itself out
+  // above it).
+  Image& bannerBack =
+      UiFactory::CreateImage("BannerBack", UiFactory::CreateCanvas("BannerCanvas", 15).GetTransform(),
+                             nullptr, {0.23f, 0.13f, 0.06f, 1.0f});
+  UiFactory::Rect(bannerBack).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  UiFactory::Rect(bannerBack).SetPivot({0.5f, 0.0f});
+  bannerBack.SetRaycastTarget(false);
+  bannerBack.GetGameObject().AddComponent<ads::AdmobBannerBack>();
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();
@@ -53,12 +85,18 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   pool.disabledRealInstantiate = false;
 
   GameObject& holder = GameObject::Create("Tools");
-  holder.GetTransform().SetPosition({1.7f, 0.0f, -2.7f});  // resting beside the cookie
+  holder.GetTransform().SetPosition({0.95f, 0.0f, -2.8f});       // resting below the cookie, in sight
+  zoom._keepInView.push_back(holder.GetTransform().Position());  // its tip stays on screen too
   auto& inputs = controllers.AddComponent<carving::InputsController>();
   inputs._toolsDestroyTransform = &holder.GetTransform();
   inputs._camera.Reset(&camera);
   inputs._layerMask = Physics::LayerBit(carving::kCarvingSurfaceLayer);
   inputs._offsetVector3 = {0.0f, 90.0f, 0.0f};
+  // The zoom follows the player's strokes; a lost level glides it home with a shake.
+  inputs._dynamicCamera = &zoom;
+  auto& cameras = controllers.AddComponent<carving::CameraController>();
+  cameras._camera = &camera;
+  cameras._dynamicCamera = &zoom;
   auto& tools = controllers.AddComponent<carving::ToolController>();
 
   auto& level = controllers.AddComponent<carving::LevelController>();
@@ -66,13 +104,24 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   level._effectsAudioClip = "win";
   level._effectsWinTransform = {&BuildCelebration(&world.GetTransform())};
 
-  auto& driver = GameObject::Create("MainModeDriver").AddComponent<MainModeDriver>();
-  driver.pool = &pool;
-  driver.inputs = &inputs;
-  driver.tools = &tools;
-  driver.level = &level;
-  driver.camera = &camera;
-  driver.hud = &hud;
+  auto& visuals = controllers.AddComponent<carving::VisualController>();
+  visuals._wallpaperContent = &scenery.GetTransform();
+  visuals._camera.Reset(&camera);
+  auto& skins = controllers.AddComponent<carving::CookieSkinsController>();
+  auto& cards = controllers.AddComponent<carving::CardBonusController>();
+  auto& upgrades = controllers.AddComponent<carving::UpgradeController>();
+
+  auto& game = GameObject::Create("CookieGame").AddComponent<core::CookieGame>();
+  game._levelController.Reset(&level);
+  game._inputsController.Reset(&inputs);
+  game._poolManager.Reset(&pool);
+  game._upgradeController.Reset(&upgrades);
+  game._toolController.Reset(&tools);
+  game._fakeLoadingController.Reset(&AddFakeLoading(screenController));
+  game._keyTitleWin = "maingame_win_title";
+  game._visualController.Reset(&visuals);
+  game._cookieSkinsController.Reset(&skins);
+  game._cardBonusController.Reset(&cards);
 }
 
 }  // namespace hc::app

@@ -5,8 +5,8 @@ class Scene;
 
 namespace hc::app {
 
-// "game_universal": the main mode's table, camera and light, the controllers of carving, and the
-// (temporary) driver that plays one level.
+// "game_universal": the main mode's table, camera and light, the controllers of carving, the level
+// screens, and the orchestrator that plays one level per visit.
 void BuildGameUniversalScene(hc::engine::Scene& scene);
 
 }  // namespace hc::app

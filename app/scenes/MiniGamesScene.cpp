@@ -70,7 +70,7 @@ void Build(std::optional<TypeMiniGameEnum> type, int bots) {
            Sky({0.36f, 0.62f, 0.98f, 1.0f}, {0.78f, 0.9f, 1.0f, 1.0f}, {0.95f, 0.92f, 0.8f, 1.0f})),
       View(TypeMiniGameEnum::RedLightGreenLight, {0.0f, 4.4f, -6.4f}, {0.0f, 0.6f, 9.0f}, 5.0f, false,
            Sky({0.3f, 0.6f, 1.0f, 1.0f}, {0.75f, 0.9f, 1.0f, 1.0f}, {0.98f, 0.92f, 0.8f, 1.0f})),
-      View(TypeMiniGameEnum::GlassBridge, {0.0f, 3.9f, -4.6f}, {0.0f, -0.9f, 3.4f}, 5.0f, true,
+      View(TypeMiniGameEnum::GlassBridge, {0.0f, 4.3f, -4.4f}, {0.0f, -1.3f, 3.6f}, 5.0f, true,
            Sky({0.32f, 0.5f, 0.95f, 1.0f}, {0.85f, 0.78f, 0.98f, 1.0f}, {1.0f, 0.95f, 0.95f, 1.0f})),
   };
   cameraObject.GetTransform().SetPosition({0.0f, 6.0f, -10.0f});

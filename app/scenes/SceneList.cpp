@@ -1,8 +1,10 @@
 #include "app/scenes/SceneList.h"
 
+#include "app/scenes/BootScene.h"
 #include "app/scenes/GameModeScenes.h"
 #include "app/scenes/MiniGamesScene.h"
 #include "app/scenes/RenderDemoScene.h"
+#include "app/scenes/ScenerySheets.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/scenes/UiDemoScene.h"
 #include "engine/core/Scene.h"
@@ -20,6 +22,8 @@ void RegisterScenes(hc::engine::SceneManager& scenes) {
   scenes.Register(core::GameManager::kMiniGamesScene, BuildMiniGamesScene);
   scenes.Register(kRenderDemoScene, BuildRenderDemoScene);
   scenes.Register(kUiDemoScene, BuildUiDemoScene);
+  scenes.Register(kSkinsSheetScene, BuildSkinsSheetScene);
+  scenes.Register(kLocationsSheetScene, BuildLocationsSheetScene);
 }
 
 }  // namespace hc::app

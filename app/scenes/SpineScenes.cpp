@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/core/ManagersCreator.h"
-#include "game/core/NextSceneLoader.h"
 #include "game/core/ScreenLoadingScene.h"
 #include "game/profile/DefaultProfile.h"
+#include "game/services/AchievementConfig.h"
 
 namespace hc::app {
 
@@ -17,12 +17,9 @@ void AddManagersCreator() {
   creator.musicValue = 0.45f;  // under the cracks and coins
   if (auto profile = hc::engine::Resources::Load<hc::profile::DefaultProfile>("DefaultProfile"))
     creator.defaultProfile = std::make_shared<hc::profile::DefaultProfile>(std::move(*profile));
-}
-
-void BuildBootScene(hc::engine::Scene&) {
-  AddManagersCreator();
-  // Until the boot sequence with its ad provider exists, boot just moves on to "loading".
-  hc::engine::GameObject::Create("Bootstrapper").AddComponent<hc::core::NextSceneLoader>();
+  if (auto achievements = hc::engine::Resources::Load<hc::services::AchievementConfig>(
+          hc::services::AchievementConfig::kResource))
+    creator.achievementConfig = std::move(*achievements);
 }
 
 void BuildLoadingScene(hc::engine::Scene&) {

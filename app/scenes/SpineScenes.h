@@ -1,5 +1,5 @@
 #pragma once
-// Builders of the start-up and loading scenes.
+// The managers' creator every possible first scene holds, and the "loading" scene.
 namespace hc::engine {
 class Scene;
 }
@@ -9,7 +9,6 @@ namespace hc::app {
 // The managers' creator with the game's start-up settings; every scene that may be the first one
 // holds one.
 void AddManagersCreator();
-void BuildBootScene(hc::engine::Scene& scene);
 void BuildLoadingScene(hc::engine::Scene& scene);
 
 }  // namespace hc::app

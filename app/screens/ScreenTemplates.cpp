@@ -1,6 +1,8 @@
 #include "app/screens/ScreenTemplates.h"
 
+#include "app/screens/GameScreenTemplates.h"
 #include "app/screens/QuitPopupTemplate.h"
+#include "app/screens/SceneryScreens.h"
 #include "app/screens/ToastTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -18,6 +20,8 @@ constexpr int kScreensCanvasOrder = 20;
 void RegisterScreenTemplates() {
   engine::Templates::Register(kQuitPopupTemplate, BuildQuitPopup);
   engine::Templates::Register(kToastTemplate, BuildToast);
+  RegisterGameScreenTemplates();
+  RegisterSceneryScreenTemplates();
 }
 
 ui::GUIController& AddScreenController(std::vector<std::string> templates) {

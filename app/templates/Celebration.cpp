@@ -7,14 +7,22 @@
 namespace hc::app {
 namespace {
 
-// Bursts once each time its object is switched on.
+// Bursts once each time its object is switched on. The burst waits for the next update: while
+// this object's own OnEnable runs, its children are not active yet, so a search for their
+// particles then found none and the celebration never showed.
 class BurstOnEnable : public engine::Component {
  public:
   int count = 60;
-  void OnEnable() override {
+  void OnEnable() override { _pending = true; }
+  void Update() override {
+    if (!_pending) return;
+    _pending = false;
     for (auto* particles : GetGameObject().GetComponentsInChildren<engine::ParticleSystem>())
       particles->Emit(count);
   }
+
+ private:
+  bool _pending = false;
 };
 
 void AddBurst(engine::Transform& parent, const glm::vec3& at, const glm::vec4& colour) {

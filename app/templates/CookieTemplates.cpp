@@ -21,10 +21,13 @@
 #include "game/carving/CookiePart.h"
 #include "game/carving/level/CookieBlueprint.h"
 #include "game/carving/tools/CarvingLayers.h"
+#include "game/ui/Pictures.h"
 
 namespace hc::app {
 namespace {
 using carving::CookieBlueprint;
+
+constexpr const char* kDefaultSkinTexture = "skins/default";
 
 // A cheap stable hash so every piece keeps its own shade from run to run.
 float Hash01(std::uint32_t n) {
@@ -36,7 +39,7 @@ float Hash01(std::uint32_t n) {
   return static_cast<float>(n & 0xffffu) / 65535.0f;
 }
 
-// Fine grain of baked sugar dough, shared by all cookies and tinted per piece.
+// Fine grain of baked sugar dough, for a content folder without the skins' pictures.
 std::shared_ptr<engine::Texture> GrainTexture() {
   static std::shared_ptr<engine::Texture> texture = [] {
     const int size = 64;
@@ -45,16 +48,24 @@ std::shared_ptr<engine::Texture> GrainTexture() {
       for (int x = 0; x < size; ++x) {
         const float n = 0.6f * Hash01(static_cast<std::uint32_t>(y * size + x)) +
                         0.4f * Hash01(static_cast<std::uint32_t>((y / 4) * 977 + x / 4));
-        const auto v = static_cast<std::uint8_t>(std::clamp(215.0f + 40.0f * n, 0.0f, 255.0f));
+        const float v = std::clamp(0.92f + 0.08f * n, 0.0f, 1.0f);
         std::uint8_t* p = &rgba[static_cast<size_t>((y * size + x) * 4)];
-        p[0] = v;
-        p[1] = v;
-        p[2] = static_cast<std::uint8_t>(v * 0.97f);
+        p[0] = static_cast<std::uint8_t>(237.0f * v);
+        p[1] = static_cast<std::uint8_t>(194.0f * v);
+        p[2] = static_cast<std::uint8_t>(120.0f * v);
         p[3] = 255;
       }
-    return engine::Texture::FromPixels(size, size, std::move(rgba));
+    auto made = engine::Texture::FromPixels(size, size, std::move(rgba));
+    made->SetWrap(engine::TextureWrap::Repeat);
+    return made;
   }();
   return texture;
+}
+
+// The plain dough: the default skin's picture when the content has it.
+std::shared_ptr<engine::Texture> DoughTexture() {
+  if (ui::Pictures::Exists(kDefaultSkinTexture)) return ui::Pictures::TilingTexture(kDefaultSkinTexture);
+  return GrainTexture();
 }
 
 struct CookieAssets {
@@ -79,7 +90,10 @@ std::vector<glm::vec4> BakeTints(const CookieBlueprint& b) {
   const auto mask = b.mask.empty()
                         ? nullptr
                         : engine::Texture::FromPng(engine::FileSystem::ContentDir() / (b.mask + ".png"));
-  const glm::vec3 dough(0.93f, 0.76f, 0.47f), figure(0.84f, 0.62f, 0.35f), groove(0.50f, 0.31f, 0.15f);
+  // Shades over the skin's own colour: plain dough as it is, the pressed figure a little deeper,
+  // the groove of its outline much deeper. With the plain dough they give the figure's light
+  // brown and the groove's dark brown; on any skin the outline stays the darkest line.
+  const glm::vec3 dough(1.0f), figure(0.90f, 0.84f, 0.78f), groove(0.54f, 0.41f, 0.32f);
   std::vector<glm::vec4> tints;
   tints.reserve(b.pieces.size());
   for (size_t i = 0; i < b.pieces.size(); ++i) {
@@ -112,7 +126,11 @@ std::shared_ptr<CookieAssets> MakeAssets(CookieBlueprint blueprint) {
   auto assets = std::make_shared<CookieAssets>();
   assets->pieceMesh = engine::MeshBuilder::HexagonalPrism(blueprint.pieceRadius * 0.94f, blueprint.thickness);
   assets->material =
-      engine::Material::Create(engine::ShaderKind::LitTextured, glm::vec4(1.0f), GrainTexture());
+      engine::Material::Create(engine::ShaderKind::LitTextured, glm::vec4(1.0f), DoughTexture());
+  // The skin's picture is laid once across the plate, from the floor plane, so it runs over the
+  // cells instead of repeating inside each one.
+  const float across = 1.0f / (2.0f * blueprint.plateRadius);
+  assets->material->SetColor(engine::Material::kPlanarUv, {across, across, 0.5f, 0.5f});
   assets->tints = BakeTints(blueprint);
   assets->blueprint = std::move(blueprint);
   return assets;

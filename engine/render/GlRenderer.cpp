@@ -36,14 +36,16 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aTint;
 uniform mat4 uViewProjection;
+uniform vec4 uPlanarUv;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vTint;
 void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
   vNormal = transpose(inverse(mat3(aModel))) * aNormal;
-  vUv = aUv;
+  vUv = uPlanarUv.x != 0.0 ? world.xz * uPlanarUv.xy + uPlanarUv.zw : aUv;
   vTint = aTint;
-  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+  gl_Position = uViewProjection * world;
 }
 )";
 
@@ -322,6 +324,7 @@ void GlRenderer::DrawCamera(const RenderSystem& system, Camera& camera, RenderSt
   glUniform3fv(Loc(_p->mesh, "uAmbient"), 1, glm::value_ptr(system.ambientColor));
   glUniform1i(Loc(_p->mesh, "uMainTex"), 0);
   const GLint colorLoc = Loc(_p->mesh, "uColor"), litLoc = Loc(_p->mesh, "uLit");
+  const GLint planarLoc = Loc(_p->mesh, "uPlanarUv");
   std::vector<float>& data = _p->scratch;
   for (const DrawBatch& batch : batches) {
     const unsigned vao = batch.mesh->GlVertexArray();
@@ -336,6 +339,10 @@ void GlRenderer::DrawCamera(const RenderSystem& system, Camera& camera, RenderSt
     const ShaderKind kind = batch.material->Shader();
     ApplyState(kind);
     glUniform4fv(colorLoc, 1, glm::value_ptr(batch.material->Color()));
+    const glm::vec4 planar = batch.material->HasColor(Material::kPlanarUv)
+                                 ? batch.material->GetColor(Material::kPlanarUv)
+                                 : glm::vec4(0.0f);
+    glUniform4fv(planarLoc, 1, glm::value_ptr(planar));
     glUniform1i(litLoc, kind == ShaderKind::LitTextured || kind == ShaderKind::Transparent ? 1 : 0);
     BindTexture(batch.material->MainTexture().get(), *_white);
     glBindVertexArray(vao);

@@ -24,6 +24,10 @@ class Material {
  public:
   static constexpr const char* kMainTex = "_MainTex";
   static constexpr const char* kColor = "_Color";
+  // (scale x, scale z, offset x, offset z): when set, texture coordinates come from the world's
+  // X and Z instead of the mesh, so one picture runs across many small pieces (a cookie's skin
+  // over its cells, a cloth over a table) and a wrapping texture tiles the floor.
+  static constexpr const char* kPlanarUv = "_PlanarUV";
 
   explicit Material(ShaderKind shader = ShaderKind::LitTextured, std::string name = "Material");
   static std::shared_ptr<Material> Create(ShaderKind shader, const glm::vec4& color = glm::vec4(1.0f),

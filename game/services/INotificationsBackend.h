@@ -19,6 +19,12 @@ class INotificationsBackend {
   virtual void CancelAllScheduled() = 0;
   // False when the platform refused it: no such channel, or it could not be kept.
   virtual bool Schedule(const ScheduledNotification& notification) = 0;
+
+  // The calls between these two may be kept together and made lasting at once; EndChanges says
+  // whether all of them were. Within them, Schedule answers whether the notification was taken.
+  // A platform that applies every call at once needs neither. They nest; the outermost counts.
+  virtual void BeginChanges() {}
+  virtual bool EndChanges() { return true; }
 };
 
 }  // namespace hc::services

@@ -7,13 +7,23 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "game/services/BattleOpponentRoster.h"
 
 namespace hc::services {
 namespace {
 
 bool g_switchedOnByDefault = true;
 
+GamesServiceViews& Views() {
+  static GamesServiceViews views;
+  return views;
+}
+
 }  // namespace
+
+void LocalGamesServiceBackend::SetViews(GamesServiceViews views) {
+  Views() = std::move(views);
+}
 
 void LocalGamesServiceBackend::SetSwitchedOnByDefault(bool on) {
   g_switchedOnByDefault = on;
@@ -25,8 +35,12 @@ bool LocalGamesServiceBackend::SwitchedOnByDefault() {
 
 LocalGamesServiceBackend::LocalGamesServiceBackend() : LocalGamesServiceBackend(g_switchedOnByDefault) {}
 
-LocalGamesServiceBackend::LocalGamesServiceBackend(bool switchedOn)
-    : _file(kFileName, "Games service"), _state(Load()), _switchedOn(switchedOn) {}
+LocalGamesServiceBackend::LocalGamesServiceBackend(bool switchedOn,
+                                                   std::optional<std::vector<BattleOpponent>> opponents)
+    : _file(kFileName, "Games service"),
+      _state(Load()),
+      _switchedOn(switchedOn),
+      _opponents(std::move(opponents)) {}
 
 LocalGamesServiceBackend::State LocalGamesServiceBackend::Load() const {
   const nlohmann::ordered_json content = _file.Read();
@@ -143,7 +157,67 @@ void LocalGamesServiceBackend::LoadPlayerScore(const std::string& leaderboardId,
   if (done) done(score);
 }
 
+void LocalGamesServiceBackend::LoadAchievements(AchievementsLoaded done) {
+  std::vector<ServiceAchievement> list;
+  if (_signedIn)
+    for (const auto& [id, percent] : _state.achievements)
+      list.push_back({.id = id, .percent = percent, .unlocked = percent >= 100.0});
+  if (done) done(std::move(list));
+}
+
+const std::vector<BattleOpponent>& LocalGamesServiceBackend::Opponents() {
+  if (!_opponents) _opponents = BattleOpponentRoster::Load();
+  return *_opponents;
+}
+
+std::vector<LeaderboardEntry> LocalGamesServiceBackend::Ranked(const std::string& leaderboardId) {
+  std::vector<LeaderboardEntry> rows;
+  for (const BattleOpponent& opponent : Opponents()) {
+    LeaderboardEntry& row = rows.emplace_back();
+    row.nameKey = opponent.nameKey;
+    row.score = opponent.rating;
+    row.isBattleOpponent = true;
+  }
+  const auto best = _state.leaderboards.find(leaderboardId);
+  if (best != _state.leaderboards.end()) {
+    LeaderboardEntry& row = rows.emplace_back();
+    row.name = _state.player;
+    row.score = best->second;
+    row.isPlayer = true;
+  }
+  // On a tie the player, who reached the score last, keeps the better place: opponents never play.
+  std::stable_sort(rows.begin(), rows.end(), [](const LeaderboardEntry& a, const LeaderboardEntry& b) {
+    if (a.score != b.score) return a.score > b.score;
+    return a.isPlayer && !b.isPlayer;
+  });
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].rank = static_cast<int>(i) + 1;
+  return rows;
+}
+
+void LocalGamesServiceBackend::LoadScores(const std::string& leaderboardId, int count, bool onlyFriends,
+                                          LeaderboardTimeScope /*timeScope*/, ScoresLoaded done) {
+  if (!_signedIn || !IsKnownLeaderboard(leaderboardId)) {
+    if (_signedIn) engine::Log::Error("Games service: no leaderboard '" + leaderboardId + "'");
+    if (done) done(std::nullopt);
+    return;
+  }
+  LeaderboardScores scores;
+  scores.leaderboardId = leaderboardId;
+  for (LeaderboardEntry& row : Ranked(leaderboardId)) {
+    if (onlyFriends && !row.isPlayer) continue;
+    if (onlyFriends) row.rank = 1;  // nobody else here is a friend
+    if (row.isPlayer) scores.player = row;
+    if (static_cast<int>(scores.entries.size()) < std::max(count, 0))
+      scores.entries.push_back(std::move(row));
+  }
+  if (done) done(std::move(scores));
+}
+
 void LocalGamesServiceBackend::ShowAchievements() {
+  if (Views().showAchievements) {
+    Views().showAchievements();
+    return;
+  }
   std::string line = "Games service achievements of " + PlayerName() + ":";
   if (_state.achievements.empty()) line += " none yet";
   for (const auto& [id, percent] : _state.achievements) line += fmt::format(" {} {}%", id, percent);
@@ -151,6 +225,10 @@ void LocalGamesServiceBackend::ShowAchievements() {
 }
 
 void LocalGamesServiceBackend::ShowLeaderboards() {
+  if (Views().showLeaderboard) {
+    Views().showLeaderboard();
+    return;
+  }
   const auto it = _state.leaderboards.find(kMainLeaderboard);
   engine::Log::Info(
       it == _state.leaderboards.end()

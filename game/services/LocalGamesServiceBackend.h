@@ -8,10 +8,18 @@
 // sign-in creates the player. Like a platform service it only knows its own leaderboards ("main")
 // and turns away reports while signed out. It answers at once. Every change is written before it
 // is reported done; a write that fails reports failure and leaves the state as it was.
+//
+// This machine has no other players, so "main" ranks the player's best score among the battle
+// mode's opponents (BattleOpponentRoster), rows marked as such. It keeps no dates and no friends:
+// every time scope gives the all-time board, and a friends-only load gives the player's row alone.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "game/services/BattleOpponent.h"
+#include "game/services/GamesServiceViews.h"
 #include "game/services/IGamesServiceBackend.h"
 #include "game/services/LocalServiceFile.h"
 
@@ -27,17 +35,24 @@ class LocalGamesServiceBackend : public IGamesServiceBackend {
   static void SetSwitchedOnByDefault(bool on);
   static bool SwitchedOnByDefault();
 
-  // Reads the file of the current data directory.
+  // The screens of the service for this run; empty ones leave the listing in the log.
+  static void SetViews(GamesServiceViews views);
+
+  // Reads the file of the current data directory. Without opponents given, the battle
+  // configuration's are read on the first leaderboard load.
   LocalGamesServiceBackend();
-  explicit LocalGamesServiceBackend(bool switchedOn);
+  explicit LocalGamesServiceBackend(bool switchedOn,
+                                    std::optional<std::vector<BattleOpponent>> opponents = std::nullopt);
 
   void SignIn(bool silent, Done done) override;
   bool IsSignedIn() const override { return _signedIn; }
   std::string PlayerName() const override;
   void ReportAchievementProgress(const std::string& achievementId, double percent, Done done) override;
+  void LoadAchievements(AchievementsLoaded done) override;
   void ReportScore(const std::string& leaderboardId, std::int64_t score, Done done) override;
   void LoadPlayerScore(const std::string& leaderboardId, ScoreLoaded done) override;
-  // Until the in-game screens exist, the views list what the service holds in the log.
+  void LoadScores(const std::string& leaderboardId, int count, bool onlyFriends,
+                  LeaderboardTimeScope timeScope, ScoresLoaded done) override;
   void ShowAchievements() override;
   void ShowLeaderboards() override;
 
@@ -51,11 +66,15 @@ class LocalGamesServiceBackend : public IGamesServiceBackend {
   State Load() const;
   bool Store(const State& state) const;
   static bool IsKnownLeaderboard(const std::string& id);
+  const std::vector<BattleOpponent>& Opponents();
+  // Every row of the board, best first.
+  std::vector<LeaderboardEntry> Ranked(const std::string& leaderboardId);
 
   LocalServiceFile _file;
   State _state;
   bool _switchedOn;
   bool _signedIn = false;
+  std::optional<std::vector<BattleOpponent>> _opponents;
 };
 
 }  // namespace hc::services

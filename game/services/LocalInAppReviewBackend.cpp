@@ -12,7 +12,16 @@ std::int64_t WallClockSeconds() {
   return static_cast<std::int64_t>(engine::WallClock::Now());
 }
 
+LocalInAppReviewBackend::Dialog& RunDialog() {
+  static LocalInAppReviewBackend::Dialog dialog;
+  return dialog;
+}
+
 }  // namespace
+
+void LocalInAppReviewBackend::SetDialog(Dialog dialog) {
+  RunDialog() = std::move(dialog);
+}
 
 LocalInAppReviewBackend::LocalInAppReviewBackend(UnixClock clock)
     : _file(kFileName, "In-app review"),
@@ -24,10 +33,11 @@ LocalInAppReviewBackend::Record LocalInAppReviewBackend::Load() const {
   Record record;
   for (auto [key, field] :
        {std::pair{"requests", &record.requests}, std::pair{"launches", &record.launches},
-        std::pair{"lastRequest", &record.lastRequest}, std::pair{"lastLaunch", &record.lastLaunch}}) {
+        std::pair{"lastRequest", &record.lastRequest}, std::pair{"lastLaunch", &record.lastLaunch},
+        std::pair{"ratings", &record.ratings}, std::pair{"lastStars", &record.lastStars}}) {
     std::int64_t value = 0;
     if (!_file.Field(content, key, value)) continue;
-    if (value < 0)
+    if (value < 0 || (field == &record.lastStars && value > kMaxStars))
       _file.WrongType(key);
     else
       *field = value;
@@ -41,6 +51,8 @@ bool LocalInAppReviewBackend::Store(const Record& record) const {
   content["launches"] = record.launches;
   content["lastRequest"] = record.lastRequest;
   content["lastLaunch"] = record.lastLaunch;
+  content["ratings"] = record.ratings;
+  content["lastStars"] = record.lastStars;
   return _file.Write(content);
 }
 
@@ -63,6 +75,11 @@ void LocalInAppReviewBackend::LaunchReviewFlow(const ReviewFlowInfo& info, Launc
     if (done) done(ReviewErrorCode::ErrorLaunchingFlow);
     return;
   }
+  if (_dialogOpen) {
+    engine::Log::Error("In-app review: the review dialog is already open");
+    if (done) done(ReviewErrorCode::ErrorLaunchingFlow);
+    return;
+  }
   Record next = _record;
   ++next.launches;
   next.lastLaunch = _clock();
@@ -72,6 +89,36 @@ void LocalInAppReviewBackend::LaunchReviewFlow(const ReviewFlowInfo& info, Launc
   }
   _record = next;
   _openTicket = 0;
+  if (!RunDialog()) {
+    if (done) done(ReviewErrorCode::NoError);
+    return;
+  }
+  _dialogOpen = true;
+  RunDialog()([self = std::weak_ptr(_self), done = std::move(done)](int stars) {
+    if (const auto alive = self.lock())
+      (*alive)->Rated(stars, done);
+    else if (done)
+      done(ReviewErrorCode::NoError);
+  });
+}
+
+void LocalInAppReviewBackend::Rated(int stars, const Launched& done) {
+  _dialogOpen = false;
+  if (stars < 0 || stars > kMaxStars) {
+    engine::Log::Error("In-app review: " + std::to_string(stars) + " stars is not a rating; not recorded");
+    stars = 0;
+  }
+  if (stars > 0) {
+    Record next = _record;
+    ++next.ratings;
+    next.lastStars = stars;
+    if (Store(next)) {
+      _record = next;
+    } else {
+      if (done) done(ReviewErrorCode::ErrorLaunchingFlow);
+      return;
+    }
+  }
   if (done) done(ReviewErrorCode::NoError);
 }
 

@@ -29,7 +29,8 @@ bool Take(const nlohmann::ordered_json& entry, const char* key, T& out) {
 
 }  // namespace
 
-LocalNotificationsBackend::LocalNotificationsBackend() : _file(kFileName, "Notifications"), _state(Load()) {}
+LocalNotificationsBackend::LocalNotificationsBackend()
+    : _file(kFileName, "Notifications"), _state(Load()), _stored(_state) {}
 
 LocalNotificationsBackend::State LocalNotificationsBackend::Load() const {
   const nlohmann::ordered_json content = _file.Read();
@@ -68,6 +69,36 @@ LocalNotificationsBackend::State LocalNotificationsBackend::Load() const {
 }
 
 bool LocalNotificationsBackend::Commit(State next) {
+  if (_batchDepth > 0) {
+    _state = std::move(next);
+    return true;
+  }
+  if (next != _stored && !Write(next)) return false;
+  _stored = next;
+  _state = std::move(next);
+  return true;
+}
+
+void LocalNotificationsBackend::BeginChanges() {
+  ++_batchDepth;
+}
+
+bool LocalNotificationsBackend::EndChanges() {
+  if (_batchDepth == 0) {
+    engine::Log::Error("Notifications: changes ended that never began");
+    return false;
+  }
+  if (--_batchDepth > 0) return true;
+  if (_state == _stored) return true;
+  if (!Write(_state)) {
+    _state = _stored;  // what the next run will find
+    return false;
+  }
+  _stored = _state;
+  return true;
+}
+
+bool LocalNotificationsBackend::Write(const State& next) const {
   nlohmann::ordered_json content;
   content["channels"] = nlohmann::ordered_json::array();
   for (const auto& c : next.channels)
@@ -82,9 +113,7 @@ bool LocalNotificationsBackend::Commit(State next) {
                                   {"fireTime", n.fireTime},
                                   {"fireTimeLocal", LocalTimeText(n.fireTime)},
                                   {"repeatSeconds", n.repeatIntervalSeconds}});
-  if (!_file.Write(content)) return false;
-  _state = std::move(next);
-  return true;
+  return _file.Write(content);
 }
 
 void LocalNotificationsBackend::RegisterChannel(const NotificationChannel& channel) {

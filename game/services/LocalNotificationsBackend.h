@@ -10,6 +10,11 @@
 // fireTime is in unix seconds; fireTimeLocal is the same moment in local time for people reading
 // the file, and is not read back. As on a phone, a notification for a channel that is not
 // registered is refused.
+//
+// Each write is a durable one (fsync of the file and its folder), and scheduling the reminder takes
+// four calls; so the calls between BeginChanges and EndChanges change only what is in memory, and
+// EndChanges writes the file once, and not at all when the schedule came out as it was on disk
+// (a second start on the same day).
 #include <vector>
 
 #include "game/services/INotificationsBackend.h"
@@ -30,6 +35,8 @@ class LocalNotificationsBackend : public INotificationsBackend {
   void CancelAllDisplayed() override {}
   void CancelAllScheduled() override;
   bool Schedule(const ScheduledNotification& notification) override;
+  void BeginChanges() override;
+  bool EndChanges() override;
 
   const std::vector<NotificationChannel>& Channels() const { return _state.channels; }
   const std::vector<ScheduledNotification>& Pending() const { return _state.pending; }
@@ -38,14 +45,19 @@ class LocalNotificationsBackend : public INotificationsBackend {
   struct State {
     std::vector<NotificationChannel> channels;
     std::vector<ScheduledNotification> pending;
+
+    bool operator==(const State&) const = default;
   };
 
   State Load() const;
-  // Keeps `next` only when it reached the file.
+  // Outside a batch, keeps `next` only when it reached the file; inside one, keeps it in memory.
   bool Commit(State next);
+  bool Write(const State& state) const;
 
   LocalServiceFile _file;
   State _state;
+  State _stored;  // as the file holds it
+  int _batchDepth = 0;
 };
 
 }  // namespace hc::services

@@ -27,7 +27,10 @@ INotificationsBackend& NotificationManager::Backend() {
 }
 
 void NotificationManager::CancelAll() {
+  auto& backend = Instance().Backend();
+  backend.BeginChanges();
   Instance().CancelEverything();
+  if (!backend.EndChanges()) engine::Log::Error("The notifications could not be cancelled");
 }
 
 void NotificationManager::CancelEverything() {
@@ -54,18 +57,22 @@ void NotificationManager::CreateSpecificTimeNotification(const std::string& titl
     return;
   }
   const std::tm local = engine::WallClock::LocalNow();
-  auto& manager = Instance();
-  manager.CancelEverything();
-  manager.Send(title, body, SpecificFireTime(local, hours));
+  Instance().Replace(title, body, SpecificFireTime(local, hours));
 }
 
 void NotificationManager::CreateRepeatableNotification(const std::string& title, const std::string& body) {
-  auto& manager = Instance();
-  manager.CancelEverything();
-  manager.Send(title, body, static_cast<std::int64_t>(engine::WallClock::Now()) + kRepeatSeconds);
+  Instance().Replace(title, body, static_cast<std::int64_t>(engine::WallClock::Now()) + kRepeatSeconds);
 }
 
-void NotificationManager::Send(const std::string& title, const std::string& body, std::int64_t fireTime) {
+void NotificationManager::Replace(const std::string& title, const std::string& body, std::int64_t fireTime) {
+  Backend().BeginChanges();
+  CancelEverything();
+  const bool sent = Send(title, body, fireTime);
+  if (!Backend().EndChanges() || !sent)
+    engine::Log::Error("The reminder \"" + title + "\" was not scheduled");
+}
+
+bool NotificationManager::Send(const std::string& title, const std::string& body, std::int64_t fireTime) {
   Backend().RegisterChannel({kChannelId, kChannelName, kChannelDescription});
   ScheduledNotification notification{.channelId = kChannelId,
                                      .title = title,
@@ -74,8 +81,7 @@ void NotificationManager::Send(const std::string& title, const std::string& body
                                      .largeIcon = kLargeIcon,
                                      .fireTime = fireTime,
                                      .repeatIntervalSeconds = kRepeatSeconds};
-  if (!Backend().Schedule(notification))
-    engine::Log::Error("The reminder \"" + title + "\" was not scheduled");
+  return Backend().Schedule(notification);
 }
 
 }  // namespace hc::services

@@ -46,7 +46,9 @@ class NotificationManager : public base::Singleton<NotificationManager> {
  private:
   INotificationsBackend& Backend();
   void CancelEverything();
-  void Send(const std::string& title, const std::string& body, std::int64_t fireTime);
+  // Everything taken back and the one reminder sent, as one change of the schedule.
+  void Replace(const std::string& title, const std::string& body, std::int64_t fireTime);
+  bool Send(const std::string& title, const std::string& body, std::int64_t fireTime);
 
   std::unique_ptr<INotificationsBackend> _backend;
 };

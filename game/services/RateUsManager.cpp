@@ -51,6 +51,12 @@ void RateUsManager::ShowRateUs() {
   if (_backend) StartReview();
 }
 
+bool RateUsManager::ShowAfterCompletedLevels(int countCompleteLevel) {
+  if (countCompleteLevel <= 1 || !CheckShowTime() || _isDisplayInSession) return false;
+  ShowRateUs();
+  return true;
+}
+
 void RateUsManager::StartReview() {
   engine::Log::Info("<color=magenta>Show RATE US</color>");
   _currentTimeBetweenRateUs = _timeBetweenRateUs;

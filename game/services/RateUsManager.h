@@ -30,6 +30,11 @@ class RateUsManager : public base::Singleton<RateUsManager> {
   // Whether the waiting period in force has passed; logs the seconds left when not.
   bool CheckShowTime();
   void ShowRateUs();
+  // The menus' rule, on showing a menu: with more than one level completed since the last prompt
+  // (the game manager's CountCompleteLevel), the waiting period over and no prompt yet in this
+  // run, the prompt starts and the caller resets its count:
+  //   if (rateUs.ShowAfterCompletedLevels(game.CountCompleteLevel())) game.SetCountCompleteLevel(0);
+  bool ShowAfterCompletedLevels(int countCompleteLevel);
 
   bool IsDisplayInSession() const { return _isDisplayInSession; }
   // Engine seconds when the waiting period started.

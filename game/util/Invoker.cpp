@@ -24,7 +24,15 @@ Invoker& Invoker::Instance() {
 void Invoker::InvokeDelayed(Invokable func, float delaySeconds) {
   using engine::Time;
   const double now = Time::TimeSinceStart() == 0.0 ? 0.0 : Time::RealtimeSinceStartup();
-  Instance().invokeListPendingAddition.push_back({std::move(func), now + delaySeconds, Time::FrameCount()});
+  Instance().invokeListPendingAddition.push_back(
+      {std::move(func), now + delaySeconds, Time::FrameCount(), false, {}});
+}
+
+void Invoker::InvokeDelayed(const engine::Object& owner, Invokable func, float delaySeconds) {
+  InvokeDelayed(std::move(func), delaySeconds);
+  Scheduled& added = Instance().invokeListPendingAddition.back();
+  added.hasOwner = true;
+  added.owner = owner.LifetimeToken();
 }
 
 void Invoker::Awake() {
@@ -51,7 +59,7 @@ void Invoker::Update() {
     return true;
   });
   for (auto& s : due) {
-    if (!s.func) continue;
+    if (!s.func || (s.hasOwner && s.owner.expired())) continue;
     try {
       s.func();
     } catch (const std::exception& e) {

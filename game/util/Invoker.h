@@ -2,6 +2,7 @@
 // Calls a function once after a delay in real time, untouched by slow motion, pauses or ads
 // (which set the time scale to 0). One instance, made on first use and kept across scenes.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,6 +15,9 @@ class Invoker : public engine::Component {
  public:
   static Invoker& Instance();
   static void InvokeDelayed(Invokable func, float delaySeconds);
+  // The same, cancelled when `owner` is destroyed first: a scene left during the delay takes its
+  // pending calls with it instead of letting them run on what it destroyed.
+  static void InvokeDelayed(const engine::Object& owner, Invokable func, float delaySeconds);
 
   void Awake() override;
   void Update() override;
@@ -26,6 +30,8 @@ class Invoker : public engine::Component {
     Invokable func;
     double executeAtTime;
     long long frame;  // a call never runs in the frame that scheduled it
+    bool hasOwner = false;
+    std::weak_ptr<char> owner;
   };
 
   double fRealTimeLastFrame = 0.0;

@@ -76,7 +76,9 @@ nlohmann::ordered_json LevelList(const std::vector<BakedCookie>& cookies) {
     const float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
     const bool tutorial = i == 0;
     nlohmann::ordered_json level;
-    level["_typeVisual"] = 1 + std::min(9, i / 5);  // a new location every five levels
+    // Most levels play on the player's own location (0: the one unlocked last or picked in the
+    // shop); every tenth visits a location of its own, a glimpse of one still to come.
+    level["_typeVisual"] = i % 10 == 9 ? 10 - (i / 10) % 10 : 0;
     level["_cookieModel"] = "cookies/" + cookies[static_cast<size_t>(i)].name;
     // The curve asks a little more every level, but never more than a steady hand can break
     // around this figure.

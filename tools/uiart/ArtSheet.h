@@ -26,6 +26,8 @@ struct ArtSheet {
 
 // The screens' art: popup frames, pill buttons, the close button, the toast pill, icons.
 void PaintScreenArt(ArtSheet& out);
+// The level screens' art: round buttons and their icons, the multiplier strip, the win star.
+void PaintGameScreenArt(ArtSheet& out);
 // The mini-games' art: joystick, tap hint, meter pennants, lamps, jump arrows, video mark, rays.
 void PaintMiniGameArt(ArtSheet& out);
 

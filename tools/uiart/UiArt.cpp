@@ -11,6 +11,7 @@
 #include "engine/core/FileSystem.h"
 #include "tools/uiart/ArtCanvas.h"
 #include "tools/uiart/ArtSheet.h"
+#include "tools/uiart/LoadingArt.h"
 
 namespace hc::tools {
 namespace {
@@ -185,6 +186,8 @@ bool GenerateUiArt(const std::filesystem::path& dir) {
   }
 
   PaintScreenArt(out);
+  PaintGameScreenArt(out);
+  PaintLoadingArt(out);
   PaintMiniGameArt(out);
 
   const bool sheet = hc::engine::FileSystem::WriteFileAtomic(dir / "sprites.json", out.sheet.dump(2) + "\n");

@@ -1,12 +1,8 @@
 #pragma once
+#include "game/base/IProgressListener.h"
 
 namespace hc::carving {
 
-// Progress of a cookie toward its win threshold: 0 at the start, 1 when it is reached (may pass 1).
-class IProgressListener {
- public:
-  virtual ~IProgressListener() = default;
-  virtual void OnProgressChange(float newProgress) = 0;
-};
+using IProgressListener = base::IProgressListener;
 
 }  // namespace hc::carving

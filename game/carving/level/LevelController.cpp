@@ -81,6 +81,7 @@ void LevelController::GenerateLevel() {
                _levelData._winPercent, _levelData._lossPercent);
   if (OnSetSkinMaterialAction) OnSetSkinMaterialAction(cookie->MaterialPathConfig());
   LevelReward = 0;
+  _isEndLevel = false;
 }
 
 void LevelController::GenerateMoney(const glm::vec3& position) {
@@ -101,6 +102,9 @@ int LevelController::PieceReward(int helperAddMoney, float roll) {
 }
 
 void LevelController::EndLevel(bool isWin) {
+  // The cookie reports an end after every hit past its threshold; the level ends on the first.
+  // Each later report paid the tutorial's reward again.
+  if (_isEndLevel) return;
   if (_isTutor) {
     if (!isWin) {
       RegenerateLevel();
@@ -108,6 +112,7 @@ void LevelController::EndLevel(bool isWin) {
     }
     profile::DataManager::Instance().AddMoney(LevelReward);
   }
+  _isEndLevel = true;
   if (OnEndGameAction) OnEndGameAction(isWin);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/ListenerList.h"
 #include "engine/core/Object.h"
 #include "game/carving/CookieModel.h"
+#include "game/carving/level/IProgressListener.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/profile/TypeUpgradeEnum.h"
 
@@ -22,8 +23,6 @@ class Transform;
 }  // namespace hc::engine
 
 namespace hc::carving {
-
-class IProgressListener;
 
 class LevelController : public engine::Component {
  public:
@@ -80,6 +79,8 @@ class LevelController : public engine::Component {
   int CurrentIndexLevel() const { return _currentIndexLevel; }
   bool IsTutor() const { return _isTutor; }
   bool IsRegenerate() const { return _isRegenerate; }
+  // The level's end was reported; later reports of the same cookie are ignored.
+  bool IsEndLevel() const { return _isEndLevel; }
   int HelperAddMoney() const { return _helperAddMoney; }
 
   int LevelReward = 0;
@@ -99,6 +100,7 @@ class LevelController : public engine::Component {
   float _helperChanceError = 0.0f;
   bool _isTutor = false;
   bool _isRegenerate = false;
+  bool _isEndLevel = false;
   engine::ListenerList<IProgressListener> _progressListeners;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // A coin that flies to the money counter: whoever took it moves it; after 0.9 s it plays its
-// "DestroyMoney" animation and optional sound, and a second later it goes back to the pool.
+// "DestroyMoney" animation and optional sound (at most one coin sound per kMinSoundGap of real
+// time, whatever the number of coins), and a second later it goes back to the pool unless its
+// taker returned it first.
 #include <functional>
 #include <string>
 
@@ -21,6 +23,10 @@ class EffectFly : public engine::Component, public IPoolObject {
     OnDestroyAction = std::move(onDestroyAction);
   }
   void DestroyPool();
+  // Whether a coin landing at real time `now` may sound; remembers it when it may.
+  static bool MaySound(double now);
+
+  static constexpr double kMinSoundGap = 0.12;
 
   bool IsPooledObject() const override { return _pooled; }
   void SetPooledObject(bool pooled) override { _pooled = pooled; }

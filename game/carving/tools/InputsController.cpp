@@ -17,7 +17,7 @@
 namespace hc::carving {
 
 void InputsController::OnEnable() {
-  SetImageSize(ads::AdsService::Instance().BannerHeight());
+  SetImageSize(ads::AdsService::Instance().AdBannerHeight());
 }
 
 void InputsController::Start() {
@@ -27,14 +27,14 @@ void InputsController::Start() {
   // world position would send it elsewhere as soon as the holder's parent is not at the origin.
   if (engine::Transform* holder = _toolsDestroyTransform.Get()) _defaultPosition = holder->LocalPosition();
   engine::Handle<InputsController> self(this);
-  _bannerSubscription = ads::AdsService::Instance().BannerHeightChanged().Connect([self](float height) {
+  _bannerSubscription = ads::AdsService::Instance().OnSetAdBannerHeight().Connect([self](float height) {
     if (InputsController* live = self.Get()) live->SetImageSize(height);
   });
 }
 
 void InputsController::OnDestroy() {
   if (_bannerSubscription != 0 && ads::AdsService::IsAwake())
-    ads::AdsService::Instance().BannerHeightChanged().Disconnect(_bannerSubscription);
+    ads::AdsService::Instance().OnSetAdBannerHeight().Disconnect(_bannerSubscription);
   _bannerSubscription = 0;
 }
 
@@ -51,6 +51,7 @@ void InputsController::Update() {
   if (engine::Input::GetPointerDown()) {
     _currentPos = engine::Input::PointerPosition();
     _activeInput = true;
+    _pressSeen = true;
     // A new press takes the holder back from a return trip still pending or under way.
     ++_resetToken;
     if (engine::Transform* holder = _toolsDestroyTransform.Get()) engine::Tweens::KillTarget(holder);
@@ -58,7 +59,7 @@ void InputsController::Update() {
   }
   // Touching down somewhere new places the tool there; only dragging carves a path.
   if (engine::Input::GetPointerDown()) _holderFollowsPointer = false;
-  if (engine::Input::GetPointer()) MoveHolderUnderPointer(engine::Input::PointerPosition());
+  if (engine::Input::GetPointer() && _pressSeen) MoveHolderUnderPointer(engine::Input::PointerPosition());
   if (engine::Input::GetPointerUp() && _activeInput) {
     _activeInput = false;
     if (NeedleTool* needle = _needleTool.Get()) needle->OffTool();
@@ -93,6 +94,7 @@ void InputsController::Init(bool /*isTutor*/) {
 
 void InputsController::ResetTool(bool isResetMove) {
   _isEnableInput = false;
+  _pressSeen = false;
   if (isResetMove) {
     if (NeedleTool* needle = _needleTool.Get()) needle->OffTool();
     engine::Handle<InputsController> self(this);

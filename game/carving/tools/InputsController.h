@@ -90,6 +90,10 @@ class InputsController : public engine::Component {
   // Whether the holder has been under the pointer since the press; the first placement after a
   // press, or after the pointer left the carving surface, is a jump, not a stroke.
   bool _holderFollowsPointer = false;
+  // A finger still down from before this controller took input (held through a scene reload or
+  // a cookie rebuild) does not steer the tool: it carved the new cookie from the rest spot. Only a
+  // press seen here does.
+  bool _pressSeen = false;
   glm::vec3 _defaultPosition{0.0f};
   int _bannerSubscription = 0;
   int _resetToken = 0;  // a pending return trip runs only if nothing happened since

@@ -13,7 +13,6 @@
 #include "game/profile/DataManager.h"
 #include "game/services/FirebaseAnalytics.h"
 #include "game/ui/screens/GUIController.h"
-#include "game/ui/screens/ToastMessage.h"
 
 namespace hc::modes::minigames {
 namespace {
@@ -111,10 +110,7 @@ void ScreenMiniGameWin::Unlock() {
   video.onSuccess = [self] {
     if (ScreenMiniGameWin* screen = self.Get()) screen->UnlockSkin();
   };
-  video.onFailed = [] {
-    ui::ToastMessage::ShowCustom(
-        localization::ZLocalizationManager::Instance().GetLocalText(kVideoUnavailableKey));
-  };
+  // A video that failed or was closed early is told by the ad system's own notice.
   ads::AdsService::Instance().ShowRewardedVideo(std::move(video));
 }
 

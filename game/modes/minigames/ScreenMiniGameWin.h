@@ -39,7 +39,6 @@ class ScreenMiniGameWin : public ui::GUIScreen {
     std::function<std::shared_ptr<engine::Texture>()> onTakePictureFunc{};
   };
   static constexpr const char* kKeyTitleWin = "title_win";
-  static constexpr const char* kVideoUnavailableKey = "minigame_video_unavailable";
   static constexpr float kFadeSeconds = 0.5f;
   static constexpr float kOfferHoldSeconds = 1.75f;
 

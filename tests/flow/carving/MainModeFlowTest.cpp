@@ -70,8 +70,9 @@ TEST_F(MainModeFlow, CarvingLevelOneWinsPaysAndAdvances) {
   EXPECT_GT(reward, 0);
   EXPECT_EQ(profile::DataManager::Instance().Money(), moneyBefore + reward)
       << "every paid piece reached the profile at once";
-  // The win goes back through "loading" to the next level.
-  ASSERT_TRUE(RunUntil([this] { return engine().Scenes().ActiveScene().Name() == "loading"; }, 3));
+  // The win screen's next button, pressed by the carver once it has faded in, goes back through
+  // "loading" to the next level.
+  ASSERT_TRUE(RunUntil([this] { return engine().Scenes().ActiveScene().Name() == "loading"; }, 8));
   ASSERT_TRUE(RunUntil(
       [] {
         auto* next = engine::FindObjectOfType<carving::LevelController>();

@@ -119,6 +119,21 @@ TEST_F(Levels, TheTutorialPaysOnlyOnItsWinAndStartsOverAfterALoss) {
   EXPECT_EQ(profile::DataManager::Instance().Money(), before + level->LevelReward) << "paid once, in one sum";
 }
 
+// Regression: every hit after the win threshold reported the end again, and the tutorial paid its
+// whole collected reward once per report (3,600 coins where 1,800 were earned).
+TEST_F(Levels, TheTutorialRewardIsPaidOnceWhenHitsGoOnPastTheWin) {
+  Start(0);
+  const auto before = profile::DataManager::Instance().Money();
+  for (int i = 0; i < 49; ++i) Hit(i);
+  ASSERT_EQ(ends, std::vector<bool>{true});
+  const int reward = level->LevelReward;
+  Hit(49);
+  Hit(50);  // a figure piece as well: neither a second win nor a loss
+  EXPECT_EQ(ends, std::vector<bool>{true}) << "a level ends once";
+  EXPECT_TRUE(level->IsEndLevel());
+  EXPECT_EQ(profile::DataManager::Instance().Money(), before + reward) << "paid once, in one sum";
+}
+
 // The level hands its callbacks on by name; one landing in the wrong slot (two of them share a
 // signature) shows up here.
 TEST_F(Levels, EachCallbackReachesItsUse) {

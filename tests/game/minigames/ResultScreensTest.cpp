@@ -9,17 +9,21 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/AdsService.h"
-#include "game/ads/ShowResult.h"
+#include "game/core/GameManager.h"
 #include "game/modes/minigames/ScreenMiniGameFail.h"
 #include "game/modes/minigames/ScreenMiniGameWin.h"
+#include "game/profile/DataManager.h"
+#include "game/profile/DefaultProfile.h"
 #include "game/ui/screens/GUIController.h"
-#include "tests/game/ads/FakeAdsProvider.h"
-#include "tests/game/minigames/MiniGamesFixture.h"
+#include "tests/game/ads/AdsFixture.h"
 
 namespace {
 using namespace hc::modes::minigames;
@@ -33,13 +37,16 @@ hc::engine::Button& MakeButton(hc::engine::Transform& parent, const char* name) 
   return b;
 }
 
-class ResultScreens : public fixtures::MiniGamesTest {
+// Over the ad system's fake networks, so the outfit's video goes the way a real one does.
+class ResultScreens : public hc::testing::AdsFixture {
  protected:
   ResultScreens() {
-    auto owned = std::make_unique<hc::testing::FakeAdsProvider>();
-    ads = owned.get();
-    ads->initialized = true;
-    hc::ads::AdsService::Instance().SetProvider(std::move(owned));
+    engine().AddSystem<hc::engine::PhysicsSystem>();
+    engine().AddSystem<hc::engine::TweenManager>();
+    engine().AddSystem<hc::engine::UiSystem>();
+    hc::engine::Application::Info().screenWidth = 720;
+    hc::engine::Application::Info().screenHeight = 1280;
+    Started();
     // Where the screens lead: the menu's loading scene and the mini-games' own.
     engine().Scenes().Register("here", [](hc::engine::Scene&) {});
     engine().Scenes().Register(hc::core::GameManager::kLoadingScene, [](hc::engine::Scene&) {});
@@ -96,8 +103,27 @@ class ResultScreens : public fixtures::MiniGamesTest {
     return engine().Scenes().ActiveScene().Name();
   }
 
-  hc::testing::FakeAdsProvider* ads = nullptr;
+  hc::profile::DataManager& Profile() {
+    auto& data = hc::profile::DataManager::Instance();
+    if (!_profileStarted) {
+      data.Init("MainProfile", false, std::make_shared<hc::profile::DefaultProfile>(), "EN");
+      _profileStarted = true;
+      Frames(1);
+    }
+    return data;
+  }
+  // The outfit's video, shown and closed: watched to its end or not.
+  void WatchVideo(bool toTheEnd) {
+    auto video = admob->Fill(hc::testing::FakeAdmobSdk::Rewarded);
+    win->_unlockButton->Press();
+    video->Open();
+    if (toTheEnd) video->Earn();
+    video->Close();
+    Frames(2);
+  }
+
   hc::ui::GUIController* screens = nullptr;
+  bool _profileStarted = false;
   ScreenMiniGameWin* win = nullptr;
   ScreenMiniGameFail* fail = nullptr;
   GameObject* offer = nullptr;
@@ -152,7 +178,6 @@ TEST_F(ResultScreens, LeavingOnTheWinScreenKeepsTheCountersAndPaysNothing) {
   ShowWin({.reward = 300});
   engine().Quit();
   Restart();
-  AddSystems();
   auto& data = hc::profile::DataManager::Instance();
   data.Init("MainProfile", false, std::make_shared<hc::profile::DefaultProfile>(), "EN");
   Frames(1);
@@ -175,20 +200,17 @@ TEST_F(ResultScreens, TheOfferedOutfitIsGivenForAVideoWatchedToTheEnd) {
            }});
   EXPECT_TRUE(offer->ActiveSelf());
   EXPECT_FALSE(noOffer->ActiveSelf());
-  for (hc::ads::ShowResult result : {hc::ads::ShowResult::Skipped, hc::ads::ShowResult::Failed}) {
-    win->_unlockButton->Press();
-    ads->Close(result);
-    EXPECT_TRUE(data.CheckLockSkin(TypeSkinEnum::Skin4)) << "no outfit for a video not watched";
-    EXPECT_FALSE(win->IsSkinUnlocked());
-  }
-  win->_unlockButton->Press();
-  ads->Close(hc::ads::ShowResult::Finished);
+  WatchVideo(false);
+  EXPECT_TRUE(data.CheckLockSkin(TypeSkinEnum::Skin4)) << "no outfit for a video closed early";
+  EXPECT_FALSE(win->IsSkinUnlocked());
+  WatchVideo(true);
   EXPECT_EQ(given, TypeSkinEnum::Skin4);
   EXPECT_FALSE(data.CheckLockSkin(TypeSkinEnum::Skin4));
   EXPECT_TRUE(win->IsSkinUnlocked());
   EXPECT_FALSE(win->_unlockButton->GetGameObject().ActiveSelf()) << "nothing left to unlock";
+  const auto next = admob->Fill(hc::testing::FakeAdmobSdk::Rewarded);
   win->Unlock();
-  EXPECT_TRUE(ads->shows.empty()) << "no second video for the same outfit";
+  EXPECT_EQ(next->shows, 0) << "no second video for the same outfit";
 }
 
 TEST_F(ResultScreens, WithNoOutfitToOfferTheScreenPraisesAndShowsItsButtonsAtOnce) {
@@ -197,8 +219,9 @@ TEST_F(ResultScreens, WithNoOutfitToOfferTheScreenPraisesAndShowsItsButtonsAtOnc
   EXPECT_TRUE(noOffer->ActiveSelf());
   EXPECT_FALSE(win->_unlockButton->GetGameObject().ActiveSelf());
   EXPECT_TRUE(win->_buttonCanvasGroup->GetGameObject().ActiveSelf());
+  const auto video = admob->Fill(hc::testing::FakeAdmobSdk::Rewarded);
   win->Unlock();
-  EXPECT_TRUE(ads->shows.empty());
+  EXPECT_EQ(video->shows, 0);
 }
 
 // Regression: try again called an action nobody gave, so a lost mini-game could not be left.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,13 @@ class FakeGamesServiceBackend : public services::IGamesServiceBackend {
     std::string board;
     ScoreLoaded done;
   };
+  struct ScoresCall {
+    std::string board;
+    int count;
+    bool onlyFriends;
+    services::LeaderboardTimeScope timeScope;
+    ScoresLoaded done;
+  };
 
   void SignIn(bool silent, Done done) override { signIns.push_back({silent, std::move(done)}); }
   bool IsSignedIn() const override { return signedIn; }
@@ -44,6 +52,11 @@ class FakeGamesServiceBackend : public services::IGamesServiceBackend {
   }
   void LoadPlayerScore(const std::string& board, ScoreLoaded done) override {
     loads.push_back({board, std::move(done)});
+  }
+  void LoadAchievements(AchievementsLoaded done) override { achievementLoads.push_back(std::move(done)); }
+  void LoadScores(const std::string& board, int count, bool onlyFriends,
+                  services::LeaderboardTimeScope timeScope, ScoresLoaded done) override {
+    scoreLoads.push_back({board, count, onlyFriends, timeScope, std::move(done)});
   }
   void ShowAchievements() override { ++achievementViews; }
   void ShowLeaderboards() override { ++leaderboardViews; }
@@ -76,12 +89,25 @@ class FakeGamesServiceBackend : public services::IGamesServiceBackend {
     if (call.done) call.done(score);
   }
 
+  void AnswerAchievements(std::vector<services::ServiceAchievement> list) {
+    ASSERT_FALSE(achievementLoads.empty()) << "no achievements load to answer";
+    auto done = Pop(achievementLoads);
+    if (done) done(std::move(list));
+  }
+  void AnswerScores(std::optional<services::LeaderboardScores> scores) {
+    ASSERT_FALSE(scoreLoads.empty()) << "no leaderboard load to answer";
+    auto call = Pop(scoreLoads);
+    if (call.done) call.done(std::move(scores));
+  }
+
   bool signedIn = false;
   std::string playerName = "Tester";
   std::deque<SignInCall> signIns;
   std::deque<ProgressCall> progress;
   std::deque<ScoreCall> scores;
   std::deque<LoadCall> loads;
+  std::deque<ScoresCall> scoreLoads;
+  std::deque<AchievementsLoaded> achievementLoads;
   int achievementViews = 0;
   int leaderboardViews = 0;
 

@@ -30,6 +30,13 @@ class FakeNotificationsBackend : public services::INotificationsBackend {
     return true;
   }
 
+  void BeginChanges() override { calls.push_back("BeginChanges"); }
+  bool EndChanges() override {
+    calls.push_back("EndChanges");
+    return endChangesOk;
+  }
+
+  bool endChangesOk = true;
   std::vector<std::string> calls;
   std::vector<services::NotificationChannel> channels;
   std::vector<services::ScheduledNotification> sent;     // every one ever scheduled

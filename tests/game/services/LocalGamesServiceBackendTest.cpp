@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -230,6 +231,119 @@ TEST_F(LocalGamesServiceBackendTest, AWriteThatFailsIsReportedAndChangesNothing)
 
   LocalGamesServiceBackend newcomer(true);
   EXPECT_FALSE(SignIn(newcomer)) << "a player that cannot be kept is not signed in";
+}
+
+services::BattleOpponent Opponent(const char* key, std::int64_t rating) {
+  return {.nameKey = key, .rating = rating, .tier = 0};
+}
+
+// The board of this machine: the player's best score among the battle opponents.
+class LocalLeaderboardTest : public LocalGamesServiceBackendTest {
+ protected:
+  static std::optional<services::LeaderboardScores> Scores(LocalGamesServiceBackend& backend, int count,
+                                                           bool onlyFriends = false,
+                                                           const std::string& board = "main") {
+    bool answered = false;
+    std::optional<services::LeaderboardScores> scores;
+    backend.LoadScores(board, count, onlyFriends, services::LeaderboardTimeScope::AllTime,
+                       [&](std::optional<services::LeaderboardScores> s) {
+                         answered = true;
+                         scores = std::move(s);
+                       });
+    EXPECT_TRUE(answered);
+    return scores;
+  }
+  LocalGamesServiceBackend Backend() {
+    return LocalGamesServiceBackend(
+        true, std::vector<services::BattleOpponent>{Opponent("nick_1", 300), Opponent("nick_2", 100),
+                                                    Opponent("nick_3", 200), Opponent("nick_4", 50)});
+  }
+};
+
+TEST_F(LocalLeaderboardTest, ThePlayerIsRankedAmongTheOpponentsByBestScore) {
+  const struct {
+    std::optional<std::int64_t> best;  // empty: never reported
+    int count;
+    std::vector<std::string> rows;  // name or key, best first
+    std::optional<int> playerRank;
+  } cases[] = {
+      {std::nullopt, 10, {"nick_1", "nick_3", "nick_2", "nick_4"}, std::nullopt},
+      {150, 10, {"nick_1", "nick_3", "Player", "nick_2", "nick_4"}, 3},
+      {200, 10, {"nick_1", "Player", "nick_3", "nick_2", "nick_4"}, 2},  // a tie goes to the player
+      {999, 2, {"Player", "nick_1"}, 1},
+      {10, 2, {"nick_1", "nick_3"}, 5},  // below the page, still told
+      {0, 10, {"nick_1", "nick_3", "nick_2", "nick_4", "Player"}, 5},
+  };
+  for (const auto& c : cases) {
+    engine::FileSystem::Remove(File());
+    auto backend = Backend();
+    ASSERT_TRUE(SignIn(backend));
+    if (c.best) {
+      ASSERT_TRUE(Score(backend, "main", *c.best));
+    }
+    const auto scores = Scores(backend, c.count);
+    ASSERT_TRUE(scores.has_value());
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < scores->entries.size(); ++i) {
+      const auto& row = scores->entries[i];
+      EXPECT_EQ(row.rank, static_cast<int>(i) + 1);
+      EXPECT_NE(row.isPlayer, row.isBattleOpponent) << "every row is the player or an opponent, marked so";
+      rows.push_back(row.isPlayer ? row.name : row.nameKey);
+    }
+    EXPECT_EQ(rows, c.rows) << c.best.value_or(-1);
+    ASSERT_EQ(scores->player.has_value(), c.playerRank.has_value());
+    if (c.playerRank) {
+      EXPECT_EQ(scores->player->rank, *c.playerRank);
+      EXPECT_EQ(scores->player->score, *c.best);
+    }
+  }
+}
+
+TEST_F(LocalLeaderboardTest, FriendsSignedOutAndUnknownBoards) {
+  auto backend = Backend();
+  EXPECT_EQ(Scores(backend, 10), std::nullopt) << "signed out";
+  ASSERT_TRUE(SignIn(backend));
+  ASSERT_TRUE(Score(backend, "main", 150));
+  const auto friends = Scores(backend, 10, true);
+  ASSERT_TRUE(friends.has_value());
+  ASSERT_EQ(friends->entries.size(), 1u) << "opponents are nobody's friends";
+  EXPECT_TRUE(friends->entries[0].isPlayer);
+  EXPECT_EQ(friends->entries[0].rank, 1);
+  EXPECT_EQ(friends->player->rank, 1);
+  EXPECT_EQ(Scores(backend, 10, false, "weekly"), std::nullopt);
+  EXPECT_TRUE(Scores(backend, 0).value().entries.empty());
+}
+
+TEST_F(LocalLeaderboardTest, TheServicesAchievementsAreHandedOutOnlyWhileSignedIn) {
+  auto backend = Backend();
+  const auto load = [&] {
+    std::optional<std::vector<services::ServiceAchievement>> list;
+    backend.LoadAchievements([&](std::vector<services::ServiceAchievement> l) { list = std::move(l); });
+    EXPECT_TRUE(list.has_value());
+    return list.value_or(std::vector<services::ServiceAchievement>{});
+  };
+  EXPECT_TRUE(load().empty());
+  ASSERT_TRUE(SignIn(backend));
+  ASSERT_TRUE(Progress(backend, "a", 100));
+  ASSERT_TRUE(Progress(backend, "b", 40));
+  EXPECT_EQ(load(), (std::vector<services::ServiceAchievement>{{"a", 100.0, true}, {"b", 40.0, false}}));
+}
+
+TEST_F(LocalLeaderboardTest, TheViewsOpenTheGamesScreensWhenTheGameHasThem) {
+  struct Restore {
+    ~Restore() { LocalGamesServiceBackend::SetViews({}); }
+  } restore;
+  auto backend = Backend();
+  backend.ShowAchievements();
+  EXPECT_TRUE(logs.Contains("Games service achievements of : none yet")) << "no screens: the log lists it";
+  int achievements = 0, boards = 0;
+  LocalGamesServiceBackend::SetViews(
+      {.showAchievements = [&] { ++achievements; }, .showLeaderboard = [&] { ++boards; }});
+  backend.ShowAchievements();
+  backend.ShowLeaderboards();
+  backend.ShowLeaderboards();
+  EXPECT_EQ(achievements, 1);
+  EXPECT_EQ(boards, 2);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,9 +54,12 @@ TEST_F(LocalInAppReviewBackendTest, RequestsAndLaunchesAreRecordedAcrossRestarts
   }
   const auto disk =
       nlohmann::json::parse(engine::FileSystem::ReadFile(File()).value_or("null"), nullptr, false);
-  EXPECT_EQ(disk,
-            nlohmann::json(
-                {{"requests", 1}, {"launches", 1}, {"lastRequest", 1700000000}, {"lastLaunch", 1700000010}}));
+  EXPECT_EQ(disk, nlohmann::json({{"requests", 1},
+                                  {"launches", 1},
+                                  {"lastRequest", 1700000000},
+                                  {"lastLaunch", 1700000010},
+                                  {"ratings", 0},
+                                  {"lastStars", 0}}));
 
   Restart();
   auto again = Backend();
@@ -111,6 +115,68 @@ TEST_F(LocalInAppReviewBackendTest, ARequestThatCannotBeRecordedIsAnError) {
   auto backend = Backend();
   EXPECT_EQ(Request(backend).first, ReviewErrorCode::ErrorRequestingFlow);
   EXPECT_EQ(backend.Recorded().requests, 0);
+}
+
+// The in-game review dialog stands in for the store's flow: the launch answers when it closes.
+class ReviewDialogTest : public LocalInAppReviewBackendTest {
+ protected:
+  ReviewDialogTest() {
+    LocalInAppReviewBackend::SetDialog([this](std::function<void(int)> closed) {
+      ++opened;
+      close = std::move(closed);
+    });
+  }
+  ~ReviewDialogTest() override { LocalInAppReviewBackend::SetDialog(nullptr); }
+
+  int opened = 0;
+  std::function<void(int)> close;
+};
+
+TEST_F(ReviewDialogTest, TheStarsGivenAreRecordedAndTheLaunchAnswersOnClosing) {
+  const struct {
+    int stars;
+    std::int64_t ratings, lastStars;
+    bool errorLogged;
+  } cases[] = {{5, 1, 5, false}, {0, 0, 0, false}, {3, 1, 3, false}, {9, 0, 0, true}, {-1, 0, 0, true}};
+  for (const auto& c : cases) {
+    Restart();
+    engine::FileSystem::Remove(File());
+    opened = 0;
+    logs.Clear();
+    auto backend = Backend();
+    const auto info = Request(backend).second;
+    std::optional<ReviewErrorCode> answer;
+    backend.LaunchReviewFlow(info, [&](ReviewErrorCode code) { answer = code; });
+    ASSERT_EQ(opened, 1);
+    EXPECT_FALSE(answer.has_value()) << "the player is still looking at the dialog";
+    EXPECT_EQ(backend.Recorded().launches, 1) << "the launch is on record while the dialog is up";
+    close(c.stars);
+    EXPECT_EQ(answer, ReviewErrorCode::NoError) << c.stars;
+    EXPECT_EQ(backend.Recorded().ratings, c.ratings) << c.stars;
+    EXPECT_EQ(backend.Recorded().lastStars, c.lastStars) << c.stars;
+    EXPECT_EQ(logs.Contains(engine::LogLevel::Error, "In-app review: " + std::to_string(c.stars) +
+                                                         " stars is not a rating; not recorded"),
+              c.errorLogged);
+    Restart();
+    EXPECT_EQ(Backend().Recorded().lastStars, c.lastStars) << "kept across restarts";
+  }
+}
+
+TEST_F(ReviewDialogTest, OneDialogAtATimeAndAnAnswerAfterTheServiceIsGoneIsHarmless) {
+  std::optional<ReviewErrorCode> late;
+  {
+    auto backend = Backend();
+    backend.LaunchReviewFlow(Request(backend).second, [&](ReviewErrorCode code) { late = code; });
+    ASSERT_EQ(opened, 1);
+    std::optional<ReviewErrorCode> second;
+    backend.LaunchReviewFlow(Request(backend).second, [&](ReviewErrorCode code) { second = code; });
+    EXPECT_EQ(second, ReviewErrorCode::ErrorLaunchingFlow);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "In-app review: the review dialog is already open"));
+  }
+  close(4);  // the service went away with the scene; the dialog still answers its caller
+  EXPECT_EQ(late, ReviewErrorCode::NoError);
+  EXPECT_EQ(Backend().Recorded().ratings, 0);
 }
 
 }  // namespace

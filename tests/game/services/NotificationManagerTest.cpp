@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -6,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/FileSystem.h"
 #include "engine/core/WallClock.h"
 #include "game/services/LocalNotificationsBackend.h"
 #include "game/services/NotificationManager.h"
@@ -76,9 +79,11 @@ TEST(NotificationFireTime, AimsAtTheNextHourAndFromTwoMinutesBeforeAtTheNextDay)
 TEST_F(NotificationManagerTest, SchedulingTakesEverythingBackThenSendsOneDailyReminder) {
   const auto before = static_cast<std::int64_t>(std::time(nullptr));
   NotificationManager::CreateSpecificTimeNotification("Honeycomb", "Come back and carve", 19);
-  EXPECT_EQ(fake->calls, (std::vector<std::string>{
-                             "CancelAllDisplayed", "CancelAllScheduled", "DeleteChannel DEFAULT_CANNEL",
-                             "RegisterChannel DEFAULT_CANNEL", "Schedule DEFAULT_CANNEL"}));
+  // One change of the schedule, so a platform that keeps it in a file writes it once.
+  EXPECT_EQ(fake->calls,
+            (std::vector<std::string>{"BeginChanges", "CancelAllDisplayed", "CancelAllScheduled",
+                                      "DeleteChannel DEFAULT_CANNEL", "RegisterChannel DEFAULT_CANNEL",
+                                      "Schedule DEFAULT_CANNEL", "EndChanges"}));
   ASSERT_EQ(fake->channels.size(), 1u);
   EXPECT_EQ(fake->channels[0],
             (services::NotificationChannel{"DEFAULT_CANNEL", "Default Channel", "Generic notifications"}));
@@ -120,7 +125,8 @@ TEST_F(NotificationManagerTest, TheRepeatableReminderComesADayFromNow) {
   EXPECT_GE(fake->pending[0].fireTime, before + 86400);
   EXPECT_LE(fake->pending[0].fireTime, after + 86400);
   EXPECT_EQ(fake->pending[0].repeatIntervalSeconds, 86400);
-  EXPECT_EQ(fake->calls.front(), "CancelAllDisplayed");
+  EXPECT_EQ(fake->calls[1], "CancelAllDisplayed");
+  EXPECT_EQ(fake->calls.back(), "EndChanges");
 }
 
 // The reminders read the same calendar as the rest of the game, so a run that plays a given day
@@ -160,6 +166,103 @@ TEST_F(NotificationManagerTest, OnTheLocalScheduleTwoSchedulingsLeaveOneReminder
   services::LocalNotificationsBackend schedule;
   EXPECT_TRUE(schedule.Pending().empty());
   EXPECT_TRUE(schedule.Channels().empty());
+}
+
+std::time_t TodayAt(int hour, int minute) {
+  std::tm day = engine::WallClock::LocalNow();
+  day.tm_hour = hour;
+  day.tm_min = minute;
+  day.tm_sec = 0;
+  day.tm_isdst = -1;
+  return std::mktime(&day);
+}
+
+// The schedule file's identity: every atomic write replaces it with a new one.
+ino_t FileIdentity(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+class LocalScheduleTest : public EngineTest {
+ protected:
+  LocalScheduleTest() { NotificationManager::Instance().SetBackend(nullptr); }
+  ~LocalScheduleTest() override { engine::WallClock::SetSource(nullptr); }
+  std::filesystem::path File() const { return dataDir() / "notifications.json"; }
+  void StartAt(std::time_t now) {
+    engine::WallClock::SetSource([now] { return now; });
+  }
+};
+
+TEST_F(LocalScheduleTest, AStartAtOneMinuteBeforeSevenSchedulesTomorrowAtSeven) {
+  const struct {
+    int hour, minute;
+    int daysAhead;
+  } cases[] = {{18, 59, 1}, {18, 58, 1}, {18, 57, 0}, {9, 0, 0}, {19, 0, 1}};
+  for (const auto& c : cases) {
+    Restart();
+    NotificationManager::Instance().SetBackend(nullptr);
+    StartAt(TodayAt(c.hour, c.minute));
+    NotificationManager::CreateSpecificTimeNotification("Honeycomb", "Come back", 19);
+    services::LocalNotificationsBackend schedule;  // as the next run finds it
+    ASSERT_EQ(schedule.Pending().size(), 1u);
+    std::tm expected = engine::WallClock::LocalNow();
+    expected.tm_mday += c.daysAhead;
+    expected.tm_hour = 19;
+    expected.tm_min = 0;
+    expected.tm_sec = 0;
+    expected.tm_isdst = -1;
+    EXPECT_EQ(schedule.Pending()[0].fireTime, static_cast<std::int64_t>(std::mktime(&expected)))
+        << c.hour << ":" << c.minute;
+    EXPECT_EQ(schedule.Pending()[0].text, "Come back");
+    EXPECT_EQ(schedule.Pending()[0].repeatIntervalSeconds, 86400);
+  }
+}
+
+// Regression: each scheduling wrote the file four times over (cancel, channel gone, channel
+// back, reminder), each write with its fsyncs, on every start.
+TEST_F(LocalScheduleTest, SchedulingWritesTheFileOnceAndNotAtAllWhenNothingChanged) {
+  StartAt(TodayAt(10, 0));
+  NotificationManager::CreateSpecificTimeNotification("Honeycomb", "Come back", 19);
+  const ino_t first = FileIdentity(File());
+  ASSERT_NE(first, 0u);
+
+  // The next start on the same day asks for the very same reminder.
+  Restart();
+  NotificationManager::Instance().SetBackend(nullptr);
+  NotificationManager::CreateSpecificTimeNotification("Honeycomb", "Come back", 19);
+  EXPECT_EQ(FileIdentity(File()), first) << "the schedule came out as it was: no write";
+
+  // Inside a batch only the end writes.
+  services::LocalNotificationsBackend backend;
+  backend.BeginChanges();
+  backend.CancelAllScheduled();
+  backend.DeleteChannel(NotificationManager::kChannelId);
+  EXPECT_EQ(FileIdentity(File()), first);
+  EXPECT_TRUE(backend.Pending().empty());
+  ASSERT_TRUE(backend.EndChanges());
+  EXPECT_NE(FileIdentity(File()), first);
+  EXPECT_TRUE(services::LocalNotificationsBackend().Pending().empty());
+}
+
+TEST_F(LocalScheduleTest, ASchedulingThatCannotBeWrittenIsAnErrorAndLeavesTheOldOne) {
+  StartAt(TodayAt(10, 0));
+  NotificationManager::CreateSpecificTimeNotification("Honeycomb", "first", 19);
+  services::LocalNotificationsBackend backend;
+  ASSERT_TRUE(engine::FileSystem::WriteFileAtomic(dataDir() / "file", "not a folder"));
+  const auto kept = dataDir();
+  engine::FileSystem::SetDataDir(dataDir() / "file" / "below");
+  backend.BeginChanges();
+  backend.CancelAllScheduled();
+  EXPECT_FALSE(backend.EndChanges());
+  EXPECT_EQ(backend.Pending().size(), 1u) << "what the file still holds";
+  engine::FileSystem::SetDataDir(kept);
+
+  logs.Clear();
+  auto owned = std::make_unique<FakeNotificationsBackend>();
+  owned->endChangesOk = false;
+  NotificationManager::Instance().SetBackend(std::move(owned));
+  NotificationManager::CreateSpecificTimeNotification("Honeycomb", "second", 19);
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The reminder \"Honeycomb\" was not scheduled"));
 }
 
 }  // namespace

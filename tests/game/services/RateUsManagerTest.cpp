@@ -124,5 +124,74 @@ TEST_F(RateUsManagerTest, TheLocalReviewRecordsThePrompt) {
   EXPECT_EQ(record.Recorded().launches, 1);
 }
 
+// The menus' rule over a run: levels won since the last prompt, the clock, one prompt per run.
+TEST_F(RateUsManagerTest, AtMostOnePromptPerRunAfterTwoLevelsAndTheWaitingPeriod) {
+  const struct {
+    double at;            // seconds since the start
+    int completedLevels;  // the game manager's count when the menu shows
+    bool shown;
+  } firstRun[] = {
+      {20.0, 2, false},  // two levels, too early: nothing, the wait is logged
+      {31.0, 1, false},  // late enough, one level only
+      {31.5, 2, true},
+      {400.0, 2, false},  // far later, two more levels: not twice in one run
+  };
+  auto& rateUs = RateUsManager::Instance();
+  rateUs.Init(true);
+  double now = 0.0;
+  int prompts = 0;
+  for (const auto& step : firstRun) {
+    Seconds(step.at - now);
+    now = step.at;
+    logs.Clear();
+    EXPECT_EQ(rateUs.ShowAfterCompletedLevels(step.completedLevels), step.shown) << step.at;
+    prompts += step.shown;
+    EXPECT_EQ(fake->requests.size(), static_cast<std::size_t>(prompts)) << step.at;
+    if (step.at == 20.0) {
+      bool waited = false;
+      for (const auto& e : logs.Entries()) waited |= e.text.rfind("WAITING RATE US FOR: ", 0) == 0;
+      EXPECT_TRUE(waited);
+    }
+  }
+
+  // A later run: three minutes first.
+  Restart();
+  auto owned = std::make_unique<FakeInAppReviewBackend>();
+  fake = owned.get();
+  RateUsManager::Instance().SetBackend(std::move(owned));
+  RateUsManager::Instance().Init(false);
+  Seconds(60.0);
+  EXPECT_FALSE(RateUsManager::Instance().ShowAfterCompletedLevels(5));
+  Seconds(121.0);
+  EXPECT_TRUE(RateUsManager::Instance().ShowAfterCompletedLevels(5));
+}
+
+// A prompt whose review flow fails still counts as shown: the profile is marked, the wait starts
+// again and the error is logged by its name, so a broken store never makes the game ask again.
+TEST_F(RateUsManagerTest, AFailedReviewFlowStillCountsAsShown) {
+  for (const ReviewErrorCode failure :
+       {ReviewErrorCode::ErrorRequestingFlow, ReviewErrorCode::ServiceUnavailable}) {
+    Restart();
+    auto owned = std::make_unique<FakeInAppReviewBackend>();
+    fake = owned.get();
+    RateUsManager::Instance().SetBackend(std::move(owned));
+    auto& data = profile::DataManager::Instance();
+    data.Init("MainProfile", false, std::make_shared<profile::DefaultProfile>(), "EN");
+    Frames(1);
+    auto& rateUs = RateUsManager::Instance();
+    rateUs.Init(true);
+    Seconds(31.0);
+    logs.Clear();
+    ASSERT_TRUE(rateUs.ShowAfterCompletedLevels(2));
+    fake->AnswerRequest(failure);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, services::ToString(failure)));
+    EXPECT_TRUE(data.GetCurrentData().TimeShowRateUse);
+    EXPECT_TRUE(rateUs.IsDisplayInSession());
+    EXPECT_EQ(rateUs.CurrentTimeBetweenRateUs(), 180.0);
+    EXPECT_FALSE(rateUs.CheckShowTime());
+    EXPECT_TRUE(fake->launches.empty());
+  }
+}
+
 }  // namespace
 }  // namespace hc::testing

@@ -1,7 +1,9 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/util/Invoker.h"
 #include "tests/support/EngineTest.h"
@@ -20,6 +22,24 @@ TEST_F(InvokerTest, ZeroDelayRunsInTheNextFrameNotAtOnce) {
   EXPECT_EQ(calls, 1);
   Frames(3);
   EXPECT_EQ(calls, 1);
+}
+
+// Regression: Escape during the win's 0.7 s delay reloaded the scene, and the delayed call then
+// ran on the destroyed objects. A call with an owner dies with its owner; one without still runs.
+TEST_F(InvokerTest, AnOwnersDelayedCallsDieWithIt) {
+  Frames(1);
+  engine::GameObject& owner = engine::GameObject::Create("Owner");
+  engine::GameObject& keeper = engine::GameObject::Create("Keeper");
+  std::vector<std::string> ran;
+  Invoker::InvokeDelayed(
+      owner, [&] { ran.push_back("owned"); }, 0.7f);
+  Invoker::InvokeDelayed(
+      keeper, [&] { ran.push_back("kept"); }, 0.7f);
+  Invoker::InvokeDelayed([&] { ran.push_back("free"); }, 0.7f);
+  Seconds(0.3);
+  engine::GameObject::Destroy(&owner);
+  Seconds(0.6);
+  EXPECT_EQ(ran, (std::vector<std::string>{"kept", "free"}));
 }
 
 TEST_F(InvokerTest, RealTimeDelayIgnoresTheTimeScale) {

@@ -151,6 +151,36 @@ TEST_F(InputsTest, NothingHappensBeforeInitOrWhileDisabled) {
   EXPECT_TRUE(spy.zooms.empty());
 }
 
+// Regression: a finger held down through a level reload carved the new cookie from the needle's
+// rest spot (one long drag lost level 2 twice). A finger down before input came, or through a
+// cookie rebuild, moves nothing until it is lifted and pressed again.
+TEST_F(InputsTest, AFingerHeldThroughAReloadWaitsForAFreshPress) {
+  const glm::vec3 rest = holder->Position();
+  for (const char* moment : {"held through the reload", "held through the rebuild"}) {
+    SCOPED_TRACE(moment);
+    if (std::string(moment) == "held through the reload") {
+      Press(centre);  // the old scene's last press
+      inputs->Init(false);
+    } else {
+      inputs->EnableInput();
+      Press(centre);  // carving the cookie that is lost and rebuilt
+      ASSERT_TRUE(inputs->ActiveInput());
+      inputs->ResetTool(true);
+      Frames(80);  // the holder is home again
+      inputs->EnableInput();
+    }
+    Drag(centre + glm::vec2(30.0f, 20.0f));
+    Drag(centre + glm::vec2(60.0f, 40.0f));
+    EXPECT_NEAR(glm::distance(holder->Position(), rest), 0.0f, 1e-4f) << "the tool stays at rest";
+    Release(centre);
+    Press(centre);
+    EXPECT_GT(glm::distance(holder->Position(), rest), 0.5f) << "a fresh press takes the tool";
+    Release(centre);
+    inputs->ResetTool(true);
+    Frames(80);
+  }
+}
+
 TEST_F(InputsTest, FingerOffsetScalesWithTheBanner) {
   struct Case {
     bool orthographic;
@@ -167,7 +197,7 @@ TEST_F(InputsTest, FingerOffsetScalesWithTheBanner) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.banner);
     camera->orthographic = c.orthographic;
-    ads::AdsService::Instance().SetBannerHeight(c.banner);
+    ads::AdsService::Instance().SetAdBannerHeight(c.banner);
     EXPECT_FLOAT_EQ(inputs->MinHeight(), c.banner * 1.15f);
     Frames(1);  // the new height is used from the next frame on
     Press(centre);
@@ -179,9 +209,15 @@ TEST_F(InputsTest, FingerOffsetScalesWithTheBanner) {
 }
 
 TEST_F(InputsTest, BannerShownBeforeTheControllerWakesIsTakenOnEnable) {
-  ads::AdsService::Instance().SetBannerHeight(200.0f);
+  // The real banner of this machine's ad network, loaded before the controller exists.
+  auto& service = ads::AdsService::Instance();
+  service.ManualInitialization();
+  Seconds(5.0);
+  ASSERT_TRUE(service.IsBannerInitialized());
+  const float banner = service.AdBannerHeight();
+  ASSERT_GT(banner, 0.0f);
   auto& late = GameObject::Create("LateInputs").AddComponent<InputsController>();
-  EXPECT_FLOAT_EQ(late.MinHeight(), 230.0f);
+  EXPECT_FLOAT_EQ(late.MinHeight(), banner * 1.15f);
   late.SetImageSize(-5.0f);
   EXPECT_FLOAT_EQ(late.MinHeight(), 0.0f);
 }
