@@ -8,6 +8,7 @@
 
 #include "app/ContentStamp.h"
 #include "app/SceneryContentCheck.h"
+#include "app/minigames/MiniGamesContentCheck.h"
 #include "app/templates/ToolTemplates.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
@@ -222,6 +223,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckOfflineAds();
   if (!problem) problem = CheckBootstrapperConfig();
   if (!problem) problem = CheckSceneryContent();
+  if (!problem) problem = minigames::CheckMiniGameContent();
   engine::Log::SetEcho(echo);
   return problem;
 }

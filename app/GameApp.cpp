@@ -6,6 +6,7 @@
 #include "app/ContentCheck.h"
 #include "app/autoplay/AutoCarver.h"
 #include "app/autoplay/EconomyReport.h"
+#include "app/minigames/PlayScreenTemplates.h"
 #include "app/scenes/SceneList.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
@@ -77,6 +78,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   screens::RegisterServiceScreens();
   screens::RegisterStickerScreens();
   hc::ads::AdsTemplates::Register();
+  minigames::RegisterMiniGameScreenTemplates();
 }
 
 int RunGame(const hc::engine::LaunchOptions& options) {

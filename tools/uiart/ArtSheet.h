@@ -28,5 +28,7 @@ struct ArtSheet {
 void PaintScreenArt(ArtSheet& out);
 // The level screens' art: round buttons and their icons, the multiplier strip, the win star.
 void PaintGameScreenArt(ArtSheet& out);
+// The mini-games' art: joystick, tap hint, meter pennants, lamps, jump arrows, video mark, rays.
+void PaintMiniGameArt(ArtSheet& out);
 
 }  // namespace hc::tools
