@@ -8,6 +8,7 @@
 
 #include "app/ContentStamp.h"
 #include "app/SceneryContentCheck.h"
+#include "app/minigames/MiniGamesContentCheck.h"
 #include "app/templates/ToolTemplates.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,8 @@
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/localization/ZTextSource.h"
+#include "game/modes/sticker/StickerConfig.h"
+#include "game/modes/sticker/StickerLevelConfig.h"
 #include "game/services/AchievementConfig.h"
 
 namespace hc::app {
@@ -167,6 +170,24 @@ Problem CheckAchievements() {
   return std::nullopt;
 }
 
+Problem CheckStickers() {
+  const std::string name = modes::sticker::StickerConfig::kResource;
+  std::optional<modes::sticker::StickerConfig> config;
+  if (Problem p = Check(name, ".json", [&] {
+        return (config = engine::Resources::Load<modes::sticker::StickerConfig>(name)).has_value();
+      }))
+    return p;
+  for (const auto& entry : config->_stickerInformationDataset)
+    if (!engine::Resources::Exists(entry._stickerSprite, ".png"))
+      return engine::Resources::PathOf(name).string() + ": sticker " +
+             std::to_string(static_cast<int>(entry._typeCookieSticker) + 1) + " has no picture " +
+             engine::Resources::PathOf(entry._stickerSprite, ".png").string();
+  const std::string levels = modes::sticker::StickerLevelConfig::kResource;
+  return Check(levels, ".json", [&] {
+    return engine::Resources::Load<modes::sticker::StickerLevelConfig>(levels).has_value();
+  });
+}
+
 Problem CheckOfflineAds() {
   const std::string name = ads::offline::OfflineAdNetwork::kConfigAsset;
   return Check(name, ".json", [&] { return ads::offline::OfflineAdNetwork::LoadConfig().has_value(); });
@@ -198,9 +219,11 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckUpgrades();
   if (!problem) problem = CheckRuntimeConfig();
   if (!problem) problem = CheckAchievements();
+  if (!problem) problem = CheckStickers();
   if (!problem) problem = CheckOfflineAds();
   if (!problem) problem = CheckBootstrapperConfig();
   if (!problem) problem = CheckSceneryContent();
+  if (!problem) problem = minigames::CheckMiniGameContent();
   engine::Log::SetEcho(echo);
   return problem;
 }

@@ -6,9 +6,11 @@
 #include "app/ContentCheck.h"
 #include "app/autoplay/AutoCarver.h"
 #include "app/autoplay/EconomyReport.h"
+#include "app/minigames/PlayScreenTemplates.h"
 #include "app/scenes/SceneList.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
+#include "app/screens/StickerScreenTemplates.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/LocationTemplates.h"
@@ -74,7 +76,9 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterLocationTemplates();
   screens::RegisterScreenTemplates();
   screens::RegisterServiceScreens();
+  screens::RegisterStickerScreens();
   hc::ads::AdsTemplates::Register();
+  minigames::RegisterMiniGameScreenTemplates();
 }
 
 int RunGame(const hc::engine::LaunchOptions& options) {

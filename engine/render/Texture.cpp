@@ -82,6 +82,21 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& path) {
   return FromPngBytes(*bytes, path.string());
 }
 
+std::optional<std::string> Texture::EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+      !ValidSize(width, height, rgba.size())) {
+    Log::Error("Texture: refusing to encode an empty, oversized or mismatched picture as PNG");
+    return std::nullopt;
+  }
+  std::string encoded;
+  if (!stbi_write_png_to_func(AppendBytes, &encoded, width, height, 4, rgba.data(), width * 4) ||
+      encoded.empty()) {
+    Log::Error("Texture: PNG encoding failed");
+    return std::nullopt;
+  }
+  return encoded;
+}
+
 bool Texture::SavePng(const std::filesystem::path& path, int width, int height, const std::uint8_t* rgba) {
   if (!rgba || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
     Log::Error("Texture: refusing to write an empty or oversized PNG to " + path.string());

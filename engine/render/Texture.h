@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class Texture {
   static std::shared_ptr<Texture> FromAlpha(int width, int height, std::vector<std::uint8_t> alpha);
   // Writes RGBA rows (top to bottom) as a PNG, atomically. False (logged) on bad input or I/O error.
   static bool SavePng(const std::filesystem::path& path, int width, int height, const std::uint8_t* rgba);
+  // The PNG file bytes of top-down RGBA pixels; nothing (logged) for an empty, oversized or
+  // mismatched buffer.
+  static std::optional<std::string> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba);
   static bool SavePng(const std::filesystem::path& path, int width, int height,
                       const std::vector<std::uint8_t>& rgba);
 

@@ -738,7 +738,9 @@ bool DataManager::CheckIsUnlockSticker(int sticker) const {
   return Contains(_data.PlayerData.StickerModeData.IdUnlockStickerList, sticker);
 }
 void DataManager::SetIsCompleteUnlocking(bool isComplete) {
+  if (_data.PlayerData.StickerModeData.IsCompleteUnlocking == isComplete) return;
   _data.PlayerData.StickerModeData.IsCompleteUnlocking = isComplete;
+  SetDataDirty();
 }
 void DataManager::SetTimeNextStickerUnlock(const std::string& time) {
   if (!TextFits("SetTimeNextStickerUnlock", time)) return;

@@ -189,6 +189,7 @@ bool GenerateUiArt(const std::filesystem::path& dir) {
   PaintGameScreenArt(out);
   PaintMenuArt(out);
   PaintLoadingArt(out);
+  PaintMiniGameArt(out);
 
   const bool sheet = hc::engine::FileSystem::WriteFileAtomic(dir / "sprites.json", out.sheet.dump(2) + "\n");
   if (!out.ok || !sheet) std::fprintf(stderr, "uiart: could not write every file into %s\n", dir.c_str());

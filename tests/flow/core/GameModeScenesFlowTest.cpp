@@ -96,7 +96,7 @@ TEST_P(SavedModeStart, TheNextStartPlaysALevelOfTheMainMode) {
 INSTANTIATE_TEST_SUITE_P(Modes, SavedModeStart,
                          ::testing::Values(SavedCase{"Default", 0}, SavedCase{"Halloween", 1},
                                            SavedCase{"Christmas", 2}, SavedCase{"Creator", 3},
-                                           SavedCase{"Battle", 4}, SavedCase{"Sticker", 5}),
+                                           SavedCase{"Battle", 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -206,8 +206,14 @@ TEST_F(MainGameFlow, ALocationPresentedOnTheWayToTheNextLevelEndsTheChain) {
   ASSERT_TRUE(Click("ScreenUnlockWallpaper", "continueButton", 3.0));
   engine::Handle<core::CookieGame> visit(Game());
   ASSERT_TRUE(RunUntil([visit] { return Shown<ui::ScreenWin>() || !visit; }, 3.0));
-  EXPECT_FALSE(Shown<ui::ScreenWin>()) << "no win screen on the way out: the scene reloads";
-  ASSERT_TRUE(RunUntil([] { return Playing(); }, 15.0));
+    EXPECT_FALSE(Shown<ui::ScreenWin>()) << "no win screen on the way out: the scene reloads";
+  // Through the next visit's menu.
+  ASSERT_TRUE(RunUntil(
+      [] {
+        PassTheScreensBetweenLevels();
+        return Playing();
+      },
+      15.0));
   EXPECT_EQ(Data().LastLevel(), 7);
   EXPECT_FALSE(Data().CheckLockLocation(profile::TypeVisualEnum::Visual2)) << "the location was won";
 }
