@@ -7,6 +7,7 @@
 #include "app/autoplay/AutoCarver.h"
 #include "app/autoplay/EconomyReport.h"
 #include "app/scenes/SceneList.h"
+#include "app/screens/BattleScreenTemplates.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
 #include "app/templates/CookieTemplates.h"
@@ -70,6 +71,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterLocationTemplates();
   screens::RegisterScreenTemplates();
   screens::RegisterServiceScreens();
+  screens::RegisterBattleScreenTemplates();
 }
 
 int RunGame(const hc::engine::LaunchOptions& options) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/scenes/GameBattleModeScene.h"
 #include "app/scenes/GameUniversalScene.h"
 #include "engine/core/Assert.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +18,7 @@ struct GameModeScene {
 
 constexpr std::array kScenes{
     GameModeScene{base::TypeGameEnum::Default, BuildGameUniversalScene},
+    GameModeScene{base::TypeGameEnum::BattleMode, BuildGameBattleModeScene},
 };
 
 const GameModeScene* FindScene(base::TypeGameEnum type) {

@@ -28,5 +28,7 @@ struct ArtSheet {
 void PaintScreenArt(ArtSheet& out);
 // The level screens' art: round buttons and their icons, the multiplier strip, the win star.
 void PaintGameScreenArt(ArtSheet& out);
+// The battle screens' art: tickets, the rating cup, the two portraits, the search glass, the badge.
+void PaintBattleArt(ArtSheet& out);
 
 }  // namespace hc::tools

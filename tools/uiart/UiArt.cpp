@@ -187,6 +187,7 @@ bool GenerateUiArt(const std::filesystem::path& dir) {
 
   PaintScreenArt(out);
   PaintGameScreenArt(out);
+  PaintBattleArt(out);
   out.ok = GenerateLoadingArt(dir, out.sheet) && out.ok;
 
   const bool sheet = hc::engine::FileSystem::WriteFileAtomic(dir / "sprites.json", out.sheet.dump(2) + "\n");
