@@ -11,6 +11,8 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/ads/offline/OfflineAdNetwork.h"
+#include "game/ads/offline/OfflineAdsConfig.h"
 #include "game/carving/level/CookieBlueprint.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/tools/ToolInformationConfig.h"
@@ -174,6 +176,18 @@ Problem CheckRuntimeConfig() {
                [&] { return engine::Resources::Load<core::RuntimeConsoleConfig>(name).has_value(); });
 }
 
+// Required: without it the boot scene could not go on to the game.
+Problem CheckBootstrapperConfig() {
+  const std::string name = core::BootstrapperConfig::kAssetName;
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
+}
+
+Problem CheckOfflineAds() {
+  const std::string name = ads::offline::OfflineAdNetwork::kConfigAsset;
+  return Check(name, ".json", [&] { return ads::offline::OfflineAdNetwork::LoadConfig().has_value(); });
+}
+
 Problem CheckAchievements() {
   const std::string name = services::AchievementConfig::kResource;
   std::optional<services::AchievementConfig> config;
@@ -186,13 +200,6 @@ Problem CheckAchievements() {
       return engine::Resources::PathOf(name).string() + ": " + std::string(services::ToString(info.Id)) +
              " has no icon " + engine::Resources::PathOf(info.iconSprite, ".png").string();
   return std::nullopt;
-}
-
-// Required: without it the boot scene could not go on to the game.
-Problem CheckBootstrapperConfig() {
-  const std::string name = core::BootstrapperConfig::kAssetName;
-  return Check(name, ".json",
-               [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
 }
 
 }  // namespace
@@ -214,8 +221,9 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckTools();
   if (!problem) problem = CheckUpgrades();
   if (!problem) problem = CheckRuntimeConfig();
-  if (!problem) problem = CheckAchievements();
   if (!problem) problem = CheckBootstrapperConfig();
+  if (!problem) problem = CheckOfflineAds();
+  if (!problem) problem = CheckAchievements();
   engine::Log::SetEcho(echo);
   return problem;
 }

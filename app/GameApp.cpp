@@ -31,6 +31,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdsTemplates.h"
+#include "game/ads/PrivacyPolicy.h"
+#include "game/ads/XdgUrlOpener.h"
+#include "game/ads/offline/OfflineAdNetwork.h"
 #include "game/services/LocalGamesServiceBackend.h"
 #include "game/ui/screens/ScreenScript.h"
 
@@ -70,6 +74,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterToolTemplates();
   RegisterLocationTemplates();
   screens::RegisterScreenTemplates();
+  hc::ads::AdsTemplates::Register();
   screens::RegisterServiceScreens();
   screens::RegisterBattleScreenTemplates();
 }
@@ -77,6 +82,10 @@ void RegisterContent(hc::engine::Engine& engine) {
 int RunGame(const hc::engine::LaunchOptions& options) {
   auto backend = MakeBackend(options);
   hc::services::LocalGamesServiceBackend::SetSwitchedOnByDefault(options.gamesService);
+  hc::ads::offline::OfflineAdNetwork::SetMode(
+      hc::ads::offline::ParseOfflineAdsMode(options.ads).value_or(hc::ads::offline::OfflineAdsMode::Offline));
+  // Only a player at a window gets a browser; headless runs open nothing.
+  if (!options.headless) hc::ads::PrivacyPolicy::SetOpener(std::make_shared<hc::ads::XdgUrlOpener>());
   auto engine = std::make_unique<hc::engine::Engine>();
   AddEngineSystems(*engine, options);
   // Exit codes: 3 for content the game can't start with; an autoplay that has to give up ends

@@ -19,6 +19,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "game/ads/offline/FullScreenAdView.h"
 #include "game/carving/CookieModel.h"
 #include "game/carving/CookiePart.h"
 #include "game/carving/level/LevelController.h"
@@ -55,12 +58,33 @@ bool AutoCarver::PressScreenButton(const std::string& screenName, const std::str
     if (!events || !events->ClickObject(button.GetGameObject(), hc::engine::Application::ScreenWidth(),
                                         hc::engine::Application::ScreenHeight()))
       return false;
-    // Not raw input: a recording of the run keeps the press as the script line that replays it.
+    // Not a pointer event: a recording of the run keeps the press as the script line it is.
     if (auto* recorder = hc::engine::InputRecorder::Current())
       recorder->Note("click " + screenName + "/" + field);
     return true;
   }
   return false;
+}
+
+bool AutoCarver::CloseFullScreenAd() {
+  auto* ad = hc::engine::FindObjectOfType<ads::offline::FullScreenAdView>();
+  if (!ad) return false;
+  Release();
+  // As a player: an interstitial is closed once its close button is up; a rewarded video is
+  // watched until it has paid, then left. One tap per ad, on the button, through the pointer, so
+  // a recording of the run replays it.
+  const bool done = ad->IsRewarded() ? ad->Earned() : ad->CanClose();
+  if (!done || _adTapped.Get() == ad) return true;
+  const char* name = ad->IsRewarded() ? ads::offline::FullScreenAdView::kContinueButton
+                                      : ads::offline::FullScreenAdView::kCloseButton;
+  hc::engine::GameObject* button = hc::engine::GameObject::Find(name);
+  auto* input = hc::engine::InputSystem::Current();
+  if (!button || !input) return true;
+  const glm::vec2 at = hc::engine::UiFactory::Rect(*button).ScreenCenter();
+  input->Inject(hc::engine::InputEvent::Down(at));
+  input->Inject(hc::engine::InputEvent::Up(at));
+  _adTapped.Reset(ad);
+  return true;
 }
 
 void AutoCarver::Plan(carving::CookieModel& cookie) {
@@ -190,6 +214,12 @@ void AutoCarver::OnFrameBegin() {
   const bool playable = inputs && inputs->IsInit();
   if (playable && cookie && cookie->PartsObject().empty()) {
     GiveUp(LevelName() + " can't be built: " + CookieName(*cookie) + " has no pieces");
+    return;
+  }
+  // A full-screen ad covers the game (and stops its clock) until the player is done with it.
+  if (CloseFullScreenAd()) {
+    Release();
+    _framesWithoutProgress = 0;
     return;
   }
   _framesWithoutProgress = SawProgress(cookie) ? 0 : _framesWithoutProgress + 1;

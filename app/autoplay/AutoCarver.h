@@ -60,6 +60,8 @@ class AutoCarver : public hc::engine::EngineSystem {
   // Clicks a screen's button through the interface once it is shown and fully faded in; false
   // while it is not there yet.
   static bool PressScreenButton(const std::string& screenName, const std::string& field);
+  // True while a full-screen house ad is up; closes it the way a player would once it can be.
+  bool CloseFullScreenAd();
   void Release();
   // True when the frame shows progress: a level won, another cookie, another piece broken.
   bool SawProgress(carving::CookieModel* cookie);
@@ -83,6 +85,7 @@ class AutoCarver : public hc::engine::EngineSystem {
   int _brokenSeen = 0;
   std::string _failure;
   glm::vec3 _needle{0.0f};
+  hc::engine::Handle<hc::engine::Object> _adTapped;  // the house ad already tapped away
 };
 
 }  // namespace hc::app

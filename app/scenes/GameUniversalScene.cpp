@@ -12,7 +12,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ads/AdmobBannerBack.h"
 #include "game/carving/camera/CameraController.h"
 #include "game/carving/camera/DynamicCamera.h"
 #include "game/carving/camera/ViewFit.h"
@@ -61,6 +64,15 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
       {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
        screens::kScreenTopTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate}));
+  // The banner takes the bottom of the screen; a strip behind it (the play screen lays itself out
+  // above it).
+  Image& bannerBack =
+      UiFactory::CreateImage("BannerBack", UiFactory::CreateCanvas("BannerCanvas", 15).GetTransform(),
+                             nullptr, {0.23f, 0.13f, 0.06f, 1.0f});
+  UiFactory::Rect(bannerBack).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  UiFactory::Rect(bannerBack).SetPivot({0.5f, 0.0f});
+  bannerBack.SetRaycastTarget(false);
+  bannerBack.GetGameObject().AddComponent<ads::AdmobBannerBack>();
 
   GameObject& controllers = GameObject::Create("Controllers");
   auto& pool = GameObject::Create("PoolManager").AddComponent<carving::PoolManager>();

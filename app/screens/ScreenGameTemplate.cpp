@@ -9,6 +9,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ads/AdmobBannerOffset.h"
 #include "game/ui/game/ScreenGame.h"
 
 namespace hc::app::screens {
@@ -18,7 +19,12 @@ engine::GameObject& BuildScreenGame(engine::Transform* parent) {
   GameObject& root = parent ? ScreenKit::Root("ScreenGame", *parent) : GameObject::Create("ScreenGame");
   auto& screen = root.AddComponent<ui::ScreenGame>();
   screen.guiLayer = ui::ScreenLayer::Main;
-  Transform& face = root.GetTransform();
+  // Everything of the play screen lies above the banner at the bottom.
+  GameObject& safe = UiFactory::CreateObject("BannerSafeRoot", root.GetTransform());
+  UiFactory::Rect(safe).Stretch();
+  UiFactory::Rect(safe).SetPivot({0.5f, 1.0f});
+  safe.AddComponent<ads::AdmobBannerOffset>();
+  Transform& face = safe.GetTransform();
 
   // The red flash of a broken tutorial figure, under everything else of the screen.
   Image& red = UiFactory::CreateImage("RedFlash", face, nullptr, {0.85f, 0.12f, 0.10f, 0.38f});
@@ -52,9 +58,11 @@ engine::GameObject& BuildScreenGame(engine::Transform* parent) {
   screen._rotateButton.Reset(&RoundIconButton(face, "RotateButton", "round_blue", "icon_restart",
                                               {0.5f, 0.0f}, {0.0f, 230.0f}, 110.0f));
 
-  // The tutorial's hint at the bottom: three lines fit in every language, shrinking if needed.
-  Image& hint = UiFactory::CreatePlacedImage("TutorTwo", face, SpriteLibrary::Get("toast_pill"), {0.5f, 0.0f},
-                                             {0.0f, 130.0f}, {640.0f, 190.0f});
+  // The tutorial's hint under the progress bar, where the skip button would be (the tutorial has
+  // none), clear of the needle resting at the bottom and of the banner: three lines fit in every
+  // language, shrinking if needed.
+  Image& hint = UiFactory::CreatePlacedImage("TutorTwo", face, SpriteLibrary::Get("toast_pill"), {0.5f, 1.0f},
+                                             {0.0f, -362.0f}, {640.0f, 176.0f});
   UiFactory::Rect(hint).SetPivot({0.5f, 0.5f});
   hint.SetRaycastTarget(false);
   Text& hintText = GameLabel(hint.GetTransform(), "TutorTwoText", {0.5f, 0.5f}, {0.0f, 2.0f},

@@ -39,12 +39,14 @@ GameObject& BuildScreenWin(Transform* parent) {
   GameObject& root = parent ? ScreenKit::Root("ScreenWin", *parent) : GameObject::Create("ScreenWin");
   auto& screen = root.AddComponent<ui::ScreenWin>();
   ScreenKit::Backdrop(root.GetTransform());
-  RectTransform& cardRect = ScreenKit::Popup(root.GetTransform(), {640.0f, 860.0f}, {0.0f, -30.0f});
+  // The card keeps to the upper half: the display ad's place of this screen lies under it, and
+  // the next button under that.
+  RectTransform& cardRect = ScreenKit::Popup(root.GetTransform(), {640.0f, 600.0f}, {0.0f, 185.0f});
   Transform& card = cardRect.GetTransform();
-  ScreenKit::Icon(card, "icon_star", {0.0f, 420.0f}, {180.0f, 180.0f});
-  screen._titleText.Reset(&ScreenKit::Title(card, "maingame_win_title", 96.0f));
+  ScreenKit::Icon(card, "icon_star", {0.0f, 300.0f}, {150.0f, 150.0f});
+  screen._titleText.Reset(&ScreenKit::Title(card, "maingame_win_title", 64.0f));
 
-  CanvasGroup& earned = Group(card, "EarnedPanel", {0.0f, 175.0f}, {560.0f, 170.0f});
+  CanvasGroup& earned = Group(card, "EarnedPanel", {0.0f, 62.0f}, {560.0f, 150.0f});
   Text& caption = GameLabel(earned.GetTransform(), "EarnedCaption", {0.5f, 0.5f}, {0.0f, 52.0f},
                             {520.0f, 48.0f}, 34, palette::kCocoaSoft);
   ScreenKit::Localize(caption, "maingame_earned");
@@ -56,9 +58,9 @@ GameObject& BuildScreenWin(Transform* parent) {
   screen._panelEarnedCanvasGroup.Reset(&earned);
 
   // The multiplier strip: one tinted cell per zone, the arrow riding the slider's value.
-  CanvasGroup& sliderGroup = Group(card, "SliderPanel", {0.0f, -10.0f}, {kStrip.x, 190.0f});
+  CanvasGroup& sliderGroup = Group(card, "SliderPanel", {0.0f, -78.0f}, {kStrip.x, 170.0f});
   GameObject& strip =
-      UiFactory::CreateObject("BonusSlider", sliderGroup.GetTransform(), {0.5f, 0.5f}, {0.0f, 10.0f}, kStrip);
+      UiFactory::CreateObject("BonusSlider", sliderGroup.GetTransform(), {0.5f, 0.5f}, {0.0f, 8.0f}, kStrip);
   for (const Zone& zone : kZones) {
     Image& cell =
         UiFactory::CreateImage("Zone", strip.GetTransform(), SpriteLibrary::Get("zone_cell"), zone.colour);
@@ -88,20 +90,20 @@ GameObject& BuildScreenWin(Transform* parent) {
   pointer.SetRaycastTarget(false);
   slider.SetHandleRect(&pointerRect);
   screen._bonusSlider.Reset(&slider);
-  Text& bonus = GameLabel(sliderGroup.GetTransform(), "AddMoneyBonus", {0.5f, 0.5f}, {0.0f, -62.0f},
-                          {400.0f, 56.0f}, 44, {0.20f, 0.52f, 0.16f, 1.0f});
+  Text& bonus = GameLabel(sliderGroup.GetTransform(), "AddMoneyBonus", {0.5f, 0.5f}, {0.0f, -56.0f},
+                          {400.0f, 52.0f}, 44, {0.20f, 0.52f, 0.16f, 1.0f});
   screen._addMoneyBonusText.Reset(&bonus);
   screen._sliderCanvasGroup.Reset(&sliderGroup);
 
-  CanvasGroup& doubleGroup = Group(card, "DoubleRewardPanel", {0.0f, -190.0f}, {460.0f, 130.0f});
+  CanvasGroup& doubleGroup = Group(card, "DoubleRewardPanel", {0.0f, -226.0f}, {460.0f, 124.0f});
   Text* doubleLabel = nullptr;
   screen._doubleRewardMoneyButton.Reset(&VideoButton(doubleGroup.GetTransform(), "DoubleRewardButton",
-                                                     "btn_get_multiplied", {0.0f, 0.0f}, {440.0f, 124.0f},
+                                                     "btn_get_multiplied", {0.0f, 0.0f}, {420.0f, 116.0f},
                                                      &doubleLabel));
   screen._doubleRewardLabel.Reset(doubleLabel);
   screen._doubleRewardCanvasGroup.Reset(&doubleGroup);
 
-  CanvasGroup& nextGroup = Group(card, "NextPanel", {0.0f, -328.0f}, {300.0f, 100.0f});
+  CanvasGroup& nextGroup = Group(root.GetTransform(), "NextPanel", {0.0f, -480.0f}, {300.0f, 100.0f});
   screen._nextLevelButton.Reset(&ScreenKit::MakeButton(nextGroup.GetTransform(), "NextButton", "btn_next",
                                                        ButtonStyle::Secondary, {0.0f, 0.0f},
                                                        {270.0f, 96.0f}));

@@ -21,6 +21,9 @@ struct LaunchOptions {
   std::string frameStats;  // CPU milliseconds of each frame, one a line, written when the run ends
   // --games-service off: signing in to the games service fails
   bool gamesService = true;
+  // --ads offline|unfilled|off: the offline ad network serves house ads, fails every load, or
+  // never starts
+  std::string ads = "offline";
   bool verbose = false;  // print every log line, whatever the configuration says
   int width = 540;
   int height = 960;

@@ -1,72 +1,135 @@
 #pragma once
-// The one door to advertising. It owns no ad logic: it starts the ad provider, forwards requests
-// to it and hands the outcome back to the caller, so a rewarded video that did not run is reported
-// as failed or skipped, never as earned. It also holds the run's "ads disabled" switch and the
-// banner's height, which the layout listens to.
+// The one door to advertising. It owns no ad logic: when created it picks the ad network's adapter
+// by the device language (Yandex for Russian, AdMob for every other) and forwards every call to
+// it. It also lends the adapter what a long-lived component has: routines that survive scene
+// changes and templates to instantiate.
 //
-// The provider is the local no-fill one unless another was set before first use (tests, a network
-// adapter).
-#include <memory>
+//   AdsService::Instance().ShowRewardedVideo({.onSuccess = grant, .onFailed = restore, .onSkipped = restore});
+//   AdsService::Instance().ShowInterstitial(InterstitialType::Interstitial);
+//   AdsService::Instance().OnSetAdBannerHeight().Connect([](float pixels) { ... });
+#include <functional>
+#include <string>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Object.h"
 #include "engine/core/Signal.h"
-#include "game/ads/InterstitialType.h"
-#include "game/ads/RewardedVideoCallbacks.h"
+#include "game/ads/AdsGlobalConfig.h"
+#include "game/ads/IAdsProvider.h"
+#include "game/ads/IAdsServiceHost.h"
+#include "game/ads/IDisableAdsListener.h"
 #include "game/base/Singleton.h"
+
+namespace hc::engine {
+class Transform;
+}
 
 namespace hc::ads {
 
-class IAdsProvider;
-enum class ShowResult : int;
+namespace admob {
+class AdmobController;
+}
+namespace yandex {
+class YandexAdsController;
+}
 
-class AdsService : public base::Singleton<AdsService> {
+class AdsService : public base::Singleton<AdsService>, public IAdsServiceHost, public IDisableAdsListener {
  public:
-  AdsService();
-  ~AdsService() override;
+  static constexpr float kDefaultTestBannerSize = 100.0f;
 
-  void Awake() override { engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
+  // The live service, or null; unlike Instance() it never makes one.
+  static AdsService* Current() { return _live.Get(); }
 
-  void SetProvider(std::unique_ptr<IAdsProvider> provider);
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
 
-  // Starts the provider. Called at every start; ignored while a start runs or after one succeeded,
-  // so only a failed start is tried again.
-  void ManualInitialization();
+  // Starts the adapter. Called at every start; the adapter ignores it while a start runs or after
+  // one succeeded, so only a failed start is tried again.
+  void InitializeProvider();
+  void ManualInitialization() { InitializeProvider(); }
+
   bool IsInitialized() const;
-  bool InitialProcess() const { return _initialProcess; }
+  bool IsShowing() const;
+  bool IsBannerInitialized() const;
+  // Pixels of the banner, or the default height in density-independent units before it exists.
+  float AdBannerHeight() const;
+  bool InitialProcess() const;
+  bool CanChangePrivacyOptions() const;
+  bool SupportImmersiveController() const;
   // The run's start interstitial has had its turn (shown or passed over); at most one per run.
   bool IsStartShow() const { return _isStartShow; }
   void SetIsStartShow(bool value) { _isStartShow = value; }
 
-  // Permanent for the run: no interstitial is shown any more; rewarded videos still are.
-  void DisableAds();
-  bool IsAdsDisabled() const { return _adsDisabled; }
-
-  // Shows the interstitial when one is loaded; otherwise logs and shows nothing.
   void ShowInterstitial(InterstitialType type);
-  // A request made while another rewarded video is pending is ignored: no callback fires.
+  // Exactly one of the outcome callbacks per accepted request, after onAnyResult; a request made
+  // while another is pending is ignored (no callback).
   void ShowRewardedVideo(RewardedVideoCallbacks callbacks);
-  bool IsRewardedVideoPending() const { return _rewardedPending; }
+  // The privacy-options form when the consent platform offers one, else the policy page in the
+  // browser (the configured page when `policyUrl` is empty).
+  void PrivacyPolicy(const std::string& policyUrl);
 
-  // Screen pixels the banner takes at the bottom, 0 while none is shown. Listeners hear each change.
-  float BannerHeight() const { return _bannerHeight; }
-  void SetBannerHeight(float height) {
-    if (!(height > 0.0f)) height = 0.0f;
-    if (height == _bannerHeight) return;
-    _bannerHeight = height;
-    _bannerHeightChanged.Emit(height);
-  }
-  engine::Signal<float>& BannerHeightChanged() { return _bannerHeightChanged; }
+  bool ShowImmersive3D(PlaceAdsData* place, int index, ImmersiveAdType type, glm::vec3 position,
+                       glm::vec3 rotation, glm::vec3 scale, engine::Transform* parent);
+  bool ShowImmersive3DLocal(PlaceAdsData* place, int index, ImmersiveAdType type, glm::vec3 position,
+                            glm::vec3 rotation, glm::vec3 scale, engine::Transform* parent);
+  bool ShowImmersive2D(PlaceAdsData* place, int index, ImmersiveAdType type, glm::vec3 position,
+                       glm::vec3 rotation, glm::vec3 scale, engine::Transform* parent, glm::vec2 anchorMax,
+                       glm::vec2 anchorMin, glm::vec2 pivot, glm::vec3 anchoredPosition3D);
+  bool ShowImmersive2DLocal(PlaceAdsData* place, int index, ImmersiveAdType type, glm::vec3 position,
+                            glm::vec3 rotation, glm::vec3 scale, engine::Transform* parent, glm::vec2 anchorMax,
+                            glm::vec2 anchorMin, glm::vec2 pivot, glm::vec3 anchoredPosition3D);
+  void RequestImmersive(int index, ImmersiveAdType type, std::function<void()> onLoaded);
+  void HideImmersive(int index, bool isForce);
+  void HideAllImmersive(bool isForce);
+  // The slot the game reads and drives, or null (no such slot, or a network without display ads).
+  admob::AdmobImmersive* GetAdmobImmersive(int index);
+  bool CheckImmersiveController() const;
+
+  void ShowAppOpenAds();
+  void ShowRewardedInterstitialAd(RewardedInterstitialCallbacks callbacks);
+
+  // Called by the adapters.
+  void SetAdBannerHeight(float height) { _onSetAdBannerHeight.Emit(height); }
+  void SetCompleteBannerInitialized() { _onBannerInitialized.Emit(); }
+  void SetCanChangePrivacyOptions(bool value) { _onChangePrivacyOptions.Emit(value); }
+  engine::Signal<float>& OnSetAdBannerHeight() { return _onSetAdBannerHeight; }
+  engine::Signal<>& OnBannerInitialized() { return _onBannerInitialized; }
+  engine::Signal<bool>& OnChangePrivacyOptions() { return _onChangePrivacyOptions; }
+
+  void OnAdsDisabled() override;
+
+  // A pretend banner height for trying the layout.
+  void TestBanner();
+  void SetAdBannerHeightTest(float size);
+  float BannerSize = kDefaultTestBannerSize;
+
+  // The adapter chosen at creation; null once it is gone.
+  IAdsProvider* Provider() const;
+  admob::AdmobController* AdmobAdapter() const;
+  yandex::YandexAdsController* YandexAdapter() const;
+
+  AdsGlobalConfig _adsGlobalConfig;
+
+  engine::GameObject* InstantiateTemplate(const std::string& name, engine::Transform* parent) override;
+  engine::RoutineHandle StartHostRoutine(engine::Routine routine) override { return StartRoutine(std::move(routine)); }
+  void StopHostRoutine(engine::RoutineHandle& handle) override { StopRoutine(handle); }
+  bool IsHostRoutineRunning(engine::RoutineHandle handle) const override;
 
  private:
-  IAdsProvider& Provider();
-  static void Deliver(ShowResult result, const RewardedVideoCallbacks& callbacks);
+  void CreateProvider();
+  bool ShowImmersive(const ImmersiveShowRequest& request);
 
-  std::unique_ptr<IAdsProvider> _provider;
-  bool _initialProcess = false;
-  bool _rewardedPending = false;
+  engine::Handle<engine::Component> _providerComponent;
+  IAdsProvider* _adsProvider = nullptr;
   bool _isStartShow = false;
-  bool _adsDisabled = false;
-  float _bannerHeight = 0.0f;
-  engine::Signal<float> _bannerHeightChanged;
+  bool _listening = false;
+  engine::Signal<float> _onSetAdBannerHeight;
+  engine::Signal<> _onBannerInitialized;
+  engine::Signal<bool> _onChangePrivacyOptions;
+
+  static inline engine::Handle<AdsService> _live;
 };
 
 }  // namespace hc::ads

@@ -16,6 +16,7 @@ InternetConnectionMonitor::InternetConnectionMonitor() = default;
 InternetConnectionMonitor::~InternetConnectionMonitor() = default;
 
 void InternetConnectionMonitor::Awake() {
+  if (!_instance) _instance.Reset(this);
   engine::GameObject::DontDestroyOnLoad(GetGameObject());
 }
 
@@ -45,6 +46,12 @@ bool InternetConnectionMonitor::IsReachable() {
 }
 
 void InternetConnectionMonitor::ForceConnectionCheck(std::function<void(ConnectionState)> result) {
+  if (_config.pingAddress.empty()) {
+    DebugLog("NO PING ADDRESS, STATE: CONNECTED");
+    if (result) result(ConnectionState::Connected);
+    SetState(ConnectionState::Connected);
+    return;
+  }
   StartRoutine(Checks(true, std::move(result)));
 }
 

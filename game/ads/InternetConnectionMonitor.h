@@ -4,7 +4,8 @@
 // maxTryCount tries of pingWaitingTime each; the first answered ping means connected. With
 // monitoring switched on it checks again every checkGlobalCooldown seconds; a forced check (the
 // retry button of a connecting popup) reports after every try. Observers hear each change to
-// connected.
+// connected. Without a ping address (the desktop's: its offline network needs no internet) nothing
+// is ever sent: a forced check answers connected at once and the network's own loads tell the rest.
 //
 // The reachability service is the TCP one unless another was set before first use (tests).
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ListenerList.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/ads/ConnectionState.h"
 #include "game/ads/IInternetConnectionObserver.h"
@@ -25,6 +27,9 @@ class InternetConnectionMonitor : public engine::Component {
  public:
   InternetConnectionMonitor();
   ~InternetConnectionMonitor() override;
+
+  // The live monitor of the run, or null.
+  static InternetConnectionMonitor* Current() { return _instance.Get(); }
 
   void Awake() override;
   // Starts the monitoring loop when the configuration asks for it.
@@ -54,6 +59,8 @@ class InternetConnectionMonitor : public engine::Component {
   InternetConnectionMonitorConfig _config;
   ConnectionState _state = ConnectionState::Disconnected;
   engine::ListenerList<IInternetConnectionObserver> _observers;
+
+  static inline engine::Handle<InternetConnectionMonitor> _instance;
 };
 
 }  // namespace hc::ads

@@ -6,10 +6,10 @@
 namespace hc::ads {
 
 struct RewardedVideoCallbacks {
-  std::function<void()> onAnyResult;
-  std::function<void()> onSuccess;  // grants the reward
-  std::function<void()> onFailed;
-  std::function<void()> onSkipped;
+  std::function<void()> onAnyResult = nullptr;
+  std::function<void()> onSuccess = nullptr;  // grants the reward
+  std::function<void()> onFailed = nullptr;
+  std::function<void()> onSkipped = nullptr;
 };
 
 }  // namespace hc::ads

@@ -3,9 +3,15 @@
 #include <fmt/format.h>
 
 #include "engine/audio/SoundSystem.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/AdsService.h"
+#include "game/ads/ImmersiveAdsCanvas.h"
+#include "game/ads/PlaceAdsData.h"
+#include "game/ads/admob/AdmobImmersive.h"
 #include "game/carving/cards/CardBonusController.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/level/LevelController.h"
@@ -23,6 +29,7 @@
 #include "game/core/GameManager.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/profile/DataManager.h"
+#include "game/services/AchievementsController.h"
 #include "game/services/FirebaseAnalytics.h"
 #include "game/ui/game/ScreenFail.h"
 #include "game/ui/game/ScreenGame.h"
@@ -35,8 +42,6 @@
 
 namespace hc::core {
 namespace {
-
-using profile::AchievementNames;
 
 profile::DataManager& Data() {
   return profile::DataManager::Instance();
@@ -80,6 +85,41 @@ std::string FormatLevel(const std::string& key, int level) {
     engine::Log::Error("Text '" + key + "' is no level format: " + format);
     return format;
   }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kPlayAd = 0;
+constexpr int kWinAd = 1;
+
+ads::ImmersiveAdsCanvas* AdsCanvas() {
+  return engine::FindObjectOfType<ads::ImmersiveAdsCanvas>();
+}
+ads::PlaceAdsData* Place(int index) {
+  ads::ImmersiveAdsCanvas* canvas = AdsCanvas();
+  return canvas ? canvas->Place(index) : nullptr;
+}
+ads::admob::AdmobImmersive* Slot(int index) {
+  return ads::AdsService::IsAwake() ? ads::AdsService::Instance().GetAdmobImmersive(index) : nullptr;
+}
+void SendAnalytics(const char* name) {
+  if (auto* analytics = Analytics()) analytics->SendLogString(name);
+}
+// Shows slot `index` inside the place, centred and unrotated, as both places want it.
+void ShowIn(ads::PlaceAdsData& place, int index) {
+  ads::AdsService::Instance().ShowImmersive2DLocal(
+      &place, index, ads::ImmersiveAdType::DisplayCanvas, glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(1.0f),
+      place.PlaceAds ? &place.PlaceAds->GetTransform() : nullptr, glm::vec2(0.5f), glm::vec2(0.5f),
+      glm::vec2(0.5f), glm::vec3(0.0f));
+}
+// Animation 3 of the win screen's ad, then 4.
+void PlayWinAdEnding(ads::admob::AdmobImmersive& slot) {
+  slot.StartAnimation(3, 0.0f, [] {
+    engine::Log::Error("Next step");
+    if (ads::admob::AdmobImmersive* live = Slot(kWinAd)) live->StartAnimation(4, 0.0f, nullptr);
+  });
 }
 
 }  // namespace
@@ -228,6 +268,7 @@ bool CookieGame::InitialControllers() {
                                   data.GetCurrentData().PlayerData.LocationData.CountToUnlock);
   _isEndGame = false;
   _isInitial = true;
+  if (ads::ImmersiveAdsCanvas* canvas = AdsCanvas()) canvas->InitialAction(nullptr);
   if (!_fakeLoadingController) OnEndLoading();
   return true;
 }
@@ -315,6 +356,8 @@ void CookieGame::OnStartLoading() {
   if (Data().LastLevel() == 0) manager.SetNeedSkipMenu(true);
   manager.SetStateGame(base::StateGameEnum::Menu);
   manager.SingInStart();
+  if (ads::AdsService::IsAwake())
+    ads::AdsService::Instance().RequestImmersive(kPlayAd, ads::ImmersiveAdType::DisplayCanvas, nullptr);
 }
 
 void CookieGame::OnEndLoading() {
@@ -386,21 +429,8 @@ void CookieGame::EndGame(bool isWin) {
 void CookieGame::CheckAchievementsWinGame() {
   auto& manager = GameManager::Instance();
   manager.SetCountCompleteLevel(manager.CountCompleteLevel() + 1);
-  const int level = Data().LastLevel();
-  if (level < 1) return;
-  Statistic(AchievementNames::CompleteCookie1);
-  if (level < 5) return;
-  Statistic(AchievementNames::CompleteCookie5);
-  if (level < 10) return;
-  Statistic(AchievementNames::CompleteCookie10);
-  if (level < 30) return;
-  Statistic(AchievementNames::CompleteCookie30);
-  if (level < 41) return;
-  Statistic(AchievementNames::CompleteCookieAll);
-}
-
-void CookieGame::Statistic(AchievementNames name) {
-  if (OnIncrementStatisticAction) OnIncrementStatisticAction(name, 1);
+  // From one to five statistics by the level just passed (1, 5, 10, 30, all 41).
+  services::AchievementsController::Instance().CountCompletedLevel(Data().LastLevel());
 }
 
 void CookieGame::ShowUnlockLocation() {
@@ -440,6 +470,7 @@ void CookieGame::Win() {
 
 void CookieGame::Fail() {
   if (_isLeaving) return;
+  if (ads::AdsService::IsAwake()) ads::AdsService::Instance().HideImmersive(kPlayAd, false);
   HideScreen(Screen<ui::ScreenGame>());
   ui::ScreenFail* fail = Screen<ui::ScreenFail>();
   if (!fail) {
@@ -506,12 +537,105 @@ void CookieGame::OnHideSettings() {
   if (carving::InputsController* inputs = _inputsController.Get()) inputs->EnableInput();
 }
 
-// The in-game display ads come with the advertising layer's display canvas; until the scene has
-// one there is nothing to place, show or hide.
-void CookieGame::ShowImmersiveAdsMainScreen() {}
-void CookieGame::ShowImmersiveAdsWinScreen() {}
-void CookieGame::HideImmersiveAdsWinScreen() {}
-void CookieGame::ShowAnimImmersiveAdsWinScreen() {}
-void CookieGame::HideAllImmersiveAds() {}
+// The in-game display ads: slot 0 on the play screen, slot 1 on the win screen, each shown in its
+// place of the display-ad canvas; an ad network without display ads (or a scene without the
+// canvas) leaves every step out.
+
+void CookieGame::ShowImmersiveAdsMainScreen() {
+  if (!ads::AdsService::IsAwake() || !ads::AdsService::Instance().SupportImmersiveController()) return;
+  auto& service = ads::AdsService::Instance();
+  if (_waitImmersiveCoroutine.Valid()) StopRoutine(_waitImmersiveCoroutine);
+  if (!service.CheckImmersiveController()) {
+    engine::Log::Info("ZAVADIRA: ImmersiveController is not initial");
+    _waitImmersiveCoroutine = StartRoutine(RetryImmersiveAdsMainScreen());
+    return;
+  }
+  if (!AdsCanvas()) return;
+  service.RequestImmersive(kWinAd, ads::ImmersiveAdType::DisplayCanvas, nullptr);
+  ads::PlaceAdsData* place = Place(ads::ImmersiveAdsCanvas::kPlayScreenPlace);
+  if (!place) return;
+  place->ResetAnimation();
+  if (ads::admob::AdmobImmersive* slot = Slot(kPlayAd)) {
+    slot->OnShowAction = [] {
+      if (ads::PlaceAdsData* p = Place(ads::ImmersiveAdsCanvas::kPlayScreenPlace))
+        p->ShowAnimationObject(true, false, false);
+      SendAnalytics("Immersive_Show_Play_Screen");
+    };
+    slot->OnClickAction = [] { SendAnalytics("Immersive_Click_Play_Screen"); };
+  }
+  ShowIn(*place, kPlayAd);
+}
+
+engine::Routine CookieGame::RetryImmersiveAdsMainScreen() {
+  co_await engine::WaitForSecondsRealtime{1.0f};
+  _waitImmersiveCoroutine = {};
+  ShowImmersiveAdsMainScreen();
+}
+
+void CookieGame::HideImmersiveAdsWinScreen() {
+  if (!ads::AdsService::IsAwake()) return;
+  ads::PlaceAdsData* place = Place(ads::ImmersiveAdsCanvas::kPlayScreenPlace);
+  if (!place) return;
+  place->ShowAnimationObject(false, false, false);
+  ads::AdsService::Instance().HideImmersive(kPlayAd, false);
+  if (ads::admob::AdmobImmersive* slot = Slot(kWinAd))
+    slot->OnShowAction = [] {
+      if (ads::PlaceAdsData* p = Place(ads::ImmersiveAdsCanvas::kPlayScreenPlace))
+        p->ShowAnimationObject(true, false, false);
+    };
+}
+
+void CookieGame::ShowImmersiveAdsWinScreen() {
+  if (!ads::AdsService::IsAwake()) return;
+  ads::ImmersiveAdsCanvas* canvas = AdsCanvas();
+  ads::PlaceAdsData* place = Place(ads::ImmersiveAdsCanvas::kWinScreenPlace);
+  if (!canvas || !place) return;
+  place->ResetAnimation();
+  canvas->InitialAction([] { Data().AddMoney(10); });
+  const auto showing = [] {
+    if (ads::PlaceAdsData* p = Place(ads::ImmersiveAdsCanvas::kWinScreenPlace))
+      p->ShowAnimationObject(true, false, false);
+    if (ads::admob::AdmobImmersive* slot = Slot(kWinAd)) slot->StartAnimation(2, 0.0f, nullptr);
+    SendAnalytics("Immersive_Show_Final_Screen");
+  };
+  ads::admob::AdmobImmersive* slot = Slot(kWinAd);
+  if (!slot) return;
+  slot->OnClickAction = [] { SendAnalytics("Immersive_Click_Final_Screen"); };
+  if (slot->isImmersiveStartLoaded && slot->isImmersiveVisible)
+    showing();
+  else
+    slot->OnShowAction = showing;
+  ShowIn(*place, kWinAd);
+}
+
+void CookieGame::ShowAnimImmersiveAdsWinScreen() {
+  ads::admob::AdmobImmersive* slot = Slot(kWinAd);
+  if (!slot) return;
+  if (slot->isImmersiveStartLoaded && slot->isImmersiveVisible) {
+    PlayWinAdEnding(*slot);
+    return;
+  }
+  engine::Handle<CookieGame> self(this);
+  slot->OnShowAction = [self] {
+    if (ads::PlaceAdsData* p = Place(ads::ImmersiveAdsCanvas::kWinScreenPlace))
+      p->ShowAnimationObject(true, false, false);
+    ads::admob::AdmobImmersive* live = Slot(kWinAd);
+    if (!live) return;
+    live->StartAnimation(2, 0.0f, nullptr);
+    if (CookieGame* game = self.Get())
+      util::Invoker::InvokeDelayed(
+          *game,
+          [] {
+            if (ads::admob::AdmobImmersive* again = Slot(kWinAd)) PlayWinAdEnding(*again);
+          },
+          0.1f);
+    SendAnalytics("Immersive_Show_Final_Screen");
+  };
+  slot->OnClickAction = [] { SendAnalytics("Immersive_Click_Final_Screen"); };
+}
+
+void CookieGame::HideAllImmersiveAds() {
+  if (ads::AdsService::IsAwake()) ads::AdsService::Instance().HideAllImmersive(false);
+}
 
 }  // namespace hc::core

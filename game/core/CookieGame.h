@@ -15,8 +15,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/core/IGame.h"
-#include "game/profile/AchievementNames.h"
 
 namespace hc::carving {
 class CardBonusController;
@@ -65,9 +65,6 @@ class CookieGame : public engine::Component, public IGame {
   float _fakeTimeStopValue = 1.4f;
   // Sound of a broken tutorial figure, with the red flash.
   std::string _failTutorAudioClip = "lose";
-  // Counts an achievement statistic up. The achievements controller takes this over once it
-  // keeps statistics; until then the scene gives it.
-  std::function<void(profile::AchievementNames, int)> OnIncrementStatisticAction;
 
   void StartGame() override;
 
@@ -113,8 +110,8 @@ class CookieGame : public engine::Component, public IGame {
   // Back through "loading" to whatever the profile plays next; once per visit.
   void Leave();
   bool HasMenu() const;
+  engine::Routine RetryImmersiveAdsMainScreen();
   void HideAllImmersiveAds();
-  void Statistic(profile::AchievementNames name);
 
   bool _isEndGame = false;
   bool _isInitial = false;
@@ -122,6 +119,7 @@ class CookieGame : public engine::Component, public IGame {
   bool _isLeaving = false;
   bool _cardBonusDue = false;
   Opening _opening = Opening::None;
+  engine::RoutineHandle _waitImmersiveCoroutine;
 };
 
 }  // namespace hc::core

@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
-#include "game/ads/AdsService.h"
+#include "game/ads/AdsStaticData.h"
 #include "game/base/SoundBridge.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/profile/ILanguageListener.h"
@@ -312,7 +312,7 @@ void DataManager::CheckFirstSession() {
 void DataManager::UpdateRuntimeByLoadedData() {
   base::SoundBridge::SetSoundVolume(_data.SoundValue);
   base::SoundBridge::SetMusicVolume(_data.MusicValue);
-  if (_data.PlayerData.adsDisabled) ads::AdsService::Instance().DisableAds();
+  if (_data.PlayerData.adsDisabled) ads::AdsStaticData::DisableAds();
 }
 
 // ---- listeners ------------------------------------------------------------------------------
@@ -756,7 +756,7 @@ void DataManager::SetLanguage(TypeLanguageEnum language, bool autoSave) {
 }
 void DataManager::DisableAds() {
   _data.PlayerData.adsDisabled = true;
-  ads::AdsService::Instance().DisableAds();
+  ads::AdsStaticData::DisableAds();
   SetDataDirty();
 }
 void DataManager::SetRateUs() {

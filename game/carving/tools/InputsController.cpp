@@ -17,7 +17,7 @@
 namespace hc::carving {
 
 void InputsController::OnEnable() {
-  SetImageSize(ads::AdsService::Instance().BannerHeight());
+  SetImageSize(ads::AdsService::Instance().AdBannerHeight());
 }
 
 void InputsController::Start() {
@@ -27,14 +27,14 @@ void InputsController::Start() {
   // world position would send it elsewhere as soon as the holder's parent is not at the origin.
   if (engine::Transform* holder = _toolsDestroyTransform.Get()) _defaultPosition = holder->LocalPosition();
   engine::Handle<InputsController> self(this);
-  _bannerSubscription = ads::AdsService::Instance().BannerHeightChanged().Connect([self](float height) {
+  _bannerSubscription = ads::AdsService::Instance().OnSetAdBannerHeight().Connect([self](float height) {
     if (InputsController* live = self.Get()) live->SetImageSize(height);
   });
 }
 
 void InputsController::OnDestroy() {
   if (_bannerSubscription != 0 && ads::AdsService::IsAwake())
-    ads::AdsService::Instance().BannerHeightChanged().Disconnect(_bannerSubscription);
+    ads::AdsService::Instance().OnSetAdBannerHeight().Disconnect(_bannerSubscription);
   _bannerSubscription = 0;
 }
 

@@ -90,8 +90,8 @@ void ScreenGame::Restart() {
 void ScreenGame::Skip() {
   if (_skipPending || _skipUsed) return;
   auto& ads = ads::AdsService::Instance();
-  // The service ignores a request while another video runs and would never answer this one.
-  if (ads.IsRewardedVideoPending()) return;
+  // The service ignores a request while another ad is up and would never answer this one.
+  if (ads.IsShowing()) return;
   PlayClip(_buttonClickAudioClip);
   _skipPending = true;
   SetSkipInteractable(false);

@@ -147,8 +147,8 @@ void ScreenWin::NextLevel() {
 void ScreenWin::DoubleReward() {
   if (_rewardPending || _rewardPaid || !OnNextAction) return;
   auto& ads = ads::AdsService::Instance();
-  // The service ignores a request while another video runs and would never answer this one.
-  if (ads.IsRewardedVideoPending()) return;
+  // The service ignores a request while another ad is up and would never answer this one.
+  if (ads.IsShowing()) return;
   PlayClip(_buttonClickAudioClip);
   _sliderTween.Pause();
   const int multiplier = CurrentMultiplier();

@@ -20,7 +20,7 @@
 #include "game/core/CookieGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenFakeLoading.h"
-#include "tests/game/ads/FakeAdsProvider.h"
+#include "tests/game/ads/FakeAdNetwork.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -107,13 +107,12 @@ TEST_F(LoadingFlow, StartingAtTheMainSceneShowsItsLoadingScreenToo) {
 
 // An ad network that never comes up (offline, no consent) holds the boot only for its limit.
 TEST_F(LoadingFlow, WithANetworkThatNeverStartsTheGameStillStarts) {
-  auto owned = std::make_unique<hc::testing::FakeAdsProvider>();
-  hc::testing::FakeAdsProvider* network = owned.get();
-  engine::GameObject::Create("AdsService").AddComponent<ads::AdsService>().SetProvider(std::move(owned));
+  hc::testing::FakeAdNetwork network(/*startsAtOnce=*/false);
+  engine::GameObject::Create("AdsService").AddComponent<ads::AdsService>();
   Start("boot");
   ASSERT_TRUE(RunUntil([this] { return Active() == "game_universal"; }, 8.0)) << "the boot never went on";
-  EXPECT_GE(network->initializeCalls, 1);
-  EXPECT_FALSE(network->initialized);
+  EXPECT_GE(network.InitializeCalls(), 1);
+  EXPECT_FALSE(hc::testing::FakeAdNetwork::Initialized());
   EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning,
                             "ADS: the ad network is not ready after 4 s; the game starts without it"));
   EXPECT_NEAR(LoadingUntilPlay(), 9.0, 0.2);

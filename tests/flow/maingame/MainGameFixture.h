@@ -27,7 +27,7 @@
 #include "game/core/GameManager.h"
 #include "game/profile/DataManager.h"
 #include "game/ui/screens/GUIController.h"
-#include "tests/game/ads/FakeAdsProvider.h"
+#include "tests/game/ads/FakeAdNetwork.h"
 #include "tests/support/EngineTest.h"
 
 namespace hc::testing {
@@ -40,11 +40,8 @@ class MainGameFlow : public EngineTest {
     app::AddEngineSystems(engine(), options);
     app::RegisterContent(engine());
     logs.SetLowest(engine::LogLevel::Warning);  // per-hit logs would swamp the capture
-    auto owned = std::make_unique<FakeAdsProvider>();
-    ads = owned.get();
-    ads->ready.insert(ads::AdFormat::RewardedVideo);
-    ads->initialized = true;
-    engine::GameObject::Create("AdsService").AddComponent<ads::AdsService>().SetProvider(std::move(owned));
+    ads->ready.insert(AdFormat::RewardedVideo);
+    ads->ServeEveryFrame();
   }
 
   // Runs until `done` or the simulated seconds run out.
@@ -150,7 +147,8 @@ class MainGameFlow : public EngineTest {
     return false;
   }
 
-  FakeAdsProvider* ads = nullptr;  // owned by the ad service
+  // Made before the scene's ad service, which takes its network at creation.
+  std::unique_ptr<FakeAdNetwork> ads = std::make_unique<FakeAdNetwork>();
 };
 
 }  // namespace hc::testing

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/localization/ZLocalizationManager.h"
+#include "game/services/AchievementsController.h"
 #include "game/ui/game/ScreenFail.h"
 #include "game/ui/game/ScreenGame.h"
 #include "game/ui/game/ScreenWin.h"
@@ -22,7 +23,6 @@ namespace {
 
 using ads::ShowResult;
 using core::CookieGame;
-using profile::AchievementNames;
 
 bool HomeShown() {
   ui::ScreenTop* top = MainGameFlow::Screen<ui::ScreenTop>();
@@ -79,11 +79,12 @@ TEST_F(MainGameFlow, TheDoubledRewardIsPaidOnceForAWatchedVideoAndThenLeaves) {
   Win();
   ASSERT_TRUE(Click("ScreenWin", "doubleRewardButton"));
   TryClick("ScreenWin", "doubleRewardButton");  // the double click
-  ASSERT_EQ(ads->shows.size(), 1u);
+  ASSERT_EQ(ads->Showing(), 1);
   ui::ScreenWin& win = *Screen<ui::ScreenWin>();
   const int multiplier = win.CurrentMultiplier();
   const auto before = Data().Money();
   ads->Close(ShowResult::Finished);
+  Frames(2);  // the answer comes a frame after the video closes
   const auto paid = before + multiplier * win.Reward();
   EXPECT_EQ(Data().Money(), paid);
   WaitForTheNextVisit();
@@ -118,6 +119,7 @@ TEST_F(MainGameFlow, SkippingFromTheFailScreenMovesOnWithoutTheLevelsRewards) {
   Lose();
   ASSERT_TRUE(Click("ScreenFail", "skipButton", 3.0));
   ads->Close(ShowResult::Finished);
+  Frames(2);  // the answer comes a frame after the video closes
   EXPECT_EQ(Data().LastLevel(), 7);
   EXPECT_FALSE(Manager().IsFailedLastLevel());
   EXPECT_EQ(Data().GetCurrentData().PlayerData.CounterToCardBonus, 2) << "a skip earns no card";
@@ -154,38 +156,34 @@ TEST_F(MainGameFlow, TheCardCounterRunningOutMakesTheNextVisitOpenWithTheCardBon
 }
 
 TEST_F(MainGameFlow, WinningCountsTheLevelStatisticsUpToAllFive) {
+  using services::StatisticValues;
+  const StatisticValues levelStatistics[] = {
+      StatisticValues::CompleteCookie1, StatisticValues::CompleteCookie5, StatisticValues::CompleteCookie10,
+      StatisticValues::CompleteCookie30, StatisticValues::CompleteCookieAll};
   struct Case {
     int lastLevel;
-    std::vector<AchievementNames> counted;
-  };
-  const Case cases[] = {
-      {0, {AchievementNames::CompleteCookie1}},
-      {4, {AchievementNames::CompleteCookie1, AchievementNames::CompleteCookie5}},
-      {40,
-       {AchievementNames::CompleteCookie1, AchievementNames::CompleteCookie5,
-        AchievementNames::CompleteCookie10, AchievementNames::CompleteCookie30,
-        AchievementNames::CompleteCookieAll}},
+    int counted;  // how many of the five, in their order
   };
   bool first = true;
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{0, 1}, Case{4, 2}, Case{9, 3}, Case{40, 5}}) {
     SCOPED_TRACE(c.lastLevel);
-    if (first)
+    if (first) {
       Visit(c.lastLevel);
-    else {
+    } else {
       Data().SetIdLevel(c.lastLevel);
       NextVisit();
     }
     first = false;
-    std::vector<AchievementNames> counted;
-    Game()->OnIncrementStatisticAction = [&](AchievementNames name, int by) {
-      EXPECT_EQ(by, 1);
-      counted.push_back(name);
-    };
+    auto& achievements = services::AchievementsController::Instance();
+    std::vector<int> before;
+    for (StatisticValues stat : levelStatistics) before.push_back(achievements.Value(stat));
     const int completed = Manager().CountCompleteLevel();
     Win();
-    EXPECT_EQ(counted, c.counted);
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(achievements.Value(levelStatistics[i]),
+                before[static_cast<size_t>(i)] + (i < c.counted ? 1 : 0))
+          << "statistic " << i;
     EXPECT_EQ(Manager().CountCompleteLevel(), completed + 1);
-    Game()->OnIncrementStatisticAction = nullptr;
   }
 }
 

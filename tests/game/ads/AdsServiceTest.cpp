@@ -1,177 +1,136 @@
+// The advertising service as the game sees it: one adapter started once, the switch that turns ads
+// off for the run, the privacy-policy button.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "game/ads/AdsService.h"
-#include "tests/game/ads/FakeAdsProvider.h"
-#include "tests/support/EngineTest.h"
+#include "game/ads/InternetConnectionMonitor.h"
+#include "game/ads/IUrlOpener.h"
+#include "game/ads/admob/AdmobController.h"
+#include "tests/game/ads/AdsFixture.h"
+#include "tests/game/ads/FakeReachabilityBackend.h"
 
 namespace hc::testing {
 namespace {
 
-using ads::AdFormat;
-using ads::AdsService;
-using ads::InterstitialType;
-using ads::RewardedVideoCallbacks;
-using ads::ShowResult;
+using ads::ConnectionState;
 
-class AdsServiceTest : public EngineTest {
- protected:
-  AdsServiceTest() {
-    auto owned = std::make_unique<FakeAdsProvider>();
-    fake = owned.get();
-    AdsService::Instance().SetProvider(std::move(owned));
+class UrlRecorder : public ads::IUrlOpener {
+ public:
+  bool Open(const std::string& url) override {
+    opened.push_back(url);
+    return true;
   }
-  AdsService& Started() {
-    auto& service = AdsService::Instance();
-    service.ManualInitialization();
-    fake->FinishStart(true);
-    return service;
-  }
-  // Callbacks that write down what the caller heard.
-  RewardedVideoCallbacks Recording() {
-    return {.onAnyResult = [this] { heard.push_back("any"); },
-            .onSuccess = [this] { heard.push_back("success"); },
-            .onFailed = [this] { heard.push_back("failed"); },
-            .onSkipped = [this] { heard.push_back("skipped"); }};
-  }
-
-  FakeAdsProvider* fake = nullptr;  // owned by the service
-  std::vector<std::string> heard;
+  std::vector<std::string> opened;
 };
 
-TEST_F(AdsServiceTest, TheProviderStartsOnceAndOnlyAFailedStartIsTriedAgain) {
-  auto& service = AdsService::Instance();
+class AdsServiceTest : public AdsFixture {
+ protected:
+  // A monitor whose pings the test answers; it sends nothing anywhere.
+  FakeReachabilityBackend& Monitor() {
+    auto& monitor = engine::GameObject::Create("InternetConnectionMonitor").AddComponent<ads::InternetConnectionMonitor>();
+    ads::InternetConnectionMonitorConfig config;
+    config.useInternetConnectionMonitoring = true;
+    config.pingAddress = "127.0.0.1:9";
+    config.maxTryCount = 1;
+    monitor.SetConfig(config);
+    auto backend = std::make_unique<FakeReachabilityBackend>();
+    FakeReachabilityBackend& fake = *backend;
+    monitor.SetBackend(std::move(backend));
+    return fake;
+  }
+};
+
+TEST_F(AdsServiceTest, TheAdapterStartsOnceAndOnlyAFailedStartIsTriedAgain) {
+  FakeReachabilityBackend& network = Monitor();
+  network.nextPing = ads::PingStatus::Failed;
+  auto& service = Service();
   service.ManualInitialization();
-  service.ManualInitialization();  // while it starts
-  EXPECT_EQ(fake->initializeCalls, 1);
-  EXPECT_TRUE(service.InitialProcess());
+  Frames(3);
   EXPECT_FALSE(service.IsInitialized());
+  EXPECT_FALSE(service.InitialProcess()) << "no connection: the start is given up";
+  EXPECT_EQ(admob->initializeCalls, 0);
 
-  fake->FinishStart(false);
-  EXPECT_FALSE(service.InitialProcess());
-  EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "ADS: the ad network did not start"));
-  service.ManualInitialization();
-  EXPECT_EQ(fake->initializeCalls, 2);
-  fake->FinishStart(true);
-  EXPECT_TRUE(service.IsInitialized());
-  service.ManualInitialization();  // every later start of the game
-  EXPECT_EQ(fake->initializeCalls, 2);
-}
-
-TEST_F(AdsServiceTest, ARewardedVideosOutcomeReachesItsCallback) {
-  const struct {
-    ShowResult result;
-    std::vector<std::string> heard;
-  } cases[] = {{ShowResult::Finished, {"any", "success"}},
-               {ShowResult::Skipped, {"any", "skipped"}},
-               {ShowResult::Failed, {"any", "failed"}}};
-  auto& service = Started();
-  for (const auto& c : cases) {
-    heard.clear();
-    service.ShowRewardedVideo(Recording());
-    ASSERT_EQ(fake->shows.size(), 1u);
-    EXPECT_EQ(fake->shows[0].format, AdFormat::RewardedVideo);
-    EXPECT_TRUE(heard.empty()) << "nothing before the video closes";
-    EXPECT_TRUE(service.IsRewardedVideoPending());
-    fake->Close(c.result);
-    EXPECT_EQ(heard, c.heard);
-    EXPECT_FALSE(service.IsRewardedVideoPending());
-  }
-}
-
-TEST_F(AdsServiceTest, ASecondRewardedRequestWhileOneIsPendingIsIgnored) {
-  auto& service = Started();
-  service.ShowRewardedVideo(Recording());
-  service.ShowRewardedVideo(Recording());
-  EXPECT_EQ(fake->shows.size(), 1u);
-  EXPECT_TRUE(heard.empty());
-  fake->Close(ShowResult::Finished);
-  EXPECT_EQ(heard, (std::vector<std::string>{"any", "success"}));
-}
-
-TEST_F(AdsServiceTest, WithoutAStartedNetworkARewardedVideoFailsAtOnce) {
-  AdsService::Instance().ShowRewardedVideo(Recording());
-  EXPECT_EQ(heard, (std::vector<std::string>{"any", "failed"}));
-  EXPECT_TRUE(fake->shows.empty());
-  EXPECT_FALSE(AdsService::Instance().IsRewardedVideoPending());
-}
-
-TEST_F(AdsServiceTest, AnotherVideoAskedForFromTheOutcomeIsShown) {
-  auto& service = Started();
-  RewardedVideoCallbacks again = Recording();
-  again.onSkipped = [&] {
-    heard.push_back("skipped");
-    service.ShowRewardedVideo(Recording());
-  };
-  service.ShowRewardedVideo(again);
-  fake->Close(ShowResult::Skipped);
-  ASSERT_EQ(fake->shows.size(), 1u);
-  fake->Close(ShowResult::Finished);
-  EXPECT_EQ(heard, (std::vector<std::string>{"any", "skipped", "any", "success"}));
-}
-
-TEST_F(AdsServiceTest, AnInterstitialIsShownOnlyWhenLoaded) {
-  auto& service = Started();
-  service.ShowInterstitial(InterstitialType::Interstitial);
-  EXPECT_TRUE(fake->shows.empty());
-  EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "ADS: Start Interstitial is null or not yet loaded."));
-
-  fake->ready = {AdFormat::Interstitial, AdFormat::InterstitialStart};
-  const struct {
-    InterstitialType type;
-    AdFormat format;
-    const char* line;
-  } cases[] = {
-      {InterstitialType::Interstitial, AdFormat::Interstitial, "ADS: Start Interstitial "},
-      {InterstitialType::InterstitialStart, AdFormat::InterstitialStart, "ADS: Start Interstitial Start"}};
-  for (const auto& c : cases) {
-    logs.Clear();
-    service.ShowInterstitial(c.type);
-    ASSERT_EQ(fake->shows.size(), 1u);
-    EXPECT_EQ(fake->shows[0].format, c.format);
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, c.line));
-    fake->Close(ShowResult::Finished);
-  }
-}
-
-TEST_F(AdsServiceTest, DisabledAdsShowNoInterstitialButStillRewardedVideos) {
-  auto& service = Started();
-  fake->ready = {AdFormat::Interstitial, AdFormat::RewardedVideo};
-  service.DisableAds();
-  service.DisableAds();
-  EXPECT_TRUE(service.IsAdsDisabled());
-  EXPECT_EQ(fake->disabledCalls, 1);
-  service.ShowInterstitial(InterstitialType::Interstitial);
-  EXPECT_TRUE(fake->shows.empty());
-  service.ShowRewardedVideo(Recording());
-  ASSERT_EQ(fake->shows.size(), 1u);
-  fake->Close(ShowResult::Finished);
-  EXPECT_EQ(heard, (std::vector<std::string>{"any", "success"}));
-
-  // A provider set later hears it too.
-  auto later = std::make_unique<FakeAdsProvider>();
-  FakeAdsProvider* laterFake = later.get();
-  service.SetProvider(std::move(later));
-  EXPECT_EQ(laterFake->disabledCalls, 1);
-}
-
-// Regression: the stand-in facade answered every request as if an ad had run; with no ad to show
-// the caller must take its failure path.
-TEST_F(AdsServiceTest, TheLocalNetworkHasNoFillAndSaysSo) {
-  AdsService::Instance().SetProvider(nullptr);
-  auto& service = AdsService::Instance();
-  service.ManualInitialization();
+  network.nextPing = ads::PingStatus::Answered;
+  service.ManualInitialization();  // the next start of the game asks again
+  EXPECT_TRUE(service.InitialProcess());
+  service.ManualInitialization();  // while it runs
+  Frames(4);
   EXPECT_TRUE(service.IsInitialized());
   EXPECT_FALSE(service.InitialProcess());
-  service.ShowRewardedVideo(Recording());
-  EXPECT_EQ(heard, (std::vector<std::string>{"any", "failed"}));
-  EXPECT_TRUE(logs.Contains("ADS: no fill for RewardedVideo"));
-  EXPECT_FALSE(service.IsRewardedVideoPending());
-  service.ShowInterstitial(InterstitialType::InterstitialStart);
-  EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "ADS: Start Interstitial is null or not yet loaded."));
+  service.ManualInitialization();
+  Frames(4);
+  EXPECT_EQ(admob->initializeCalls, 1);
+  EXPECT_TRUE(logs.Contains("Ads Admob Initialized"));
+}
+
+TEST_F(AdsServiceTest, AConnectionFoundLaterStartsTheAdapter) {
+  FakeReachabilityBackend& network = Monitor();
+  network.nextPing = ads::PingStatus::Failed;
+  auto& service = Service();
+  service.ManualInitialization();
+  Frames(3);
+  ASSERT_FALSE(service.IsInitialized());
+  // The monitor's own check finds the internet back and tells its observers.
+  network.nextPing = ads::PingStatus::Answered;
+  ads::InternetConnectionMonitor::Current()->ForceConnectionCheck(nullptr);
+  Frames(4);
+  EXPECT_TRUE(service.IsInitialized());
+}
+
+TEST_F(AdsServiceTest, ASecondServiceGoesAndTheFirstStays) {
+  auto& first = Service();
+  auto& second = engine::GameObject::Create("AnotherAdsService").AddComponent<ads::AdsService>();
+  Frames(1);
+  EXPECT_EQ(&ads::AdsService::Instance(), &first);
+  EXPECT_EQ(engine::GameObject::Find("AnotherAdsService"), nullptr);
+  (void)second;
+}
+
+TEST_F(AdsServiceTest, TheStartInterstitialsTurnIsKeptForTheRun) {
+  auto& service = Service();
+  EXPECT_FALSE(service.IsStartShow());
+  service.SetIsStartShow(true);
+  EXPECT_TRUE(service.IsStartShow());
+}
+
+TEST_F(AdsServiceTest, TheSceneStartsTheAdapterWhenConfigured) {
+  engine().App().systemLanguage = "en";
+  engine::GameObject& object = engine::GameObject::Create("AdsService");
+  {
+    engine::Engine::BuildScope scope;
+    object.AddComponent<ads::AdsService>()._adsGlobalConfig.InitializeOnStart = true;
+  }
+  Frames(5);
+  EXPECT_TRUE(ads::AdsService::Instance().IsInitialized());
+}
+
+TEST_F(AdsServiceTest, ThePrivacyButtonOpensTheFormWhenThereIsOneElseThePolicyPage) {
+  auto opener = std::make_shared<UrlRecorder>();
+  ads::PrivacyPolicy::SetOpener(opener);
+  auto& service = Started();
+  service.PrivacyPolicy("");
+  EXPECT_EQ(opener->opened, std::vector<std::string>{ads::PrivacyPolicy::DefaultUrl()});
+  service.PrivacyPolicy("https://example.org/policy");
+  EXPECT_EQ(opener->opened.back(), "https://example.org/policy");
+
+  // The consent platform says the player may change their answer: its form instead of the page.
+  admob->privacyOptions = ads::admob::PrivacyOptionsRequirementStatus::Required;
+  Restart();
+  ads::AdNetworks::SetFactory([this] { return ads::AdNetworkPorts{admob, yandex}; });
+  bool heard = false;
+  auto& again = Service();
+  again.OnChangePrivacyOptions().Connect([&](bool can) { heard = can; });
+  again.ManualInitialization();
+  Frames(4);
+  EXPECT_TRUE(heard);
+  EXPECT_TRUE(again.CanChangePrivacyOptions());
+  const std::size_t pages = opener->opened.size();
+  again.PrivacyPolicy("");
+  EXPECT_EQ(admob->privacyFormsShown, 1);
+  EXPECT_EQ(opener->opened.size(), pages);
 }
 
 }  // namespace

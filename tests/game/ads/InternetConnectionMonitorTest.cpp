@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ads/InternetConnectionMonitor.h"
+#include "game/ads/TcpReachabilityBackend.h"
+#include "tests/game/ads/LoopbackSocket.h"
 #include "tests/game/ads/FakeReachabilityBackend.h"
 #include "tests/support/EngineTest.h"
 
@@ -182,6 +184,67 @@ TEST_F(InternetConnectionMonitorTest, QuietWithoutTheDebugLog) {
   monitor.ForceConnectionCheck(Recording());
   EXPECT_EQ(results, std::vector<ConnectionState>{ConnectionState::Connected});
   EXPECT_TRUE(logs.Entries().empty());
+}
+
+// Real pings, to this machine only: the interfaces' own word is left out, a sandbox may have none.
+class LoopbackBackend : public ads::IInternetReachabilityBackend {
+ public:
+  NetworkReachability Reachability() override { return NetworkReachability::ReachableViaLocalAreaNetwork; }
+  std::unique_ptr<ads::IPing> Ping(const std::string& address) override { return _tcp.Ping(address); }
+
+ private:
+  ads::TcpReachabilityBackend _tcp;
+};
+
+TEST_F(InternetConnectionMonitorTest, TriesAndObserversAgainstALocalListenerAndAClosedPort) {
+  LoopbackSocket listener(true);
+  LoopbackSocket closed(false);
+  ASSERT_TRUE(listener.Ok() && closed.Ok());
+  const std::string nowhere = closed.Address();
+  closed.Close();
+
+  auto& monitor = engine::GameObject::Create("InternetConnectionMonitor").AddComponent<InternetConnectionMonitor>();
+  monitor.SetBackend(std::make_unique<LoopbackBackend>());
+  InternetConnectionMonitorConfig config = Config();
+  config.pingAddress = nowhere;
+  monitor.SetConfig(config);
+  ObserverSpy spy;
+  monitor.Subscribe(&spy);
+  // A loopback answer, or refusal, comes within a few frames; the bound only keeps a fault from
+  // hanging the test.
+  const auto runUntil = [&](std::size_t answers) {
+    for (int frame = 0; frame < 600 && results.size() < answers; ++frame) Frames(1);
+  };
+
+  monitor.ForceConnectionCheck(Recording());
+  runUntil(3);
+  EXPECT_EQ(results, std::vector<ConnectionState>(3, ConnectionState::Disconnected));
+  EXPECT_EQ(logs.Count("PING FAILED"), 3) << "every try refused";
+  EXPECT_EQ(spy.connected, 0);
+
+  results.clear();
+  config.pingAddress = listener.Address();
+  monitor.SetConfig(config);
+  monitor.ForceConnectionCheck(Recording());
+  runUntil(1);
+  EXPECT_EQ(results, std::vector<ConnectionState>{ConnectionState::Connected});
+  EXPECT_EQ(spy.connected, 1);
+  EXPECT_TRUE(listener.AcceptOne());
+  monitor.ForceConnectionCheck(Recording());
+  runUntil(2);
+  EXPECT_EQ(spy.connected, 1) << "still connected is no news";
+}
+
+TEST_F(InternetConnectionMonitorTest, WithoutAnAddressNothingIsSentAndTheCheckSaysConnected) {
+  InternetConnectionMonitorConfig config;  // as the desktop ships
+  auto& monitor = Monitor(config);
+  ObserverSpy spy;
+  monitor.Subscribe(&spy);
+  monitor.ForceConnectionCheck(Recording());
+  EXPECT_EQ(results, std::vector<ConnectionState>{ConnectionState::Connected});
+  EXPECT_TRUE(fake->pings.empty());
+  EXPECT_EQ(fake->reachabilityAsked, 0);
+  EXPECT_EQ(spy.connected, 1);
 }
 
 }  // namespace

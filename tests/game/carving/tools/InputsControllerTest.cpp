@@ -197,7 +197,7 @@ TEST_F(InputsTest, FingerOffsetScalesWithTheBanner) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.banner);
     camera->orthographic = c.orthographic;
-    ads::AdsService::Instance().SetBannerHeight(c.banner);
+    ads::AdsService::Instance().SetAdBannerHeight(c.banner);
     EXPECT_FLOAT_EQ(inputs->MinHeight(), c.banner * 1.15f);
     Frames(1);  // the new height is used from the next frame on
     Press(centre);
@@ -209,9 +209,15 @@ TEST_F(InputsTest, FingerOffsetScalesWithTheBanner) {
 }
 
 TEST_F(InputsTest, BannerShownBeforeTheControllerWakesIsTakenOnEnable) {
-  ads::AdsService::Instance().SetBannerHeight(200.0f);
+  // The real banner of this machine's ad network, loaded before the controller exists.
+  auto& service = ads::AdsService::Instance();
+  service.ManualInitialization();
+  Seconds(5.0);
+  ASSERT_TRUE(service.IsBannerInitialized());
+  const float banner = service.AdBannerHeight();
+  ASSERT_GT(banner, 0.0f);
   auto& late = GameObject::Create("LateInputs").AddComponent<InputsController>();
-  EXPECT_FLOAT_EQ(late.MinHeight(), 230.0f);
+  EXPECT_FLOAT_EQ(late.MinHeight(), banner * 1.15f);
   late.SetImageSize(-5.0f);
   EXPECT_FLOAT_EQ(late.MinHeight(), 0.0f);
 }

@@ -14,7 +14,7 @@
 #include "game/carving/upgrades/UpgradeController.h"
 #include "game/profile/DataManager.h"
 #include "game/ui/menu/UpgradeButton.h"
-#include "tests/game/ads/FakeAdsProvider.h"
+#include "tests/game/ads/FakeAdNetwork.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -25,14 +25,11 @@ using profile::TypeUpgradeEnum;
 class UpgradeButtonTest : public hc::testing::EngineTest {
  protected:
   UpgradeButtonTest() {
-    auto owned = std::make_unique<hc::testing::FakeAdsProvider>();
-    fake = owned.get();
-    fake->ready.insert(ads::AdFormat::RewardedVideo);
-    ads::AdsService::Instance().SetProvider(std::move(owned));
+    fake->ready.insert(hc::testing::AdFormat::RewardedVideo);
+    fake->ServeEveryFrame();
     ads::AdsService::Instance().ManualInitialization();
-    fake->FinishStart(true);
     data().Clear();
-    Frames(1);
+    Frames(4);
     carving::UpgradeConfig config;
     config._upgradeInformations = {{TypeUpgradeEnum::Money, 0.5f, {{100, false}, {0, true}}},
                                    {TypeUpgradeEnum::ChanceError, 1.0f, {{40, false}}}};
@@ -75,7 +72,7 @@ class UpgradeButtonTest : public hc::testing::EngineTest {
     return buy->GetGameObject().GetComponent<engine::Image>()->GetSprite().get();
   }
 
-  hc::testing::FakeAdsProvider* fake = nullptr;
+  std::unique_ptr<hc::testing::FakeAdNetwork> fake = std::make_unique<hc::testing::FakeAdNetwork>();
   carving::UpgradeController* controller = nullptr;
   ui::UpgradeButton* button = nullptr;
   engine::Button* buy = nullptr;
@@ -111,6 +108,7 @@ TEST_F(UpgradeButtonTest, AVideoLevelShowsTheVideoGroupAndItsPurchaseSpendsNothi
   EXPECT_FALSE(Shown(button->_moneyTransform));
   ASSERT_TRUE(buyAds->Press());
   fake->Close(ads::ShowResult::Finished);
+  Frames(2);
   EXPECT_EQ(data().Money(), 400);
   EXPECT_EQ(data().GetLevelUpgrade(TypeUpgradeEnum::Money), 2);
 }

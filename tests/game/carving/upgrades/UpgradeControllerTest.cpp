@@ -13,7 +13,7 @@
 #include "game/carving/upgrades/UpgradeController.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/profile/DataManager.h"
-#include "tests/game/ads/FakeAdsProvider.h"
+#include "tests/game/ads/FakeAdNetwork.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -24,14 +24,11 @@ using profile::TypeUpgradeEnum;
 class UpgradeControllerTest : public hc::testing::EngineTest {
  protected:
   UpgradeControllerTest() {
-    auto owned = std::make_unique<hc::testing::FakeAdsProvider>();
-    fake = owned.get();
-    fake->ready.insert(ads::AdFormat::RewardedVideo);
-    ads::AdsService::Instance().SetProvider(std::move(owned));
+    fake->ready.insert(hc::testing::AdFormat::RewardedVideo);
+    fake->ServeEveryFrame();
     ads::AdsService::Instance().ManualInitialization();
-    fake->FinishStart(true);
     data().Clear();
-    Frames(1);
+    Frames(4);
     // Money: 100, then a video, then 250. ChanceError: two money levels.
     config._upgradeInformations = {
         {TypeUpgradeEnum::Money, 0.5f, {{100, false}, {0, true}, {250, false}}},
@@ -48,7 +45,7 @@ class UpgradeControllerTest : public hc::testing::EngineTest {
     return [this](bool ok) { heard.push_back(ok ? "bought" : "refused"); };
   }
 
-  hc::testing::FakeAdsProvider* fake = nullptr;
+  std::unique_ptr<hc::testing::FakeAdNetwork> fake = std::make_unique<hc::testing::FakeAdNetwork>();
   carving::UpgradeConfig config;
   carving::UpgradeController* controller = nullptr;
   std::vector<std::string> heard;
@@ -107,13 +104,16 @@ TEST_F(UpgradeControllerTest, AVideoLevelNeverSpendsMoneyWhateverTheVideoDoes) {
     controller->LevelUpUpgrade(TypeUpgradeEnum::Money, Result());
     EXPECT_TRUE(heard.empty()) << "nothing changes until the video ends";
     fake->Close(c.result);
+    Frames(2);  // the answer comes a frame after the video closes
     EXPECT_EQ(data().Money(), 5000);
     EXPECT_EQ(data().GetLevelUpgrade(TypeUpgradeEnum::Money), c.level);
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front(), c.heard);
   }
   EXPECT_EQ(heard, (std::vector<std::string>{"bought", "recalc money"}));
-  EXPECT_TRUE(messages.empty()) << "the ad network shows the only message about a failed video";
+  // Regression: a failed or skipped video showed two messages, the network's and the upgrade's.
+  EXPECT_TRUE(messages.empty()) << "the upgrade adds no message of its own";
+  EXPECT_EQ(fake->toasts.size(), 2u) << "one from the network for each of the failed and the skipped video";
 }
 
 TEST_F(UpgradeControllerTest, BuyingAtTheLastLevelReadsNoPricePastTheListAndIsRefused) {
@@ -135,6 +135,7 @@ TEST_F(UpgradeControllerTest, AVideoThatEndsAfterTheScenePaysTheLevelOnce) {
   engine::GameObject::Destroy(&controller->GetGameObject());
   Frames(1);
   fake->Close(ShowResult::Finished);
+  Frames(2);
   EXPECT_EQ(data().GetLevelUpgrade(TypeUpgradeEnum::Money), 2) << "the watched video is still paid";
   EXPECT_TRUE(heard.empty()) << "no recalculation on a level controller that is gone";
 }

@@ -65,15 +65,15 @@ TEST_F(BootstrapperTest, SkipGoesOnAfterOneFrameWithoutStartingTheAdNetwork) {
   EXPECT_FALSE(engine().Scenes().HasPendingLoad());
   Frames(1);  // one frame later it asks for the next scene
   EXPECT_TRUE(InNext());
-  EXPECT_EQ(ads->initializeCalls, 0);
+  EXPECT_EQ(ads->InitializeCalls(), 0);
 }
 
 TEST_F(BootstrapperTest, TheBarFillsStandsForTheNetworkAndGoesOnOnceItIsUp) {
   Build({});
   EXPECT_FALSE(barObject->ActiveSelf());
   Frames(2);
-  EXPECT_EQ(ads->initializeCalls, 1);
   EXPECT_TRUE(barObject->ActiveSelf()) << "the bar shows once the boot starts it";
+  ASSERT_TRUE(RunUntil([this] { return ads->InitializeCalls() == 1; }, 0.5)) << "the boot starts the network";
   ASSERT_TRUE(RunUntil([this] { return bootBar->VisualLoad() > 0.5f; }, 2.0));
   EXPECT_TRUE(bootBar->IsLoading());
 
@@ -88,7 +88,7 @@ TEST_F(BootstrapperTest, TheBarFillsStandsForTheNetworkAndGoesOnOnceItIsUp) {
 
 TEST_F(BootstrapperTest, ANetworkUpBeforeTheStopPointDoesNotHoldTheBar) {
   Build({});
-  Frames(2);
+  ASSERT_TRUE(RunUntil([this] { return ads->InitializeCalls() == 1; }, 0.5));
   ads->FinishStart(true);
   int heard = 0;
   bootBar->OnLoadNextScene().Connect([&] { ++heard; });
@@ -113,8 +113,8 @@ TEST_P(BootWaitCap, ANetworkThatNeverComesUpHoldsTheBootOnlyForTheLimit) {
   config._maxAdsWaitSeconds = 3.0f;
   Build({.config = config, .withBar = GetParam().barInScene});
   ASSERT_TRUE(RunUntil([this] { return InNext(); }, 10.0)) << "the boot never went on";
-  EXPECT_EQ(ads->initializeCalls, 1);
-  EXPECT_FALSE(ads->initialized);
+  EXPECT_EQ(ads->InitializeCalls(), 1);
+  EXPECT_FALSE(hc::testing::FakeAdNetwork::Initialized());
   // Behind the bar the wait begins at its stop point and the bar then fills; unseen it begins at
   // once. Either way 0.1 s pass before the next scene.
   const bool bar = GetParam().withFakeLoading && GetParam().barInScene;

@@ -17,7 +17,7 @@
 namespace hc::core {
 namespace {
 
-using ads::AdFormat;
+using hc::testing::AdFormat;
 
 class FakeLoadingControllerTest : public hc::testing::LoadingFixture {
  protected:
@@ -37,11 +37,7 @@ class FakeLoadingControllerTest : public hc::testing::LoadingFixture {
     Frames(1);
     profile::DataManager::Instance().SetIdLevel(lastLevel);
   }
-  std::vector<AdFormat> Shown() const {
-    std::vector<AdFormat> formats;
-    for (const auto& show : ads->shows) formats.push_back(show.format);
-    return formats;
-  }
+  std::vector<AdFormat> Shown() const { return ads->Shown(); }
   // Runs one loading through to its end and says how long it lasted in game time.
   double Load() {
     const double from = engine::Time::TimeSinceStart();
@@ -159,6 +155,7 @@ TEST_F(FakeLoadingControllerTest, ARunShowsOneStartInterstitialAndNoneBeforeTheT
   StartAds();
   EXPECT_NEAR(Load(), 9.0, 0.05);
   EXPECT_EQ(Shown(), std::vector<AdFormat>{AdFormat::InterstitialStart});
+  PassTheAdPause();  // the networks keep a pause between two full-screen ads
   EXPECT_NEAR(Load(), 1.5, 0.05);
   EXPECT_EQ(Shown(), (std::vector<AdFormat>{AdFormat::InterstitialStart, AdFormat::Interstitial}));
 }

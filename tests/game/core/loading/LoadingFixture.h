@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdsService.h"
 #include "game/core/FakeLoadingController.h"
@@ -14,7 +15,7 @@
 #include "game/profile/DataManager.h"
 #include "game/profile/DefaultProfile.h"
 #include "game/ui/screens/GUIController.h"
-#include "tests/game/ads/FakeAdsProvider.h"
+#include "tests/game/ads/FakeAdNetwork.h"
 #include "tests/support/EngineTest.h"
 
 namespace hc::testing {
@@ -25,10 +26,9 @@ class LoadingFixture : public EngineTest {
 
   // The service and the profile live across scenes, as in the game.
   void AddServices() {
-    auto owned = std::make_unique<FakeAdsProvider>();
-    ads = owned.get();
-    auto& service = engine::GameObject::Create("AdsService").AddComponent<ads::AdsService>();
-    service.SetProvider(std::move(owned));
+    ads.reset();  // a network of an earlier run of the test gives its place up first
+    ads = std::make_unique<FakeAdNetwork>(/*startsAtOnce=*/false);
+    engine::GameObject::Create("AdsService").AddComponent<ads::AdsService>();
     ads::AdsService::Instance();  // the one instance
     profile::DataManager::Instance().Init("MainProfile", false, std::make_shared<profile::DefaultProfile>(),
                                           "EN");
@@ -36,8 +36,13 @@ class LoadingFixture : public EngineTest {
   // The provider is up with every interstitial loaded.
   void StartAds() {
     ads::AdsService::Instance().ManualInitialization();
+    ASSERT_TRUE(RunUntil([this] { return ads->InitializeCalls() > 0; }, 1.0))
+        << "the network was not started";
     ads->FinishStart(true);
-    ads->ready = {ads::AdFormat::Interstitial, ads::AdFormat::InterstitialStart};
+    ASSERT_TRUE(RunUntil([] { return FakeAdNetwork::Initialized(); }, 1.0));
+    ads->ready = {AdFormat::Interstitial, AdFormat::InterstitialStart};
+    ads->Serve();
+    ads->ServeEveryFrame();
   }
   // The screen manager with a loading screen, and the controller; call inside a scene's builder or
   // before the first frame.
@@ -64,9 +69,21 @@ class LoadingFixture : public EngineTest {
     }
     return false;
   }
+  // The pause the ad networks keep between two full-screen ads: its time, and two presses of the
+  // screen on two frames.
+  void PassTheAdPause() {
+    auto* input = engine::InputSystem::Current();
+    if (!input) input = &engine().AddSystem<engine::InputSystem>();
+    Seconds(21.0);
+    for (int i = 0; i < 2; ++i) {
+      input->Inject(engine::InputEvent::Down({10.0f, 10.0f}));
+      input->Inject(engine::InputEvent::Up({10.0f, 10.0f}));
+      Frames(1);
+    }
+  }
   bool ScreenShown() const { return screen->IsShowed() && screen->GetGameObject().ActiveInHierarchy(); }
 
-  FakeAdsProvider* ads = nullptr;  // owned by the service
+  std::unique_ptr<FakeAdNetwork> ads;  // under the service, which takes its network at creation
   core::ScreenFakeLoading* screen = nullptr;
   engine::Image* bar = nullptr;
   core::FakeLoadingController* controller = nullptr;

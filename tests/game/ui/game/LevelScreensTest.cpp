@@ -23,7 +23,7 @@
 #include "game/ui/game/ScreenGame.h"
 #include "game/ui/game/ScreenWin.h"
 #include "game/ui/menu/ScreenTop.h"
-#include "tests/game/ads/FakeAdsProvider.h"
+#include "tests/game/ads/FakeAdNetwork.h"
 #include "tests/game/ui/screens/ScreensFixture.h"
 
 namespace hc::ui::testing {
@@ -47,12 +47,9 @@ engine::Handle<engine::CanvasGroup> MakeGroup(engine::Transform& parent, const s
 class LevelScreens : public ScreensTest {
  protected:
   LevelScreens() {
-    auto owned = std::make_unique<hc::testing::FakeAdsProvider>();
-    ads = owned.get();
-    ads->ready.insert(ads::AdFormat::RewardedVideo);
-    ads::AdsService::Instance().SetProvider(std::move(owned));
+    ads->ready.insert(hc::testing::AdFormat::RewardedVideo);
+    ads->ServeEveryFrame();
     ads::AdsService::Instance().ManualInitialization();
-    ads->FinishStart(true);
     profile::DataManager::Instance().Clear();
 
     Prefab<ScreenWin>("Win", {}, [](ScreenWin& s) {
@@ -101,9 +98,10 @@ class LevelScreens : public ScreensTest {
       s._coinTemplate = "coin";
     });
     Start();
+    Frames(4);  // the ad network is up and has its first video
   }
   static profile::DataManager& data() { return profile::DataManager::Instance(); }
-  int VideoRequests() const { return static_cast<int>(ads->shows.size()); }
+  int VideoRequests() { return ads->Showing(); }
 
   ScreenWin& ShownWin(std::int64_t reward) {
     auto& win = Get<ScreenWin>();
@@ -113,7 +111,7 @@ class LevelScreens : public ScreensTest {
     return win;
   }
 
-  hc::testing::FakeAdsProvider* ads = nullptr;
+  std::unique_ptr<hc::testing::FakeAdNetwork> ads = std::make_unique<hc::testing::FakeAdNetwork>();
   int nexts = 0;
 };
 
@@ -158,6 +156,7 @@ TEST_F(LevelScreens, TheBonusLabelShowsWhatTheVideoPays) {
   EXPECT_EQ(win._addMoneyBonusText->GetText(), "+ 200") << "outside every zone a video doubles";
   win.DoubleReward();
   ads->Close(ShowResult::Finished);
+  Frames(2);  // the answer comes a frame after the video closes
   EXPECT_EQ(data().Money(), 200);
 }
 
@@ -168,6 +167,7 @@ TEST_F(LevelScreens, AWatchedVideoPaysTheMultipliedRewardAndLeavesHalfASecondLat
   win.DoubleReward();
   EXPECT_EQ(VideoRequests(), 1);
   ads->Close(ShowResult::Finished);
+  Frames(2);  // the answer comes a frame after the video closes
   EXPECT_EQ(data().Money(), 1000 + 3 * 250);
   Seconds(0.4);
   EXPECT_EQ(nexts, 0);
@@ -188,6 +188,7 @@ TEST_F(LevelScreens, TheRewardButtonActsOnceWhatEverThePresses) {
   EXPECT_EQ(VideoRequests(), 1) << "one video for a double press";
   EXPECT_FALSE(button.Interactable());
   ads->Close(ShowResult::Finished);
+  Frames(2);  // the answer comes a frame after the video closes
   const auto paid = data().Money();
   EXPECT_GT(paid, 0);
   win.DoubleReward();
@@ -208,13 +209,15 @@ TEST_F(LevelScreens, AFailedOrSkippedVideoLetsTheSliderRunAgainWithoutAToastOfIt
     Frames(5);
     EXPECT_EQ(win._bonusSlider->Value(), paused) << "the slider stands while the video runs";
     ads->Close(result);
+    Frames(2);  // the answer comes a frame after the video closes
     EXPECT_TRUE(win._doubleRewardMoneyButton->Interactable());
     Frames(5);
     EXPECT_NE(win._bonusSlider->Value(), paused) << "and moves again after";
   }
   EXPECT_EQ(data().Money(), 0);
   EXPECT_EQ(nexts, 0);
-  EXPECT_EQ(logs.Count("ToastMessage"), 0) << "the ad network tells the player, once";
+  // Regression: the screen showed its own toast beside the network's.
+  EXPECT_EQ(ads->toasts.size(), 2u) << "the ad network tells the player, once each time";
 }
 
 TEST_F(LevelScreens, RestartingTwiceFromTheFailScreenRestartsOnce) {
@@ -247,9 +250,11 @@ TEST_F(LevelScreens, EachSkipButtonSkipsOnceForOneWatchedVideo) {
     (*skip)->Press();
     EXPECT_EQ(VideoRequests(), 1);
     ads->Close(ShowResult::Skipped);
+    Frames(2);  // the answer comes a frame after the video closes
     EXPECT_TRUE((*skip)->Interactable()) << "a video closed early lets the player try again";
     (*skip)->Press();
     ads->Close(ShowResult::Finished);
+    Frames(2);  // the answer comes a frame after the video closes
     (*skip)->Press();
     EXPECT_EQ(VideoRequests(), 0);
   }
