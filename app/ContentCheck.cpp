@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ContentStamp.h"
+#include "app/SceneryContentCheck.h"
 #include "app/templates/ToolTemplates.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
@@ -224,6 +225,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckBootstrapperConfig();
   if (!problem) problem = CheckOfflineAds();
   if (!problem) problem = CheckAchievements();
+  if (!problem) problem = CheckSceneryContent();
   engine::Log::SetEcho(echo);
   return problem;
 }

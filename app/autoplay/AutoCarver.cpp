@@ -66,6 +66,19 @@ bool AutoCarver::PressScreenButton(const std::string& screenName, const std::str
   return false;
 }
 
+bool AutoCarver::PressRewardButton() {
+  // The screens between levels, the way a player who wants the next level gets through them: a
+  // new place is admired, a full skin bar given up (a video would hold the run up), one free
+  // card picked and the video card declined.
+  static constexpr std::pair<const char*, const char*> kButtons[] = {
+      {"ScreenUnlockWallpaper", "continueButton"}, {"ScreenUnlockCookieSkins", "nextButton"},
+      {"ScreenUnlockCookieSkins", "skipButton"},   {"ScreenCardBonus", "card1"},
+      {"ScreenCardBonus", "nextButton"},           {"ScreenCardBonus", "endButton"}};
+  for (const auto& [screen, field] : kButtons)
+    if (PressScreenButton(screen, field)) return true;
+  return false;
+}
+
 bool AutoCarver::CloseFullScreenAd() {
   auto* ad = hc::engine::FindObjectOfType<ads::offline::FullScreenAdView>();
   if (!ad) return false;
@@ -231,7 +244,11 @@ void AutoCarver::OnFrameBegin() {
   const int level = profile::DataManager::Instance().LastLevel();
   // Count from the first level actually played: the profile is read a frame after start-up.
   if (_startLevel < 0) {
-    if (!inputs || !inputs->IsInit()) return;
+    if (!inputs || !inputs->IsInit()) {
+      // A visit may open with the card bonus before any level is in play.
+      if (PressRewardButton()) _framesWithoutProgress = 0;
+      return;
+    }
     _startLevel = level;
   }
   _won = level - _startLevel;
@@ -244,7 +261,8 @@ void AutoCarver::OnFrameBegin() {
     Release();
     // The level is over: go on through its result screen the way a player does, by pressing
     // next on the win screen, or playing the level again from the fail screen.
-    if (PressScreenButton("ScreenWin", "nextButton") || PressScreenButton("ScreenFail", "restartButton"))
+    if (PressScreenButton("ScreenWin", "nextButton") || PressScreenButton("ScreenFail", "restartButton") ||
+        PressRewardButton())
       _framesWithoutProgress = 0;
     return;
   }

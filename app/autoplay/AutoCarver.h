@@ -60,6 +60,8 @@ class AutoCarver : public hc::engine::EngineSystem {
   // Clicks a screen's button through the interface once it is shown and fully faded in; false
   // while it is not there yet.
   static bool PressScreenButton(const std::string& screenName, const std::string& field);
+  // Presses the next button of whichever screen between two levels is up; false when none is.
+  static bool PressRewardButton();
   // True while a full-screen house ad is up; closes it the way a player would once it can be.
   bool CloseFullScreenAd();
   void Release();

@@ -3,6 +3,7 @@
 #include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/screens/GameScreenTemplates.h"
+#include "app/screens/SceneryScreens.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
 #include "app/templates/Celebration.h"
@@ -63,7 +64,9 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   GameObject& world = GameObject::Create("World");
   ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
       {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
-       screens::kScreenTopTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate}));
+       screens::kScreenTopTemplate, screens::kScreenUnlockWallpaperTemplate,
+       screens::kScreenUnlockCookieSkinsTemplate, screens::kScreenCardBonusTemplate,
+       screens::kQuitPopupTemplate, screens::kToastTemplate}));
   // The banner takes the bottom of the screen; a strip behind it (the play screen lays itself out
   // above it).
   Image& bannerBack =
@@ -100,12 +103,12 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   level._effectsAudioClip = "win";
   level._effectsWinTransform = {&BuildCelebration(&world.GetTransform())};
 
-  auto& upgrades = controllers.AddComponent<carving::UpgradeController>();
   auto& visuals = controllers.AddComponent<carving::VisualController>();
   visuals._wallpaperContent = &scenery.GetTransform();
   visuals._camera.Reset(&camera);
   auto& skins = controllers.AddComponent<carving::CookieSkinsController>();
   auto& cards = controllers.AddComponent<carving::CardBonusController>();
+  auto& upgrades = controllers.AddComponent<carving::UpgradeController>();
 
   auto& game = GameObject::Create("CookieGame").AddComponent<core::CookieGame>();
   game._levelController.Reset(&level);
@@ -113,11 +116,11 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   game._poolManager.Reset(&pool);
   game._upgradeController.Reset(&upgrades);
   game._toolController.Reset(&tools);
-  game._cookieSkinsController.Reset(&skins);
-  game._visualController.Reset(&visuals);
-  game._cardBonusController.Reset(&cards);
   game._fakeLoadingController.Reset(&AddFakeLoading(screenController));
   game._keyTitleWin = "maingame_win_title";
+  game._visualController.Reset(&visuals);
+  game._cookieSkinsController.Reset(&skins);
+  game._cardBonusController.Reset(&cards);
 }
 
 }  // namespace hc::app

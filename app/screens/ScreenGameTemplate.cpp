@@ -1,5 +1,6 @@
 #include "app/screens/GameScreenParts.h"
 #include "app/screens/GameScreenTemplates.h"
+#include "app/screens/SceneryScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -78,6 +79,7 @@ engine::GameObject& BuildScreenGame(engine::Transform* parent) {
       UiFactory::CreateObject("WallpaperPanel", face, {0.5f, 0.0f}, {0.0f, 60.0f}, {520.0f, 80.0f});
   screen._wallpaperPanelCanvasGroup.Reset(&strip.AddComponent<CanvasGroup>());
   screen._wallpaperPanelCanvasGroup->SetAlpha(0.0f);
+  BuildWallpaperStrip(strip.GetTransform(), screen);
 
   screen._levelKey = "level_n";
   screen._buttonClickAudioClip = "click";

@@ -2,6 +2,7 @@
 
 #include "app/screens/GameScreenTemplates.h"
 #include "app/screens/QuitPopupTemplate.h"
+#include "app/screens/SceneryScreens.h"
 #include "app/screens/ToastTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -20,6 +21,7 @@ void RegisterScreenTemplates() {
   engine::Templates::Register(kQuitPopupTemplate, BuildQuitPopup);
   engine::Templates::Register(kToastTemplate, BuildToast);
   RegisterGameScreenTemplates();
+  RegisterSceneryScreenTemplates();
 }
 
 ui::GUIController& AddScreenController(std::vector<std::string> templates) {

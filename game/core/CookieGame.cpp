@@ -12,13 +12,18 @@
 #include "game/ads/ImmersiveAdsCanvas.h"
 #include "game/ads/PlaceAdsData.h"
 #include "game/ads/admob/AdmobImmersive.h"
+#include "game/carving/cards/CardBonusConfig.h"
 #include "game/carving/cards/CardBonusController.h"
+#include "game/carving/cards/ScreenCardBonus.h"
 #include "game/carving/level/LevelConfig.h"
 #include "game/carving/level/LevelController.h"
 #include "game/carving/locations/VisualController.h"
+#include "game/carving/locations/VisualsConfig.h"
 #include "game/carving/pool/EffectFly.h"
 #include "game/carving/pool/PoolManager.h"
+#include "game/carving/skins/CookieSkinsConfig.h"
 #include "game/carving/skins/CookieSkinsController.h"
+#include "game/carving/skins/ScreenUnlockCookieSkins.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
 #include "game/carving/tools/ToolInformationConfig.h"
@@ -31,8 +36,10 @@
 #include "game/profile/DataManager.h"
 #include "game/services/AchievementsController.h"
 #include "game/services/FirebaseAnalytics.h"
+#include "game/ui/Pictures.h"
 #include "game/ui/game/ScreenFail.h"
 #include "game/ui/game/ScreenGame.h"
+#include "game/ui/game/ScreenUnlockWallpaper.h"
 #include "game/ui/game/ScreenWin.h"
 #include "game/ui/menu/ScreenTop.h"
 #include "game/ui/screens/GUIController.h"
@@ -170,6 +177,7 @@ bool CookieGame::InitialControllers() {
   }
 
   engine::Handle<carving::LevelController> levelHandle(level);
+  InitialScenery();
   auto upgradeConfig = engine::Resources::Load<carving::UpgradeConfig>(_upgradeConfig);
   if (!upgradeConfig) engine::Log::Error("Upgrade list missing: " + _upgradeConfig);
   upgrades->Init(
@@ -189,45 +197,19 @@ bool CookieGame::InitialControllers() {
     engine::Log::Error("Level list missing: " + _levelConfig);
     return false;
   }
-  engine::Handle<carving::CookieSkinsController> skinsHandle(_cookieSkinsController);
-  if (carving::CookieSkinsController* skins = skinsHandle.Get()) {
-    const auto& runtime = GameManager::Instance().RuntimeConfig();
-    if (auto skinList = engine::Resources::Load<carving::CookieSkinsConfig>(_cookieSkinsConfig))
-      skins->Init(*skinList,
-                  [levelHandle] {
-                    if (carving::LevelController* l = levelHandle.Get()) l->SetSkinCookie();
-                  },
-                  {.unlockAll = runtime && runtime->UnlockAll});
-    else
-      engine::Log::Error("Cookie skin list missing: " + _cookieSkinsConfig);
-  }
-  if (carving::CardBonusController* cards = _cardBonusController.Get()) {
-    if (auto prizes = engine::Resources::Load<carving::CardBonusConfig>(_cardBonusConfig))
-      cards->Init(*prizes);
-    engine::Handle<carving::ToolController> toolHandle(_toolController);
-    cards->InitAction(
-        [skinsHandle] {
-          carving::CookieSkinsController* skins = skinsHandle.Get();
-          return skins && skins->IsAllSkinOpen();
-        },
-        [toolHandle] {
-          carving::ToolController* tools = toolHandle.Get();
-          return tools && tools->IsAllToolOpen();
-        });
-  }
-
   engine::Handle<carving::PoolManager> poolHandle(pool);
   engine::Handle<carving::UpgradeController> upgradeHandle(upgrades);
+  engine::Handle<carving::CookieSkinsController> skinsHandle(_cookieSkinsController);
   level->Init(*levelConfig,
               {.onEndGameAction = [this](bool win) { EndGame(win); },
                .onSetSkinMaterialAction =
                    [skinsHandle](const std::string& path) {
-                     if (carving::CookieSkinsController* skins = skinsHandle.Get()) skins->InitSkin(path);
+                     if (carving::CookieSkinsController* s = skinsHandle.Get()) s->InitSkin(path);
                    },
                .onUpdateCookieSkinMaterialAction =
                    [skinsHandle](engine::Material* material) {
-                     if (carving::CookieSkinsController* skins = skinsHandle.Get())
-                       skins->UpdateCookieSkinMaterial(material);
+                     if (carving::CookieSkinsController* s = skinsHandle.Get())
+                       s->UpdateCookieSkinMaterial(material);
                    },
                .onDestroyPoolAction =
                    [poolHandle](engine::GameObject& object) {
@@ -245,12 +227,6 @@ bool CookieGame::InitialControllers() {
                      carving::UpgradeController* u = upgradeHandle.Get();
                      return u ? u->GetValue(type) : 0.0f;
                    }});
-  if (carving::VisualController* visuals = _visualController.Get()) {
-    if (auto locations = engine::Resources::Load<carving::VisualsConfig>(_visualsConfig))
-      visuals->Init(*locations, level->GetLevelData().TypeVisual());
-    else
-      engine::Log::Error("Location list missing: " + _visualsConfig);
-  }
   engine::Handle<carving::InputsController> inputHandle(inputs);
   level->InitActions(
       [inputHandle] {
@@ -262,10 +238,26 @@ bool CookieGame::InitialControllers() {
         if (carving::InputsController* i = inputHandle.Get()) i->ResetTool(true);
       });
 
+  carving::VisualController* visuals = _visualController.Get();
+  if (visuals) {
+    if (auto visualsConfig = engine::Resources::Load<carving::VisualsConfig>(_visualsConfig))
+      visuals->Init(*visualsConfig, level->GetLevelData().TypeVisual());
+    else
+      engine::Log::Error("Location list missing: " + _visualsConfig);
+    visuals->InitActions(
+        [this](bool need, const carving::LocationUnlockData* cur, const carving::LocationUnlockData* next) {
+          UpdatedInformationLocation(need, cur, next);
+        },
+        [this](std::function<void()> unlock, const carving::LocationUnlockData& next) {
+          UnlockLocations(std::move(unlock), next);
+        });
+  }
+
   InitialScreens();
-  if (ui::ScreenGame* game = Screen<ui::ScreenGame>())
-    game->SetWallpaperInformation(false, nullptr, nullptr,
-                                  data.GetCurrentData().PlayerData.LocationData.CountToUnlock);
+  if (visuals)
+    visuals->UpdateInformationLocation();
+  else
+    UpdatedInformationLocation(false, nullptr, nullptr);
   _isEndGame = false;
   _isInitial = true;
   if (ads::ImmersiveAdsCanvas* canvas = AdsCanvas()) canvas->InitialAction(nullptr);
@@ -273,7 +265,109 @@ bool CookieGame::InitialControllers() {
   return true;
 }
 
+void CookieGame::InitialScenery() {
+  const auto& runtime = GameManager::Instance().RuntimeConfig();
+  engine::Handle<carving::LevelController> levelHandle(_levelController);
+  if (carving::CookieSkinsController* skins = _cookieSkinsController.Get()) {
+    if (auto config = engine::Resources::Load<carving::CookieSkinsConfig>(_cookieSkinsConfig))
+      skins->Init(*config,
+                  [levelHandle] {
+                    if (carving::LevelController* l = levelHandle.Get()) l->SetSkinCookie();
+                  },
+                  {.unlockAll = runtime && runtime->UnlockAll});
+    else
+      engine::Log::Error("Skin list missing: " + _cookieSkinsConfig);
+  }
+  if (carving::CardBonusController* cards = _cardBonusController.Get()) {
+    if (auto config = engine::Resources::Load<carving::CardBonusConfig>(_cardBonusConfig))
+      cards->Init(*config);
+    else
+      engine::Log::Error("Card prizes missing: " + _cardBonusConfig);
+    engine::Handle<carving::CookieSkinsController> skinsHandle(_cookieSkinsController);
+    engine::Handle<carving::ToolController> toolsHandle(_toolController);
+    cards->InitAction(
+        [skinsHandle] {
+          carving::CookieSkinsController* s = skinsHandle.Get();
+          return !s || s->IsAllSkinOpen();
+        },
+        [toolsHandle] {
+          carving::ToolController* t = toolsHandle.Get();
+          return !t || t->IsAllToolOpen();
+        });
+  }
+}
+
+void CookieGame::InitialCardBonusScreen() {
+  auto* screen = Screen<carving::ScreenCardBonus>();
+  carving::CardBonusController* cards = _cardBonusController.Get();
+  if (!screen || !cards) return;
+  engine::Handle<carving::CardBonusController> cardsHandle(cards);
+  engine::Handle<carving::CookieSkinsController> skinsHandle(_cookieSkinsController);
+  engine::Handle<carving::ToolController> toolsHandle(_toolController);
+  screen->InitAction({.onShowAction =
+                          [] {
+                            if (ui::ScreenTop* top = Screen<ui::ScreenTop>()) top->DisableButton();
+                          },
+                      .onHideAction =
+                          [this] {
+                            if (ui::ScreenTop* top = Screen<ui::ScreenTop>()) top->EnableSetting();
+                            engine::Sound::StopAllMusic();
+                            // The menu comes next; while the scene has none, the level starts.
+                            if (!HasMenu()) Play();
+                          },
+                      .onResetCounterAction =
+                          [cardsHandle] {
+                            if (carving::CardBonusController* c = cardsHandle.Get()) c->ResetCounter();
+                          },
+                      .onUnlockSkinAction =
+                          [skinsHandle](profile::TypeCookieSkinEnum skin) {
+                            if (carving::CookieSkinsController* s = skinsHandle.Get()) s->UnlockSkin(skin);
+                          },
+                      .onUnlockToolAction =
+                          [toolsHandle](profile::TypeToolEnum tool) {
+                            if (carving::ToolController* t = toolsHandle.Get()) t->UnlockTool(tool);
+                          },
+                      .onGetSkinIconFunc =
+                          [skinsHandle](profile::TypeCookieSkinEnum skin) {
+                            carving::CookieSkinsController* s = skinsHandle.Get();
+                            return s ? s->GetSkinIcon(skin) : std::string();
+                          },
+                      .onGetToolIconFunc =
+                          [toolsHandle](profile::TypeToolEnum tool) {
+                            carving::ToolController* t = toolsHandle.Get();
+                            return t ? t->GetToolIcon(tool) : std::string();
+                          },
+                      .onGetRewardFunc =
+                          [cardsHandle] {
+                            carving::CardBonusController* c = cardsHandle.Get();
+                            return c ? c->GetReward() : carving::CardBonusInfo();
+                          },
+                      .onGetRewardForTypeFunc =
+                          [cardsHandle](carving::TypeCardBonusEnum last) {
+                            carving::CardBonusController* c = cardsHandle.Get();
+                            return c ? c->GetReward(last) : carving::CardBonusInfo();
+                          },
+                      .onGenerateIdUnlockSkinFunc =
+                          [skinsHandle] {
+                            carving::CookieSkinsController* s = skinsHandle.Get();
+                            return s ? s->GenerateIdUnlockSkin() : profile::TypeCookieSkinEnum::Default;
+                          },
+                      .onGenerateIdUnlockToolFunc =
+                          [toolsHandle] {
+                            carving::ToolController* t = toolsHandle.Get();
+                            return t ? t->GenerateIdUnlockTool() : profile::TypeToolEnum::Tool1;
+                          }});
+}
+
+bool CookieGame::ShowCardBonus() {
+  auto* screen = Screen<carving::ScreenCardBonus>();
+  if (!_cardBonusDue || !screen || !_cardBonusController) return false;
+  ShowScreen(screen);
+  return true;
+}
+
 void CookieGame::InitialScreens() {
+  InitialCardBonusScreen();
   carving::LevelController* level = _levelController.Get();
   engine::Handle<carving::LevelController> levelHandle(level);
   engine::Handle<carving::PoolManager> poolHandle(_poolManager.Get());
@@ -366,9 +460,9 @@ void CookieGame::OnEndLoading() {
     Play();
   } else {
     _opening = _cardBonusDue ? Opening::CardBonus : Opening::Menu;
-    // Neither the card bonus nor the menu is in this scene yet, and nothing else could start
-    // the level: play.
-    if (!HasMenu()) Play();
+    // Without a menu in the scene nothing else could start the level: play, after the card
+    // bonus when it opens the visit.
+    if (!ShowCardBonus() && !HasMenu()) Play();
   }
   ShowScreen(Screen<ui::ScreenTop>());
 }
@@ -435,14 +529,75 @@ void CookieGame::CheckAchievementsWinGame() {
 
 void CookieGame::ShowUnlockLocation() {
   if (_isLeaving) return;
-  // No location controller in this scene yet: nothing to unlock.
+  carving::VisualController* visuals = _visualController.Get();
+  if (visuals && visuals->CheckCanUnlockLocation()) {
+    HideImmersiveAdsWinScreen();
+    return;
+  }
   ShowUnlockSkin();
+}
+
+void CookieGame::UnlockLocations(std::function<void()> onShowedAction,
+                                 const carving::LocationUnlockData& locationUnlockData) {
+  if (_isLeaving) return;
+  auto* screen = Screen<ui::ScreenUnlockWallpaper>();
+  if (!screen) {
+    if (onShowedAction) onShowedAction();
+    ShowUnlockSkin();
+    return;
+  }
+  engine::Handle<ui::ScreenUnlockWallpaper> screenHandle(screen);
+  screen->Init(ui::Pictures::Sprite(locationUnlockData._locationSprite), std::move(onShowedAction),
+               [this, screenHandle] {
+                 HideScreen(screenHandle.Get());
+                 ShowUnlockSkin();
+               });
+  ShowScreen(screen);
 }
 
 void CookieGame::ShowUnlockSkin() {
   if (_isLeaving) return;
-  // No cookie-skin screen in this scene yet.
-  Win();
+  auto* screen = Screen<carving::ScreenUnlockCookieSkins>();
+  carving::CookieSkinsController* skins = _cookieSkinsController.Get();
+  const carving::CookieSkinInfo* target = skins ? skins->GetDataUnlockCookieSkin() : nullptr;
+  if (!screen || !target) {
+    Win();
+    return;
+  }
+  engine::Handle<carving::CookieSkinsController> skinsHandle(skins);
+  screen->Init({.unlockSkinCookie = target,
+                .percentUnlockObjectOld = skins->GetLastPercentUnlockingSkin(),
+                .percentUnlockObject = skins->GetPercentUnlockingSkin(),
+                .onNextAction = [this] { Win(); },
+                .onUnlockSkinAction =
+                    [this, skinsHandle] {
+                      if (carving::CookieSkinsController* s = skinsHandle.Get()) s->UnlockSkin();
+                      Win();
+                    },
+                .onSkipUnlockSkinAction =
+                    [this, skinsHandle] {
+                      if (carving::CookieSkinsController* s = skinsHandle.Get()) s->ResetIdUnlockSkin();
+                      Win();
+                    },
+                .isFreeUnlockSkin = false});
+  ShowScreen(screen);
+  HideImmersiveAdsWinScreen();
+}
+
+void CookieGame::UpdatedInformationLocation(bool needUnlockLocation,
+                                            const carving::LocationUnlockData* curLoc,
+                                            const carving::LocationUnlockData* nextLoc) {
+  ui::ScreenGame* game = Screen<ui::ScreenGame>();
+  if (!game) return;
+  // The strip is small: a location's round icon reads there where its tall picture would not.
+  const auto picture = [](const carving::LocationUnlockData* location) {
+    if (!location) return std::shared_ptr<engine::Sprite>();
+    return ui::Pictures::Sprite(location->_wallpaperUnlockIcon.empty() ? location->_locationSprite
+                                                                       : location->_wallpaperUnlockIcon);
+  };
+  game->SetWallpaperInformation(needUnlockLocation, picture(curLoc), picture(nextLoc),
+                                Data().PlayerData().LocationData.CountToUnlock,
+                                nextLoc ? nextLoc->_countToUnlock : 0);
 }
 
 void CookieGame::Win() {
@@ -499,7 +654,11 @@ void CookieGame::SkipLevel() {
 }
 
 void CookieGame::OnLoadNextLevel() {
-  // No location controller in this scene yet, so no location unlock can start from here.
+  if (_isLeaving) return;
+  // A location reached without its screen seen yet (a skip, say) is presented first; the chain
+  // goes on from there.
+  if (carving::VisualController* visuals = _visualController.Get())
+    if (visuals->CheckCanUnlockLocation()) return;
   Leave();
 }
 

@@ -22,11 +22,12 @@ namespace hc::carving {
 class CardBonusController;
 class CookieSkinsController;
 class InputsController;
+struct LocationUnlockData;
+class VisualController;
 class LevelController;
 class PoolManager;
 class ToolController;
 class UpgradeController;
-class VisualController;
 }  // namespace hc::carving
 
 namespace hc::core {
@@ -46,19 +47,18 @@ class CookieGame : public engine::Component, public IGame {
   std::string _toolsConfig = "tools/ToolInformationConfig";
   std::string _upgradeConfig = "upgrades/UpgradeConfig";
   std::string _levelConfig = "levels/LevelConfig";
+  std::string _cookieSkinsConfig = "skins/CookieSkinsConfig";
+  std::string _cardBonusConfig = "cards/CardBonusConfig";
+  std::string _visualsConfig = "locations/VisualsConfig";
   engine::Handle<carving::LevelController> _levelController;
   engine::Handle<carving::InputsController> _inputsController;
   engine::Handle<carving::PoolManager> _poolManager;
   engine::Handle<carving::UpgradeController> _upgradeController;
   engine::Handle<carving::ToolController> _toolController;
-  engine::Handle<FakeLoadingController> _fakeLoadingController;
-  // Optional: without them the cookie wears its own dough and the level plays on no location.
   engine::Handle<carving::CookieSkinsController> _cookieSkinsController;
-  engine::Handle<carving::VisualController> _visualController;
   engine::Handle<carving::CardBonusController> _cardBonusController;
-  std::string _cookieSkinsConfig = "skins/CookieSkinsConfig";
-  std::string _visualsConfig = "locations/VisualsConfig";
-  std::string _cardBonusConfig = "cards/CardBonusConfig";
+  engine::Handle<carving::VisualController> _visualController;
+  engine::Handle<FakeLoadingController> _fakeLoadingController;
   std::string _keyTitleWin = "title_win";
   float _fakeTimeValue = 1.5f;
   float _startSliderValue = 0.1f;
@@ -72,7 +72,13 @@ class CookieGame : public engine::Component, public IGame {
   // The level controller's end report; only the first of a visit counts.
   void EndGame(bool isWin);
   void ShowUnlockLocation();
+  // The location controller's request to present `locationUnlockData`; `onShowedAction` unlocks it.
+  void UnlockLocations(std::function<void()> onShowedAction,
+                       const carving::LocationUnlockData& locationUnlockData);
   void ShowUnlockSkin();
+  // Feeds the game screen's strip toward the next location.
+  void UpdatedInformationLocation(bool needUnlockLocation, const carving::LocationUnlockData* curLoc,
+                                  const carving::LocationUnlockData* nextLoc);
   void Win();
   void Fail();
   void SkipLevel();
@@ -100,11 +106,19 @@ class CookieGame : public engine::Component, public IGame {
   carving::PoolManager* PoolManager() const { return _poolManager.Get(); }
   carving::ToolController* ToolController() const { return _toolController.Get(); }
   carving::UpgradeController* UpgradeController() const { return _upgradeController.Get(); }
+  carving::CookieSkinsController* CookieSkinsController() const { return _cookieSkinsController.Get(); }
+  carving::CardBonusController* CardBonusController() const { return _cardBonusController.Get(); }
+  carving::VisualController* VisualController() const { return _visualController.Get(); }
   core::FakeLoadingController* GetFakeLoadingController() const { return _fakeLoadingController.Get(); }
 
  private:
   bool InitialControllers();
   void InitialScreens();
+  // The skins, the card prizes and the location: their configurations and callbacks.
+  void InitialScenery();
+  void InitialCardBonusScreen();
+  // The card bonus opens the visit, when it is due and the scene has its screen.
+  bool ShowCardBonus();
   void OnStartLoading();
   void OnEndLoading();
   // Back through "loading" to whatever the profile plays next; once per visit.

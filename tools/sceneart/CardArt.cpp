@@ -147,7 +147,7 @@ Picture Sunburst() {
     const float r = glm::length(q), a = std::atan2(q.y, q.x);
     const float ray = Smooth(0.1f, 0.4f, std::sin(a * 10.0f));
     const float fade = Smooth(1.0f, 0.15f, r);
-    return vec4(1.0f, 0.94f, 0.7f, (0.15f + 0.45f * ray) * fade);
+    return vec4(1.0f, 0.8f, 0.38f, (0.12f + 0.5f * ray) * fade);
   });
   return art;
 }

@@ -88,7 +88,9 @@ vec4 Caramel(vec2 uv) {
 }
 
 vec4 Sprinkles(vec2 uv) {
-  vec4 c = Mix(Rgb(250, 234, 210), Rgb(255, 242, 224), Fbm(uv, 8, 3, 51));
+  // Vanilla icing, warm and yellowish, so the sprinkles never read as the marble's white.
+  // Painted a fifth darker than it shows: the table's light brightens the cookie that much.
+  vec4 c = Mix(Rgb(206, 184, 140), Rgb(214, 194, 158), Fbm(uv, 8, 3, 51));
   static const std::array<vec4, 6> palette = {Rgb(242, 92, 150), Rgb(80, 166, 236),  Rgb(250, 200, 50),
                                               Rgb(96, 196, 112), Rgb(164, 112, 222), Rgb(250, 140, 56)};
   const vec4 rods = Scatter(uv, 15, 52, [](vec2 d, glm::vec3 r) {
@@ -114,12 +116,13 @@ vec4 Gingerbread(vec2 uv) {
 }
 
 vec4 Marble(vec2 uv) {
-  vec4 c = Mix(Rgb(232, 229, 224), Rgb(244, 242, 238), Fbm(uv, 6, 3, 71));
+  // Cool grey stone with slate veins.
+  vec4 c = Mix(Rgb(172, 178, 192), Rgb(190, 194, 206), Fbm(uv, 6, 3, 71));
   const float warp = Fbm(uv, 4, 5, 72) * 9.0f;
   const float vein = std::abs(std::sin((uv.x * 3.0f + uv.y * 2.0f) * kTau * 0.5f + warp));
-  c = Mix(c, Rgb(120, 122, 140), Smooth(0.12f, 0.0f, vein) * 0.85f);
+  c = Mix(c, Rgb(78, 84, 108), Smooth(0.12f, 0.0f, vein) * 0.85f);
   const float fine = std::abs(std::sin((uv.x * 1.0f - uv.y * 4.0f) * kTau * 0.5f + warp * 1.6f));
-  c = Mix(c, Rgb(176, 176, 192), Smooth(0.08f, 0.0f, fine) * 0.6f);
+  c = Mix(c, Rgb(140, 144, 162), Smooth(0.08f, 0.0f, fine) * 0.6f);
   return c;
 }
 

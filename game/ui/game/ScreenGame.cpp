@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsService.h"
 #include "game/localization/ZLocalizationManager.h"
+#include "game/ui/game/WallpaperProgressBar.h"
 
 namespace hc::ui {
 namespace {
@@ -65,11 +66,15 @@ void ScreenGame::ShowSkipButton(bool shown) {
 }
 
 void ScreenGame::SetWallpaperInformation(bool needUnlockLocation,
-                                         std::shared_ptr<engine::Sprite> /*currentLocationSprite*/,
-                                         std::shared_ptr<engine::Sprite> /*nextLocationSprite*/,
-                                         int /*countEndToUnlock*/) {
+                                         std::shared_ptr<engine::Sprite> currentLocationSprite,
+                                         std::shared_ptr<engine::Sprite> nextLocationSprite,
+                                         int countEndToUnlock, int stepsToUnlock) {
   if (engine::CanvasGroup* panel = _wallpaperPanelCanvasGroup.Get())
     panel->SetAlpha(needUnlockLocation ? 1.0f : 0.0f);
+  if (!needUnlockLocation) return;
+  if (WallpaperProgressBar* strip = _wallpaperProgressBar.Get())
+    strip->Init(std::move(currentLocationSprite), std::move(nextLocationSprite), countEndToUnlock,
+                stepsToUnlock);
 }
 
 void ScreenGame::Update() {

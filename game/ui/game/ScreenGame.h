@@ -20,6 +20,8 @@ class Text;
 
 namespace hc::ui {
 
+class WallpaperProgressBar;
+
 class ScreenGame : public GUIScreen {
  public:
   std::function<void()> OnTutorAction;
@@ -41,6 +43,7 @@ class ScreenGame : public GUIScreen {
   engine::Handle<engine::Button> _skipButton;
   ProgressViewer _progressViewer;
   engine::Handle<engine::CanvasGroup> _wallpaperPanelCanvasGroup;
+  engine::Handle<WallpaperProgressBar> _wallpaperProgressBar;
   engine::Handle<engine::CanvasGroup> _redCanvasGroup;
   engine::Handle<engine::GameObject> _tutorOneTransform;
   engine::Handle<engine::GameObject> _tutorTwoTransform;
@@ -60,8 +63,10 @@ class ScreenGame : public GUIScreen {
   // The skip button is offered only after a lost level.
   void ShowSkipButton(bool shown);
   // The location strip: opaque while a location is still to be unlocked, hidden otherwise.
+  // `stepsToUnlock` is the wins the next location needs (0: the strip's whole length).
   void SetWallpaperInformation(bool needUnlockLocation, std::shared_ptr<engine::Sprite> currentLocationSprite,
-                               std::shared_ptr<engine::Sprite> nextLocationSprite, int countEndToUnlock);
+                               std::shared_ptr<engine::Sprite> nextLocationSprite, int countEndToUnlock,
+                               int stepsToUnlock = 0);
 
   void Restart();
   // Skips the level for a watched video. Pressed again while the video runs or after it paid, it

@@ -4,6 +4,7 @@
 // the way the needle does (hitting pieces) and press screen buttons through the interface.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@
 #include "game/core/CookieGame.h"
 #include "game/core/GameManager.h"
 #include "game/profile/DataManager.h"
+#include "game/profile/TypeCookieSkinEnum.h"
+#include "game/profile/TypeVisualEnum.h"
 #include "game/ui/screens/GUIController.h"
 #include "tests/game/ads/FakeAdNetwork.h"
 #include "tests/support/EngineTest.h"
@@ -83,11 +86,14 @@ class MainGameFlow : public EngineTest {
 
   // Opens the main scene on a fresh profile, then goes through "loading" to the visit with the
   // profile as `prepare` leaves it, and plays until the level takes input.
+  // The player owns every cookie skin and every place, so a win goes straight to the win screen:
+  // the screens of a new skin and a new place between the two have tests of their own.
   template <class F>
   void Visit(F prepare) {
     engine().Scenes().LoadScene("game_universal");
     engine().LoadPendingSceneNow();
     ASSERT_TRUE(RunUntil([] { return profile::DataManager::IsAwake() && Game() && Game()->IsInitial(); }, 5));
+    OwnEverySkinAndPlace(Data());
     prepare(Data());
     // As a new run of the game with that profile would start: the tutorial's skip of the menu
     // from the fresh profile above is not carried over.
@@ -102,9 +108,34 @@ class MainGameFlow : public EngineTest {
     Manager().LoadMenu();
     WaitForTheNextVisit();
   }
+  static void OwnEverySkinAndPlace(profile::DataManager& data) {
+    for (int skin = 0; skin <= static_cast<int>(profile::TypeCookieSkinEnum::SkinCookie8); ++skin)
+      data.UnlockCookieSkin(static_cast<profile::TypeCookieSkinEnum>(skin));
+    for (int place = 2; place <= static_cast<int>(profile::TypeVisualEnum::Visual10); ++place)
+      data.UnlockLocation(static_cast<profile::TypeVisualEnum>(place));
+    data.SetCurrentLocation(profile::TypeVisualEnum::Visual1);
+  }
+  // Waits for play, taking one free card on the way when the visit opens with the card bonus.
   void WaitForTheNextVisit() {
     ASSERT_TRUE(RunUntil([this] { return Active() == "loading"; }, 5)) << "no reload";
-    ASSERT_TRUE(RunUntil([this] { return Active() == "game_universal" && Playing(); }, 15)) << "no play";
+    ASSERT_TRUE(RunUntil(
+        [this] {
+          PassTheScreensBetweenLevels();
+          return Active() == "game_universal" && Playing();
+        },
+        15))
+        << "no play";
+  }
+  // A player on the way to the next level: admires a new place, goes on from a skin's progress
+  // (or gives a full one up), takes one free card and declines the video card.
+  static bool PassTheScreensBetweenLevels() {
+    static const std::pair<const char*, const char*> kOnward[] = {
+        {"ScreenUnlockWallpaper", "continueButton"}, {"ScreenUnlockCookieSkins", "nextButton"},
+        {"ScreenUnlockCookieSkins", "skipButton"},   {"ScreenCardBonus", "card1"},
+        {"ScreenCardBonus", "nextButton"},           {"ScreenCardBonus", "endButton"}};
+    for (const auto& [screen, field] : kOnward)
+      if (PressNow(screen, field)) return true;
+    return false;
   }
 
   // Breaks plate pieces (or figure pieces) as the needle would, until the level has ended.
@@ -131,6 +162,11 @@ class MainGameFlow : public EngineTest {
     return RunUntil([&] { return TryClick(screenName, field); }, seconds);
   }
   static bool TryClick(const std::string& screenName, const std::string& field) {
+    if (PressNow(screenName, field)) return true;
+    PassTheScreensBetweenLevels();
+    return false;
+  }
+  static bool PressNow(const std::string& screenName, const std::string& field) {
     ui::GUIController* screens = ui::GUIController::Current();
     ui::GUIScreen* screen = screens ? screens->FoundScreenByName(screenName) : nullptr;
     if (!screen || !screen->IsShowed() || screen->IsEffectRunning()) return false;

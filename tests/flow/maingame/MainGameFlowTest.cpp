@@ -42,9 +42,9 @@ TEST_F(MainGameFlow, TheFirstStartGoesStraightIntoTheTutorialWithoutAHomeButton)
   EXPECT_FALSE(HomeShown()) << "the tutorial has no way home";
   EXPECT_TRUE(Screen<ui::ScreenGame>()->_tutorTwoTransform->ActiveSelf()) << "the hint says what to do";
 
-  // The next level has one.
+  // The next level has one. (The first skin's progress is shown on the way to the win screen.)
   Win();
-  ASSERT_TRUE(Click("ScreenWin", "nextButton"));
+  ASSERT_TRUE(Click("ScreenWin", "nextButton", 10.0));
   WaitForTheNextVisit();
   EXPECT_EQ(Data().LastLevel(), 1);
   EXPECT_TRUE(HomeShown());

@@ -1,10 +1,10 @@
-#include "game/carving/locations/ItemBarController.h"
+#include "game/ui/game/ItemBarController.h"
 
 #include <algorithm>
 
-#include "game/carving/locations/BarItem.h"
+#include "game/ui/game/BarItem.h"
 
-namespace hc::carving {
+namespace hc::ui {
 
 void ItemBarController::SetAllBarItemsDisable() {
   for (const auto& item : barItems)
@@ -27,4 +27,4 @@ void ItemBarController::SetBarStep(int count, int steps) {
                               : (i == active ? BarItemType::Active : BarItemType::Disabled));
 }
 
-}  // namespace hc::carving
+}  // namespace hc::ui

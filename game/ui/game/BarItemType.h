@@ -1,5 +1,5 @@
 #pragma once
-namespace hc::carving {
+namespace hc::ui {
 
 // One step of the location strip: still to win, won, or the one being played for.
 enum class BarItemType : int {
@@ -8,4 +8,4 @@ enum class BarItemType : int {
   Active = 2,
 };
 
-}  // namespace hc::carving
+}  // namespace hc::ui

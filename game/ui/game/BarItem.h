@@ -2,13 +2,13 @@
 // One step of the location strip, shown by one of three views.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/carving/locations/BarItemType.h"
+#include "game/ui/game/BarItemType.h"
 
 namespace hc::engine {
 class GameObject;
 }
 
-namespace hc::carving {
+namespace hc::ui {
 
 class BarItem : public engine::Component {
  public:
@@ -22,4 +22,4 @@ class BarItem : public engine::Component {
   engine::Handle<engine::GameObject> activeView;
 };
 
-}  // namespace hc::carving
+}  // namespace hc::ui

@@ -1,8 +1,8 @@
-#include "game/carving/locations/BarItem.h"
+#include "game/ui/game/BarItem.h"
 
 #include "engine/core/GameObject.h"
 
-namespace hc::carving {
+namespace hc::ui {
 
 void BarItem::SetView(BarItemType type) {
   DisableAll();
@@ -23,4 +23,4 @@ bool BarItem::IsShown(BarItemType type) const {
   return object && object->ActiveSelf();
 }
 
-}  // namespace hc::carving
+}  // namespace hc::ui

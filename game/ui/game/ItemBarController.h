@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-namespace hc::carving {
+namespace hc::ui {
 
 class BarItem;
 
@@ -23,4 +23,4 @@ class ItemBarController : public engine::Component {
   std::vector<engine::Handle<BarItem>> barItems;
 };
 
-}  // namespace hc::carving
+}  // namespace hc::ui
