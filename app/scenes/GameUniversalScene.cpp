@@ -2,7 +2,9 @@
 
 #include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/SpineScenes.h"
+#include "app/screens/BattleScreenTemplates.h"
 #include "app/screens/GameScreenTemplates.h"
+#include "app/screens/MenuScreenTemplates.h"
 #include "app/screens/SceneryScreens.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
@@ -31,6 +33,8 @@
 #include "game/carving/upgrades/UpgradeController.h"
 #include "game/core/CookieGame.h"
 #include "game/core/FakeLoadingController.h"
+#include "game/modes/battle/BattleController.h"
+#include "game/services/daily/DailyRewardsController.h"
 #include "game/ui/screens/GUIController.h"
 
 namespace hc::app {
@@ -62,11 +66,22 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   GameObject& scenery = GameObject::Create("Scenery");
 
   GameObject& world = GameObject::Create("World");
-  ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
-      {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
-       screens::kScreenTopTemplate, screens::kScreenUnlockWallpaperTemplate,
-       screens::kScreenUnlockCookieSkinsTemplate, screens::kScreenCardBonusTemplate,
-       screens::kQuitPopupTemplate, screens::kToastTemplate}));
+  std::vector<std::string> templates = {screens::kScreenGameTemplate,
+                                        screens::kScreenWinTemplate,
+                                        screens::kScreenFailTemplate,
+                                        screens::kScreenTopTemplate,
+                                        screens::kScreenUnlockWallpaperTemplate,
+                                        screens::kScreenUnlockCookieSkinsTemplate,
+                                        screens::kScreenCardBonusTemplate,
+                                        screens::kScreenMenuTemplate,
+                                        screens::kScreenSettingTemplate,
+                                        screens::kScreenDailyRewardsTemplate,
+                                        screens::kQuitPopupTemplate,
+                                        screens::kToastTemplate};
+  // The battle door's opponent search and ticket purchase.
+  for (const std::string& battle : screens::BattleEntryScreens()) templates.push_back(battle);
+  ui::GUIController& screenController =
+      screens::AddScreenController(screens::WithServiceScreens(std::move(templates)));
   // The banner takes the bottom of the screen; a strip behind it (the play screen lays itself out
   // above it).
   Image& bannerBack =
@@ -117,10 +132,12 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   game._upgradeController.Reset(&upgrades);
   game._toolController.Reset(&tools);
   game._fakeLoadingController.Reset(&AddFakeLoading(screenController));
+  game._dailyRewardsController.Reset(&controllers.AddComponent<services::DailyRewardsController>());
   game._keyTitleWin = "maingame_win_title";
   game._visualController.Reset(&visuals);
   game._cookieSkinsController.Reset(&skins);
   game._cardBonusController.Reset(&cards);
+  game._battleController.Reset(&controllers.AddComponent<modes::battle::BattleController>());
 }
 
 }  // namespace hc::app

@@ -44,22 +44,6 @@ RacePlate MakeRacePlate(Transform& parent, const std::string& name, const std::s
   return out;
 }
 
-Text& CounterPill(Transform& parent, const std::string& name, const std::string& icon, glm::vec2 anchor,
-                  glm::vec2 position) {
-  Image& pill = UiFactory::CreatePlacedImage(name, parent, SpriteLibrary::Get("toast_pill"), anchor, position,
-                                             {210.0f, 80.0f});
-  UiFactory::Rect(pill).SetPivot({0.5f, 0.5f});
-  pill.SetRaycastTarget(false);
-  Image& mark = ScreenKit::Icon(pill.GetTransform(), icon, {0.0f, 0.0f}, {70.0f, 62.0f});
-  UiFactory::Rect(mark).Place({0.0f, 0.5f}, {48.0f, 2.0f}, {70.0f, 62.0f});
-  UiFactory::Rect(mark).SetPivot({0.5f, 0.5f});
-  Text& number = GameLabel(pill.GetTransform(), name + "Number", {0.0f, 0.5f}, {92.0f, 2.0f}, {104.0f, 54.0f},
-                           40, palette::kCream);
-  UiFactory::Rect(number).SetPivot({0.0f, 0.5f});
-  number.SetAlignment(TextAnchor::MiddleLeft);
-  return number;
-}
-
 Button& PriceButton(Transform& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
                     Text** price) {
   Button& button =

@@ -1,6 +1,6 @@
 #pragma once
-// Pieces the battle screens share: a dark plate with a portrait, a name and a progress bar, a pill
-// with an icon and a number, and the kit's pill button with a price instead of a caption.
+// Pieces the battle screens share: a dark card with a portrait, a name and a progress bar, and the
+// kit's pill button with a price instead of a caption.
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -23,9 +23,6 @@ struct RacePlate {
 // A racer's card: portrait `avatar` and the name the game writes above a progress bar in `fill`.
 RacePlate MakeRacePlate(engine::Transform& parent, const std::string& name, const std::string& avatar,
                         glm::vec2 anchor, glm::vec2 position, glm::vec4 fill);
-// A dark pill with `icon` and a number the game writes; returns the number's label.
-engine::Text& CounterPill(engine::Transform& parent, const std::string& name, const std::string& icon,
-                          glm::vec2 anchor, glm::vec2 position);
 // An orange pill whose caption is a coin and the price the game writes into `price`.
 engine::Button& PriceButton(engine::Transform& parent, const std::string& name, glm::vec2 position,
                             glm::vec2 size, engine::Text** price);

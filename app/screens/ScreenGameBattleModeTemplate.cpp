@@ -1,5 +1,6 @@
 #include "app/screens/BattleScreenParts.h"
 #include "app/screens/BattleScreenTemplates.h"
+#include "app/screens/MenuParts.h"
 #include "app/screens/ScreenKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -43,9 +44,9 @@ engine::GameObject& BuildScreenGameBattleMode(engine::Transform* parent) {
   screen._progressPlayerViewer._progressSlider.Reset(player.progress);
 
   screen._ratingViewer._ratingText.Reset(
-      &CounterPill(face, "Rating", "icon_trophy", {0.0f, 0.0f}, {130.0f, 70.0f}));
+      &CounterPill(face, "Rating", "icon_cup", {0.0f, 0.0f}, {25.0f, 30.0f}, {210.0f, 80.0f}));
   screen._ticketsViewer._ratingText.Reset(
-      &CounterPill(face, "Tickets", "icon_ticket", {1.0f, 0.0f}, {-130.0f, 70.0f}));
+      &CounterPill(face, "Tickets", "icon_ticket", {1.0f, 0.0f}, {-25.0f, 30.0f}, {210.0f, 80.0f}));
   screen._buttonClickAudioClip = "click";
   return root;
 }

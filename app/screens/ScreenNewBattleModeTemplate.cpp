@@ -1,6 +1,7 @@
 #include "app/screens/BattleScreenParts.h"
 #include "app/screens/BattleScreenTemplates.h"
 #include "app/screens/GameScreenParts.h"
+#include "app/screens/MenuParts.h"
 #include "app/screens/ScreenKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -36,7 +37,8 @@ Screen& BuildRestartCard(Transform* parent, const Look& look, CanvasGroup** rest
   ScreenKit::Icon(card, look.icon, {0.0f, 360.0f}, {190.0f, 190.0f});
   ScreenKit::Title(card, look.title, 120.0f);
   ScreenKit::Body(card, look.body, {0.0f, 150.0f}, {540.0f, 90.0f});
-  screen._countTicketsText.Reset(&CounterPill(card, "Tickets", "icon_ticket", {0.5f, 0.5f}, {0.0f, 50.0f}));
+  screen._countTicketsText.Reset(
+      &CounterPill(card, "Tickets", "icon_ticket", {0.5f, 0.5f}, {0.0f, 50.0f}, {210.0f, 80.0f}));
 
   const auto row = [&](const char* name, glm::vec2 position, glm::vec2 size) -> CanvasGroup& {
     GameObject& object = UiFactory::CreateObject(name, card, {0.5f, 0.5f}, position, size);
@@ -47,7 +49,7 @@ Screen& BuildRestartCard(Transform* parent, const Look& look, CanvasGroup** rest
                                                      "btn_battle_start", ButtonStyle::Primary, {0.0f, 0.0f},
                                                      {400.0f, 120.0f}));
   // The ticket the button spends, on its face.
-  ScreenKit::Icon(screen._restartButton->GetTransform(), "icon_ticket", {-150.0f, 6.0f}, {84.0f, 56.0f});
+  ScreenKit::Icon(screen._restartButton->GetTransform(), "icon_ticket", {-150.0f, 6.0f}, {72.0f, 72.0f});
   CanvasGroup& ads = row("RestartAdsPanel", {0.0f, -90.0f}, {460.0f, 130.0f});
   screen._restartAdsButton.Reset(&VideoButton(ads.GetTransform(), "RestartAdsButton", "btn_battle_start",
                                               {0.0f, 0.0f}, {400.0f, 120.0f}));

@@ -23,7 +23,7 @@ engine::GameObject& BuildScreenNotEnoughTickets(engine::Transform* parent) {
   screen._closeButton.Reset(&ScreenKit::CloseButton(card));
 
   // What the player owns now: the big ticket and its count.
-  ScreenKit::Icon(card, "icon_ticket", {-70.0f, 170.0f}, {210.0f, 140.0f});
+  ScreenKit::Icon(card, "icon_ticket", {-70.0f, 170.0f}, {160.0f, 160.0f});
   Text& owned =
       GameLabel(card, "Owned", {0.5f, 0.5f}, {110.0f, 200.0f}, {200.0f, 44.0f}, 32, palette::kCocoaSoft);
   ScreenKit::Localize(owned, "battle_tickets_owned");

@@ -1,6 +1,7 @@
 #include "app/screens/ScreenTemplates.h"
 
 #include "app/screens/GameScreenTemplates.h"
+#include "app/screens/MenuScreenTemplates.h"
 #include "app/screens/QuitPopupTemplate.h"
 #include "app/screens/SceneryScreens.h"
 #include "app/screens/ToastTemplate.h"
@@ -22,6 +23,7 @@ void RegisterScreenTemplates() {
   engine::Templates::Register(kToastTemplate, BuildToast);
   RegisterGameScreenTemplates();
   RegisterSceneryScreenTemplates();
+  RegisterMenuScreenTemplates();
 }
 
 ui::GUIController& AddScreenController(std::vector<std::string> templates) {

@@ -1,6 +1,7 @@
 #include "app/screens/BattleScreenParts.h"
 #include "app/screens/BattleScreenTemplates.h"
 #include "app/screens/GameScreenParts.h"
+#include "app/screens/MenuParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -43,16 +44,16 @@ GameObject& BuildScreenWinBattleMode(Transform* parent) {
   ScreenKit::Backdrop(root.GetTransform());
   RectTransform& cardRect = ScreenKit::Popup(root.GetTransform(), {640.0f, 900.0f}, {0.0f, -20.0f});
   Transform& card = cardRect.GetTransform();
-  ScreenKit::Icon(card, "icon_trophy", {0.0f, 440.0f}, {200.0f, 200.0f});
+  ScreenKit::Icon(card, "icon_cup", {0.0f, 440.0f}, {200.0f, 200.0f});
   ScreenKit::Title(card, "battle_win_title", 110.0f);
   screen._ratingViewer._ratingText.Reset(
-      &CounterPill(card, "Rating", "icon_trophy", {0.5f, 0.5f}, {0.0f, 250.0f}));
+      &CounterPill(card, "Rating", "icon_cup", {0.5f, 0.5f}, {0.0f, 250.0f}, {210.0f, 80.0f}));
 
   CanvasGroup& earned = Group(card, "EarnedPanel", {0.0f, 140.0f}, {560.0f, 150.0f});
   Text& caption = GameLabel(earned.GetTransform(), "EarnedCaption", {0.5f, 0.5f}, {0.0f, 44.0f},
                             {520.0f, 48.0f}, 34, palette::kCocoaSoft);
   ScreenKit::Localize(caption, "battle_rating_earned");
-  ScreenKit::Icon(earned.GetTransform(), "icon_trophy", {-100.0f, -22.0f}, {80.0f, 80.0f});
+  ScreenKit::Icon(earned.GetTransform(), "icon_cup", {-100.0f, -22.0f}, {80.0f, 80.0f});
   Text& reward = GameLabel(earned.GetTransform(), "AddRating", {0.5f, 0.5f}, {84.0f, -20.0f}, {260.0f, 90.0f},
                            72, palette::kCocoa);
   reward.SetAlignment(TextAnchor::MiddleLeft);

@@ -30,6 +30,14 @@ class ToolController;
 class UpgradeController;
 }  // namespace hc::carving
 
+namespace hc::services {
+class DailyRewardsController;
+}
+
+namespace hc::modes::battle {
+class BattleController;
+}
+
 namespace hc::core {
 
 class FakeLoadingController;
@@ -59,6 +67,11 @@ class CookieGame : public engine::Component, public IGame {
   engine::Handle<carving::CardBonusController> _cardBonusController;
   engine::Handle<carving::VisualController> _visualController;
   engine::Handle<FakeLoadingController> _fakeLoadingController;
+  // The battle door's rules (MainMenuWiring gives them their configuration).
+  engine::Handle<modes::battle::BattleController> _battleController;
+  // The menu's daily rewards (MainMenuWiring gives them their calendar).
+  engine::Handle<services::DailyRewardsController> _dailyRewardsController;
+  std::string _dailyRewardsConfig = "daily/DailyRewardsConfig";
   std::string _keyTitleWin = "title_win";
   float _fakeTimeValue = 1.5f;
   float _startSliderValue = 0.1f;

@@ -17,59 +17,6 @@ const vec4 kShadow = Rgb(64, 32, 12, 0.42f);
 const vec4 kCocoa = Rgb(92, 48, 22);
 const vec4 kCream = Rgb(255, 248, 232);
 
-// A ticket stub: an orange card with a round notch in each side and a dashed tear line.
-ArtCanvas Ticket(int w, int h) {
-  ArtCanvas art(w, h);
-  const vec2 c(w * 0.5f, h * 0.5f + 2.0f);
-  const vec2 half(w * 0.5f - 6.0f, h * 0.5f - 9.0f);
-  const float notch = h * 0.16f;
-  const auto card = [&](vec2 p) {
-    const float box = ArtCanvas::RoundedBox(p, c, half, 8.0f);
-    const float left = ArtCanvas::Circle(p, c - vec2(half.x, 0), notch);
-    const float right = ArtCanvas::Circle(p, c + vec2(half.x, 0), notch);
-    return std::max(box, -std::min(left, right));
-  };
-  art.Shadow([&](vec2 p) { return card(p + vec2(0, 4)); }, kShadow, 4.0f);
-  art.Fill([&](vec2 p) { return card(p + vec2(0, 3)); }, Rgb(196, 92, 16));
-  art.Fill(card, [&](vec2 p) {
-    return Mix(Rgb(255, 128, 36), Rgb(255, 186, 76), (p.y - c.y + half.y) / (2 * half.y));
-  });
-  const float tearX = c.x + half.x * 0.38f;
-  for (float y = c.y - half.y + 7.0f; y < c.y + half.y - 5.0f; y += 11.0f)
-    art.Fill([&](vec2 p) { return ArtCanvas::Segment(p, {tearX, y}, {tearX, y + 5.0f}, 1.8f); }, kCream);
-  // A honeycomb cell on the big part.
-  const vec2 mark = c - vec2(half.x * 0.28f, 0);
-  art.Fill([&](vec2 p) { return ArtCanvas::Hexagon(p, mark, h * 0.2f); }, kCream);
-  art.Fill([&](vec2 p) { return ArtCanvas::Hexagon(p, mark, h * 0.11f); }, Rgb(255, 150, 50));
-  return art;
-}
-
-// A golden cup with two handles on a cocoa stand: the battle rating.
-ArtCanvas Trophy(int size) {
-  ArtCanvas art(size, size);
-  const float s = static_cast<float>(size);
-  const auto cup = [&](vec2 p) {
-    const float bowl = std::max(ArtCanvas::Circle(p, {s * 0.5f, s * 0.66f}, s * 0.3f), p.y - s * 0.84f);
-    const float stem = ArtCanvas::RoundedBox(p, {s * 0.5f, s * 0.3f}, {s * 0.06f, s * 0.1f}, s * 0.02f);
-    const float left = std::abs(ArtCanvas::Circle(p, {s * 0.22f, s * 0.66f}, s * 0.11f)) - s * 0.035f;
-    const float right = std::abs(ArtCanvas::Circle(p, {s * 0.78f, s * 0.66f}, s * 0.11f)) - s * 0.035f;
-    return std::min({bowl, stem, left, right});
-  };
-  const auto stand = [&](vec2 p) {
-    return ArtCanvas::RoundedBox(p, {s * 0.5f, s * 0.14f}, {s * 0.22f, s * 0.07f}, s * 0.03f);
-  };
-  art.Shadow([&](vec2 p) { return std::min(cup(p), stand(p)) + 0.0f; }, kShadow, 5.0f);
-  art.Fill(stand, kCocoa);
-  art.Fill([&](vec2 p) { return cup(p) - 2.5f; }, Rgb(196, 120, 20));
-  art.Fill(cup, [&](vec2 p) { return Mix(Rgb(255, 170, 30), Rgb(255, 232, 110), p.y / s); });
-  art.Fill(
-      [&](vec2 p) {
-        return ArtCanvas::RoundedBox(p, {s * 0.4f, s * 0.7f}, {s * 0.04f, s * 0.1f}, s * 0.04f);
-      },
-      vec4(1, 1, 1, 0.45f));
-  return art;
-}
-
 // A round portrait: a cream face with a honey rim, two eyes and a smile. The player is a cheerful
 // cookie; the opponent a blue robot with an antenna and square eyes.
 ArtCanvas Avatar(int size, bool robot) {
@@ -163,8 +110,6 @@ ArtCanvas VersusBadge(int size) {
 }  // namespace
 
 void PaintBattleArt(ArtSheet& out) {
-  out.Save("icon_ticket", Ticket(120, 80));
-  out.Save("icon_trophy", Trophy(96));
   out.Save("avatar_player", Avatar(192, false));
   out.Save("avatar_bot", Avatar(192, true));
   out.Save("icon_search", Search(128));

@@ -187,6 +187,7 @@ bool GenerateUiArt(const std::filesystem::path& dir) {
 
   PaintScreenArt(out);
   PaintGameScreenArt(out);
+  PaintMenuArt(out);
   PaintBattleArt(out);
   out.ok = GenerateLoadingArt(dir, out.sheet) && out.ok;
 

@@ -93,8 +93,11 @@ TEST_P(MainGameEndToEnd, TheWinScreenShowsTheRewardTheMultiplierStripAndTheVideo
 TEST_P(MainGameEndToEnd, AFailedLevelShowsTheFailScreenAndThenThePlayScreenWithItsSkip) {
   Run("--autoplay 1", "", false);  // the tutorial is passed
   // No house ads: the start interstitial of this second run would cover the strokes.
+  // The visit opens with the menu, the first day's reward over it.
   Run("--ads unfilled",
-      "wait-screen ScreenGame 30\nwait 0.5\n"
+      "wait-screen ScreenDailyRewards 30\nclick ScreenDailyRewards/claimButton\nwait-screen ScreenMenu "
+      "10\nwait 1\n"
+      "click ScreenMenu/playButton\nwait-screen ScreenGame 30\nwait 0.5\n"
       "drag 170 400 370 400 0.8\ndrag 270 300 270 520 0.8\ndrag 180 320 360 500 0.8\ndrag 360 320 180 500 "
       "0.8\n"
       "wait-screen ScreenFail 10\nwait 2.6\nscreenshot " +

@@ -118,9 +118,12 @@ class MainGameFlow : public EngineTest {
   // Waits for play, taking one free card on the way when the visit opens with the card bonus.
   void WaitForTheNextVisit() {
     ASSERT_TRUE(RunUntil([this] { return Active() == "loading"; }, 5)) << "no reload";
+    // A visit that opens with the menu goes on as a player would: past the screens between levels
+    // and the daily reward, play.
     ASSERT_TRUE(RunUntil(
         [this] {
-          PassTheScreensBetweenLevels();
+          if (!PassTheScreensBetweenLevels() && Active() == "game_universal" && !Playing())
+            TryClick("ScreenDailyRewards", "claimButton") || TryClick("ScreenMenu", "playButton");
           return Active() == "game_universal" && Playing();
         },
         15))
