@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/modes/battle/screens/ScreenFoundBot.h"
-#include "game/ui/RotateTween.h"
 #include "game/ui/screens/AppearObject.h"
 
 namespace hc::app::screens {
@@ -60,20 +59,21 @@ GameObject& BuildScreenFoundBot(Transform* parent) {
                               {640.0f, 110.0f}, 58, palette::kCream);
   screen._titleText.Reset(&title);
 
-  ui::AppearObject& player = SlidingCard(face, "PlayerCard", -kSide, -900.0f);
+  // The cards move to the front of their own holder as they come in, so the badge stays above them.
+  Transform& cards = UiFactory::CreateObject("Cards", face).GetTransform();
+  UiFactory::Rect(cards.GetGameObject()).Stretch();
+  ui::AppearObject& player = SlidingCard(cards, "PlayerCard", -kSide, -900.0f);
   ScreenKit::Icon(player.GetTransform(), "avatar_player", {0.0f, 50.0f}, {190.0f, 190.0f});
   screen._playerText.Reset(&NameUnder(player.GetTransform(), "PlayerName"));
   screen._playerFoundAppearObject.Reset(&player);
 
-  ui::AppearObject& searching = SlidingCard(face, "SearchingCard", kSide, 900.0f);
-  Image& glass = ScreenKit::Icon(searching.GetTransform(), "icon_search", {0.0f, 50.0f}, {150.0f, 150.0f});
-  // Circling while it looks.
-  glass.GetGameObject().AddComponent<ui::RotateTween>().duration = 2.5f;
+  ui::AppearObject& searching = SlidingCard(cards, "SearchingCard", kSide, 900.0f);
+  ScreenKit::Icon(searching.GetTransform(), "icon_search", {0.0f, 50.0f}, {150.0f, 150.0f});
   Text& wait = NameUnder(searching.GetTransform(), "Searching");
   ScreenKit::Localize(wait, "battle_searching");
   screen._botFoundAppearObject.Reset(&searching);
 
-  ui::AppearObject& bot = SlidingCard(face, "OpponentCard", kSide, 900.0f);
+  ui::AppearObject& bot = SlidingCard(cards, "OpponentCard", kSide, 900.0f);
   ScreenKit::Icon(bot.GetTransform(), "avatar_bot", {0.0f, 50.0f}, {190.0f, 190.0f});
   screen._botText.Reset(&NameUnder(bot.GetTransform(), "OpponentName"));
   screen._botNameAppearObject.Reset(&bot);
