@@ -34,6 +34,19 @@ void BotSteps::Call(std::function<void()> call) {
   _steps.push_back({.kind = Kind::Call, .call = std::move(call)});
 }
 
+bool BotSteps::Spend(Step& step, float& left) {
+  // Ends exactly on the step's length, so float sums never leave a step a hair short of its end.
+  const float remaining = step.seconds - step.elapsed;
+  if (left >= remaining) {
+    left -= remaining;
+    step.elapsed = step.seconds;
+    return true;
+  }
+  step.elapsed += left;
+  left = 0.0f;
+  return false;
+}
+
 void BotSteps::Advance(float seconds) {
   float left = std::max(seconds, 0.0f);
   while (!_steps.empty()) {
@@ -47,10 +60,7 @@ void BotSteps::Advance(float seconds) {
         _steps.pop_front();
         break;
       case Kind::Wait: {
-        const float take = std::min(left, step.seconds - step.elapsed);
-        step.elapsed += take;
-        left -= take;
-        if (step.elapsed < step.seconds) return;
+        if (!Spend(step, left)) return;
         _steps.pop_front();
         break;
       }
@@ -60,10 +70,7 @@ void BotSteps::Advance(float seconds) {
           step.started = true;
           step.from = carrier ? carrier->Position() : step.to;
         }
-        const float take = std::min(left, step.seconds - step.elapsed);
-        step.elapsed += take;
-        left -= take;
-        const bool done = step.elapsed >= step.seconds;
+        const bool done = Spend(step, left);
         const float t = done ? 1.0f : engine::EaseValue(engine::Ease::OutQuad, step.elapsed / step.seconds);
         if (carrier) carrier->SetPosition(step.from + (step.to - step.from) * t);
         if (!done) return;

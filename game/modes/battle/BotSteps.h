@@ -52,6 +52,9 @@ class BotSteps {
     std::function<void()> call = nullptr;
   };
 
+  // Takes what `step` still needs from `left`; true when the step has had all its time.
+  static bool Spend(Step& step, float& left);
+
   std::deque<Step> _steps;
   engine::Handle<engine::Transform> _carrier;
   engine::Handle<NeedleToolBot> _needle;

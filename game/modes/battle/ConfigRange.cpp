@@ -2,13 +2,18 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/JsonRead.h"
 
 namespace hc::modes::battle {
 namespace {
 
 using engine::ConfigScope;
-using engine::FormatNumber;
+// Shortest round-trip spelling that reads as people write numbers: 50, not 5e+01.
+std::string Number(double v) {
+  return fmt::format("{}", v);
+}
 
 const nlohmann::json* Pair(const nlohmann::json& j, const char* key) {
   const auto it = j.find(key);
@@ -30,8 +35,8 @@ bool ReadFloatRange(const nlohmann::json& j, const char* key, glm::vec2& out, fl
   if (!pair) return false;
   const double a = (*pair)[0].get<double>(), b = (*pair)[1].get<double>();
   if (!(a >= lo && b <= hi && a <= b)) {
-    ConfigScope::Refuse(std::string("field '") + key + "' = [" + FormatNumber(a) + ", " + FormatNumber(b) +
-                        "] is not a range within [" + FormatNumber(lo) + ", " + FormatNumber(hi) + "]");
+    ConfigScope::Refuse(std::string("field '") + key + "' = [" + Number(a) + ", " + Number(b) +
+                        "] is not a range within [" + Number(lo) + ", " + Number(hi) + "]");
     return false;
   }
   out = {static_cast<float>(a), static_cast<float>(b)};
