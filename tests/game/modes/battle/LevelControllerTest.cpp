@@ -101,7 +101,13 @@ TEST_F(Race, BothSidesGetTheSameCookieAndTheTierMetDecidesTheReward) {
   EXPECT_EQ(player.values.size(), 0u) << "listeners came after the first report";
 }
 
-TEST_F(Race, AnOpponentWithoutAPlannedFailureCarvesItsCookieToTheWinAtItsDrawnPace) {
+class RacePace : public RaceTest, public ::testing::WithParamInterface<float> {};
+
+// From a leisurely pace down to a move a frame: the opponent's needle still breaks what it
+// visits, so it wins once the plate is 90 % gone, within the time its plan takes.
+TEST_P(RacePace, AnOpponentWithoutAPlannedFailureCarvesItsCookieToTheWinAtItsDrawnPace) {
+  const float timer = GetParam();
+  battle._battleBotDataset[0]._timeLevelBot = {timer, timer};
   Init();
   level->StartBot();
   double seconds = 0;
@@ -110,20 +116,22 @@ TEST_F(Race, AnOpponentWithoutAPlannedFailureCarvesItsCookieToTheWinAtItsDrawnPa
         seconds += 1.0 / 60.0;
         return !ends.empty();
       },
-      30));
+      4.0 * timer + 10.0));
   EXPECT_EQ(ends, std::vector<bool>{false}) << "the opponent's cookie got there first";
   EXPECT_EQ(level->TimeFailBot(), -1.0f);
   EXPECT_EQ(level->NumberFail(), -1);
-  EXPECT_FLOAT_EQ(level->TimerLevelBot(), 6.0f);
-  // Every move takes the same time; the win comes when 90 % of the plate is gone, so well
-  // inside the plan's time (its moves plus the first touch-down and any hop over the figure).
-  EXPECT_LT(seconds, 6.0 + 0.6 + 1.2 * 4 + 0.5);
-  EXPECT_GT(seconds, 0.9 * 6.0 * 0.5) << "no faster than its pace allows";
+  EXPECT_FLOAT_EQ(level->TimerLevelBot(), timer);
+  // Every move takes the same time; the win comes when 90 % of the plate is gone, so inside the
+  // plan's time (its moves plus the first touch-down and any hop over the figure).
+  EXPECT_LT(seconds, timer + 0.6 + 1.2 * 4 + 0.5);
+  EXPECT_GT(seconds, 0.9 * timer * 0.5) << "no faster than its pace allows";
   EXPECT_EQ(Broken(level->BotCookieModel(), true), 0) << "it never breaks its figure by accident";
   EXPECT_FALSE(level->IsBotRunning()) << "the race is decided: the opponent stops";
-  EXPECT_FALSE(bot.values.empty());
+  ASSERT_FALSE(bot.values.empty());
   EXPECT_GE(bot.values.back(), 1.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paces, RacePace, ::testing::Values(12.0f, 6.0f, 3.0f, 2.0f));
 
 TEST_F(Race, APlannedFailureBreaksTheFigureWherePlannedThenAFreshAttemptStarts) {
   battle._battleBotDataset[0]._timeLevelBot = {20.0f, 20.0f};
