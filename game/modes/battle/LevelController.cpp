@@ -46,7 +46,7 @@ int LevelController::DrawReward(glm::ivec2 rewardWin) {
 
 float LevelController::BattleDeltaTime() {
   if (core::GameManager::Instance().CurrentStateGame() != base::StateGameEnum::Game) return 0.0f;
-  return engine::Time::DeltaTime();
+  return engine::Time::DeltaTime();  // the fixed step, inside FixedUpdate
 }
 
 void LevelController::Start() {
@@ -292,7 +292,20 @@ void LevelController::PlanBot() {
   _botSteps.Move(_resultList.front()->GetTransform().Position(), move);
   _botSteps.Needle(true);
   _botSteps.Wait(kNeedleWait);
+  TouchWhenThere(_resultList.front());
   _botSteps.Call([this] { Visit(1); });
+}
+
+void LevelController::TouchWhenThere(engine::Handle<carving::CookiePart> part) {
+  _botSteps.Call([this, part] {
+    // The needle stands on the piece it went to. A physics step whose sweep took the needle past
+    // several pieces at once (a fast opponent, a slow frame) may have cut that corner: the piece
+    // under the needle is touched as its trigger would have touched it.
+    carving::CookiePart* piece = part.Get();
+    NeedleToolBot* needle = _botNeedleTool.Get();
+    if (!piece || piece->IsBroken() || !needle || !needle->IsDown()) return;
+    piece->GetDamage(piece->GetTransform(), piece->GetTransform().Position());
+  });
 }
 
 void LevelController::Visit(size_t entry) {
@@ -305,6 +318,7 @@ void LevelController::Visit(size_t entry) {
   if (part->IsEnterPart()) {
     part->InitialBattle(false);
     _botSteps.Move(target, move);
+    TouchWhenThere(_resultList[entry]);
     _botSteps.Wait(kFailureSettle);
     _botSteps.Call([this] { FailureReached(); });
     return;
@@ -337,6 +351,8 @@ void LevelController::Visit(size_t entry) {
   } else {
     _botSteps.Move(target, move);
   }
+  // A move cut short by something on the way ends beside its piece, not on it.
+  if (target == part->GetTransform().Position()) TouchWhenThere(_resultList[entry]);
   _botSteps.Call([this, entry] { Visit(entry + 1); });
 }
 
@@ -363,7 +379,7 @@ void LevelController::CalculateAddMoney() {
     _helperAddMoney = engine::SaturatingCast<int>(OnGetValueUpgradeFunc(profile::TypeUpgradeEnum::Money));
 }
 
-void LevelController::Update() {
+void LevelController::FixedUpdate() {
   const float dt = BattleDeltaTime();
   if (!(dt > 0.0f)) return;
   if (NeedleToolBot* needle = _botNeedleTool.Get()) needle->Advance(dt);

@@ -5,7 +5,8 @@
 // cookie after a moment. No money is paid while carving.
 //
 // The opponent, the new cookies and every wait of the race run on the battle's clock, which only
-// runs while the game is in play (the settings pause it); see BotSteps.
+// runs while the game is in play (the settings pause it) and ticks with the physics' fixed steps;
+// see BotSteps.
 //
 // The opponent's path check looks for its figure pieces, which the opponent's cookie puts on the
 // layer `_botFigureLayer`: a move that would cross the figure lifts the needle over it.
@@ -116,9 +117,11 @@ class LevelController : public engine::Component {
   float HelperChanceError() const { return _helperChanceError; }
 
   void Start() override;
-  void Update() override;
+  // The opponent moves in the physics' own steps: each step's sweep of its needle covers at most
+  // a move or two whatever the frame rate, so a slow frame does not let it skip pieces.
+  void FixedUpdate() override;
 
-  // Seconds the battle's clock moves this frame: the frame's time while in play, else none.
+  // Seconds the battle's clock moves this step: the step's time while in play, else none.
   static float BattleDeltaTime();
 
   int CurrentIndexLevel() const { return _currentIndexLevel; }
@@ -152,6 +155,8 @@ class LevelController : public engine::Component {
   void PlanBot();
   void Visit(size_t entry);
   void FailureReached();
+  // Queues the touch of the piece the needle has just been taken to.
+  void TouchWhenThere(engine::Handle<carving::CookiePart> part);
   void StopBot();
   engine::Transform* Carrier() const { return _botToolsTransform.Get(); }
 

@@ -131,7 +131,9 @@ TEST_P(RacePace, AnOpponentWithoutAPlannedFailureCarvesItsCookieToTheWinAtItsDra
   EXPECT_GE(bot.values.back(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paces, RacePace, ::testing::Values(12.0f, 6.0f, 3.0f, 2.0f));
+// The last two move the needle over several pieces in one physics step. Regression: the step's
+// sweep cut the corners of such a path and the opponent, missing a piece in four, never won.
+INSTANTIATE_TEST_SUITE_P(Paces, RacePace, ::testing::Values(12.0f, 6.0f, 3.0f, 2.0f, 0.8f, 0.4f));
 
 TEST_F(Race, APlannedFailureBreaksTheFigureWherePlannedThenAFreshAttemptStarts) {
   battle._battleBotDataset[0]._timeLevelBot = {20.0f, 20.0f};
