@@ -2,6 +2,7 @@
 
 #include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/SpineScenes.h"
+#include "app/screens/BattleScreenTemplates.h"
 #include "app/screens/GameScreenTemplates.h"
 #include "app/screens/MenuScreenTemplates.h"
 #include "app/screens/SceneryScreens.h"
@@ -34,9 +35,10 @@
 #include "game/carving/upgrades/UpgradeController.h"
 #include "game/core/CookieGame.h"
 #include "game/core/FakeLoadingController.h"
+#include "game/modes/battle/BattleController.h"
 #include "game/services/daily/DailyRewardsController.h"
-#include "game/ui/shop/ShopViewModelController.h"
 #include "game/ui/screens/GUIController.h"
+#include "game/ui/shop/ShopViewModelController.h"
 
 namespace hc::app {
 
@@ -67,12 +69,23 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   GameObject& scenery = GameObject::Create("Scenery");
 
   GameObject& world = GameObject::Create("World");
-  ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
-      {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
-       screens::kScreenTopTemplate, screens::kScreenMenuTemplate, screens::kScreenSettingTemplate,
-       screens::kScreenDailyRewardsTemplate, screens::kScreenShopToolsTemplate,
-       screens::kScreenUnlockWallpaperTemplate, screens::kScreenUnlockCookieSkinsTemplate,
-       screens::kScreenCardBonusTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate}));
+  std::vector<std::string> templates = {screens::kScreenGameTemplate,
+                                        screens::kScreenWinTemplate,
+                                        screens::kScreenFailTemplate,
+                                        screens::kScreenTopTemplate,
+                                        screens::kScreenMenuTemplate,
+                                        screens::kScreenSettingTemplate,
+                                        screens::kScreenDailyRewardsTemplate,
+                                        screens::kScreenShopToolsTemplate,
+                                        screens::kScreenUnlockWallpaperTemplate,
+                                        screens::kScreenUnlockCookieSkinsTemplate,
+                                        screens::kScreenCardBonusTemplate,
+                                        screens::kQuitPopupTemplate,
+                                        screens::kToastTemplate};
+  // The battle door's opponent search and ticket purchase.
+  for (const std::string& battle : screens::BattleEntryScreens()) templates.push_back(battle);
+  ui::GUIController& screenController =
+      screens::AddScreenController(screens::WithServiceScreens(std::move(templates)));
   // The banner takes the bottom of the screen; a strip behind it (the play screen lays itself out
   // above it).
   Image& bannerBack =
@@ -122,7 +135,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   game._inputsController.Reset(&inputs);
   game._poolManager.Reset(&pool);
   game._upgradeController.Reset(&upgrades);
-  game._toolController.Reset(&tools);
+    game._toolController.Reset(&tools);
   game._cookieSkinsController.Reset(&skins);
   game._visualController.Reset(&visuals);
   game._cardBonusController.Reset(&cards);
@@ -130,6 +143,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   game._dailyRewardsController.Reset(&controllers.AddComponent<services::DailyRewardsController>());
   game._shopViewModelController.Reset(&BuildShopPreview(nullptr));
   game._keyTitleWin = "maingame_win_title";
+  game._battleController.Reset(&controllers.AddComponent<modes::battle::BattleController>());
 }
 
 }  // namespace hc::app

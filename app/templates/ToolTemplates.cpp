@@ -1,5 +1,7 @@
 #include "app/templates/ToolTemplates.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -333,10 +335,7 @@ GameObject& BuildTool(int number, Transform* parent) {
   auto& collider = tip.AddComponent<engine::SphereCollider>();
   collider.SetRadius(kNeedleTipRadius);
   collider.SetTrigger(true);
-  GameObject& model = GameObject::Create("Model", &tip.GetTransform());
-  model.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, kLeanDegrees});
-  Kit kit(model.GetTransform());
-  kModels[number - 1](kit);
+  BuildToolModel(number, tip.GetTransform());
   return root;
 }
 
@@ -349,6 +348,14 @@ GameObject& BuildToolModel(int number, Transform* parent) {
 }
 
 }  // namespace
+
+GameObject& BuildToolModel(int number, Transform& tip) {
+  GameObject& model = GameObject::Create("Model", &tip);
+  model.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, kLeanDegrees});
+  Kit kit(model.GetTransform());
+  kModels[std::clamp(number, 1, kToolModelCount) - 1](kit);
+  return model;
+}
 
 std::string ToolTemplateName(int number) {
   return "NeedleTool" + std::to_string(number);

@@ -38,6 +38,10 @@ namespace hc::ui {
 class ShopViewModelController;
 }
 
+namespace hc::modes::battle {
+class BattleController;
+}
+
 namespace hc::core {
 
 class FakeLoadingController;
@@ -72,6 +76,8 @@ class CookieGame : public engine::Component, public IGame {
   engine::Handle<carving::CardBonusController> _cardBonusController;
   engine::Handle<carving::VisualController> _visualController;
   engine::Handle<FakeLoadingController> _fakeLoadingController;
+  // The battle door's rules (MainMenuWiring gives them their configuration).
+  engine::Handle<modes::battle::BattleController> _battleController;
   std::string _keyTitleWin = "title_win";
   float _fakeTimeValue = 1.5f;
   float _startSliderValue = 0.1f;

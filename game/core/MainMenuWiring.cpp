@@ -10,6 +10,8 @@
 #include "game/core/FakeLoadingController.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModes.h"
+#include "game/modes/battle/BattleConfig.h"
+#include "game/modes/battle/BattleController.h"
 #include "game/profile/DataManager.h"
 #include "game/services/AchievementsController.h"
 #include "game/services/GameServiceManager.h"
@@ -74,6 +76,19 @@ void SignIn(std::function<void(bool)> done) {
 void InitialMenu(CookieGame& game, ui::ScreenMenu& menu) {
   menu.Init(Data().LastLevel() + 1, false, false, NickName(), nullptr);
   engine::Handle<ui::ScreenMenu> menuHandle(&menu);
+  // The battle door and the ticket counter go through the scene's battle rules; a scene without
+  // them shows the door as coming.
+  engine::Handle<modes::battle::BattleController> battle(game._battleController);
+  std::function<void()> openBattle;
+  std::function<void(int)> openTickets;
+  if (battle && Built(base::TypeGameEnum::BattleMode)) {
+    openBattle = [battle] {
+      if (modes::battle::BattleController* live = battle.Get()) live->EnterBattle();
+    };
+    openTickets = [battle](int) {
+      if (modes::battle::BattleController* live = battle.Get()) live->OpenTicketPurchase();
+    };
+  }
   menu.InitAction(
       {.onStartPlayAction = [&game] { game.Play(); },
        // The shop takes the menu's place (its 3D view shows through a window the menu would cover).
@@ -82,12 +97,12 @@ void InitialMenu(CookieGame& game, ui::ScreenMenu& menu) {
          MainMenuWiring::HideMenu();
        })
                                                          : nullptr,
-       // The sticker book, the battle and the sticker modes come with their own parts of the game.
+       // The sticker book and the sticker mode come with their own parts of the game.
        .onOpenBookStickersAction = nullptr,
        .onOpenCreateCookieModeAction = Built(base::TypeGameEnum::CreatorCookieMode)
                                            ? std::function<void()>([&game] { game.OnLoadCreateMode(); })
                                            : nullptr,
-       .onOpenBattleModeAction = nullptr,
+       .onOpenBattleModeAction = openBattle,
        .onOpenStickerModeAction = nullptr,
        .onUpdateNickName =
            [menuHandle] {
@@ -106,6 +121,7 @@ void InitialMenu(CookieGame& game, ui::ScreenMenu& menu) {
              Data().SetNickName(typed);
              return Data().GetNickName();
            },
+       .onOpenTicketMessageAction = openTickets,
        .onSignInAction = SignIn,
        .onGetCountCompleteLevelFunc = [] { return GameManager::Instance().CountCompleteLevel(); },
        .onResetCountCompleteLevelAction = [] { GameManager::Instance().SetCountCompleteLevel(0); }});
@@ -273,6 +289,15 @@ void InitialShop(CookieGame& game, ui::ScreenShopTools& shop) {
 void MainMenuWiring::InitialScreens(CookieGame& game) {
   // The shop first: the menu's door to it is open only when it is there.
   if (ui::ScreenShopTools* shop = Screen<ui::ScreenShopTools>()) InitialShop(game, *shop);
+  // A new opponent is drawn at every visit of the menu and announced when the battle is entered.
+  if (modes::battle::BattleController* battle = game._battleController.Get()) {
+    if (auto config =
+            engine::Resources::Load<modes::battle::BattleConfig>(modes::battle::BattleConfig::kResource))
+      battle->Init(*config, true);
+    else
+      engine::Log::Error("Battle configuration missing: " +
+                         std::string(modes::battle::BattleConfig::kResource));
+  }
   if (ui::ScreenMenu* menu = Screen<ui::ScreenMenu>()) InitialMenu(game, *menu);
   if (ui::ScreenSetting* settings = Screen<ui::ScreenSetting>()) InitialSettings(game, *settings);
   if (services::DailyRewardsController* daily = game._dailyRewardsController.Get()) {

@@ -188,6 +188,7 @@ bool GenerateUiArt(const std::filesystem::path& dir) {
   PaintScreenArt(out);
   PaintGameScreenArt(out);
   PaintMenuArt(out);
+  PaintBattleArt(out);
   PaintLoadingArt(out);
   PaintMiniGameArt(out);
 

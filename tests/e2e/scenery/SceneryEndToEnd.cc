@@ -204,6 +204,7 @@ TEST_F(SceneryEndToEnd, TheCardDrawTurnsThePickedCardWhileTheOthersStayFaceDown)
 TEST_F(SceneryEndToEnd, TheWinThatReachesTheNextLocationShowsItsPicture) {
   Profile({{"IdLastLevel", 5},
            {"LocationData", {{"CurrentTypeVisual", 1}, {"UnlockTypeVisual", {1}}, {"CountToUnlock", 2}}}});
+  // The visit opens with the menu, the first day's reward over it.
   Run("",
       // The visit opens with the menu and the first day's reward.
       "wait-screen ScreenDailyRewards 60\nclick ScreenDailyRewards/claimButton\nwait 0.6\n"
