@@ -39,6 +39,9 @@ using namespace hc::engine;
 
 // The opponent's table stands far enough off to the side that neither camera sees the other's.
 constexpr glm::vec3 kBotOrigin{60.0f, 0.0f, 0.0f};
+// Its camera looks a little to the left of the cookie, which then stands clear of the opponent's
+// card at the left of its band.
+constexpr glm::vec3 kBotFrame{-1.25f, 0.0f, 0.0f};
 // Its figure pieces go on this layer, which its path check looks for.
 constexpr int kBotFigureLayer = 9;
 // Thinner than the player's tip: it breaks the piece it visits and not the rows beside its path, so
@@ -68,7 +71,7 @@ void BuildGameBattleModeScene(Scene&) {
   Camera& camera = MakeCamera("Main Camera", glm::vec3(0.0f), {0.0f, 7.0f, -4.4f}, {0.0f, 0.0f, 0.2f}, 56.0f);
   camera.GetGameObject().SetTag("MainCamera");
   Camera& botCamera =
-      MakeCamera("Opponent Camera", kBotOrigin, {0.0f, 6.0f, -4.3f}, {0.0f, 0.0f, 0.75f}, 52.0f);
+      MakeCamera("Opponent Camera", kBotOrigin + kBotFrame, {0.0f, 6.0f, -4.3f}, {0.0f, 0.0f, 0.75f}, 52.0f);
   botCamera.depth = 1.0f;
 
   GameObject& light = GameObject::Create("Directional Light");
@@ -126,7 +129,8 @@ void BuildGameBattleModeScene(Scene&) {
   trigger.SetRadius(kBotTipRadius);
   trigger.SetTrigger(true);
   auto& needle = tip.AddComponent<modes::battle::NeedleToolBot>();
-  BuildToolModel(Random::Range(1, 11), tip.GetTransform());
+  // A little larger than the player's: the opponent's band shows its table from further away.
+  BuildToolModel(Random::Range(1, 11), tip.GetTransform()).GetTransform().SetLocalScale(glm::vec3(1.5f));
 
   auto& level = controllers.AddComponent<modes::battle::LevelController>();
   level._worldTransform = &world.GetTransform();

@@ -14,7 +14,7 @@
 namespace hc::app::screens {
 namespace {
 using namespace hc::engine;
-constexpr glm::vec2 kPlate{300.0f, 136.0f};
+constexpr glm::vec2 kPlate{316.0f, 136.0f};
 }  // namespace
 
 RacePlate MakeRacePlate(Transform& parent, const std::string& name, const std::string& avatar,
@@ -32,6 +32,9 @@ RacePlate MakeRacePlate(Transform& parent, const std::string& name, const std::s
                         palette::kCream);
   UiFactory::Rect(*out.name).SetPivot({0.0f, 0.5f});
   out.name->SetAlignment(TextAnchor::MiddleLeft);
+  // A name is one line: a long one shrinks rather than breaking in two.
+  out.name->SetHorizontalOverflow(Text::HorizontalOverflow::Overflow);
+  out.name->SetBestFit(true, 13);
   // A light groove under the bar: the bar's own back is made for the table and vanishes on the card.
   Image& groove = UiFactory::CreatePlacedImage(name + "Groove", t, SpriteLibrary::Get("bar_fill"),
                                                {0.5f, 0.0f}, {0.0f, 34.0f}, {kPlate.x - 36.0f, 36.0f});

@@ -34,7 +34,9 @@ ui::AppearObject& SlidingCard(Transform& parent, const std::string& name, float 
 
 Text& NameUnder(Transform& card, const std::string& name) {
   Text& text = GameLabel(card, name, {0.5f, 0.5f}, {0.0f, -120.0f}, {250.0f, 80.0f}, 36, palette::kCocoa);
-  text.SetLineSpacing(1.0f);
+  // A name is one line: a long one shrinks rather than breaking in two.
+  text.SetHorizontalOverflow(Text::HorizontalOverflow::Overflow);
+  text.SetBestFit(true, 14);
   return text;
 }
 
@@ -83,6 +85,16 @@ GameObject& BuildScreenFoundBot(Transform* parent) {
   Text& versus = GameLabel(badge.GetTransform(), "Versus", {0.5f, 0.5f}, {0.0f, 2.0f}, {100.0f, 70.0f}, 50,
                            palette::kCream);
   ScreenKit::Localize(versus, "battle_vs", true);
+
+  // What the race is about, for the player's first battle.
+  Image& tipPill = UiFactory::CreatePlacedImage("Tip", face, SpriteLibrary::Get("toast_pill"), {0.5f, 0.5f},
+                                                {0.0f, -330.0f}, {620.0f, 150.0f});
+  UiFactory::Rect(tipPill).SetPivot({0.5f, 0.5f});
+  tipPill.SetRaycastTarget(false);
+  Text& tip = GameLabel(tipPill.GetTransform(), "TipText", {0.5f, 0.5f}, {0.0f, 2.0f}, {560.0f, 120.0f}, 34,
+                        palette::kCream);
+  tip.SetLineSpacing(1.05f);
+  ScreenKit::Localize(tip, "battle_search_tip");
 
   screen.guiLayer = ui::ScreenLayer::Popup;
   screen.offsetZ = 50;

@@ -35,11 +35,11 @@ engine::GameObject& BuildScreenGameBattleMode(engine::Transform* parent) {
   // The cards sit at the left of the seam, each on its own side: the opponent's cookie stays whole
   // in the middle of its band.
   const RacePlate bot = MakeRacePlate(face, "OpponentPlate", "avatar_bot", {0.0f, kSplitLine},
-                                      {170.0f, 84.0f}, {0.36f, 0.66f, 0.98f, 1.0f});
+                                      {178.0f, 84.0f}, {0.36f, 0.66f, 0.98f, 1.0f});
   screen._botNameText.Reset(bot.name);
   screen._progressBotViewer._progressSlider.Reset(bot.progress);
   const RacePlate player = MakeRacePlate(face, "PlayerPlate", "avatar_player", {0.0f, kSplitLine},
-                                         {170.0f, -84.0f}, {0.52f, 0.86f, 0.36f, 1.0f});
+                                         {178.0f, -84.0f}, {0.52f, 0.86f, 0.36f, 1.0f});
   screen._playerNameText.Reset(player.name);
   screen._progressPlayerViewer._progressSlider.Reset(player.progress);
 

@@ -36,9 +36,9 @@ Screen& BuildRestartCard(Transform* parent, const Look& look, CanvasGroup** rest
   Transform& card = cardRect.GetTransform();
   ScreenKit::Icon(card, look.icon, {0.0f, 360.0f}, {190.0f, 190.0f});
   ScreenKit::Title(card, look.title, 120.0f);
-  ScreenKit::Body(card, look.body, {0.0f, 150.0f}, {540.0f, 90.0f});
+  ScreenKit::Body(card, look.body, {0.0f, 128.0f}, {540.0f, 90.0f});
   screen._countTicketsText.Reset(
-      &CounterPill(card, "Tickets", "icon_ticket", {0.5f, 0.5f}, {0.0f, 50.0f}, {210.0f, 80.0f}));
+      &CounterPill(card, "Tickets", "icon_ticket", {0.5f, 0.5f}, {0.0f, 28.0f}, {210.0f, 80.0f}));
 
   const auto row = [&](const char* name, glm::vec2 position, glm::vec2 size) -> CanvasGroup& {
     GameObject& object = UiFactory::CreateObject(name, card, {0.5f, 0.5f}, position, size);

@@ -47,9 +47,9 @@ GameObject& BuildScreenWinBattleMode(Transform* parent) {
   ScreenKit::Icon(card, "icon_cup", {0.0f, 440.0f}, {200.0f, 200.0f});
   ScreenKit::Title(card, "battle_win_title", 110.0f);
   screen._ratingViewer._ratingText.Reset(
-      &CounterPill(card, "Rating", "icon_cup", {0.5f, 0.5f}, {0.0f, 250.0f}, {210.0f, 80.0f}));
+      &CounterPill(card, "Rating", "icon_cup", {0.5f, 0.5f}, {0.0f, 205.0f}, {210.0f, 76.0f}));
 
-  CanvasGroup& earned = Group(card, "EarnedPanel", {0.0f, 140.0f}, {560.0f, 150.0f});
+  CanvasGroup& earned = Group(card, "EarnedPanel", {0.0f, 85.0f}, {560.0f, 150.0f});
   Text& caption = GameLabel(earned.GetTransform(), "EarnedCaption", {0.5f, 0.5f}, {0.0f, 44.0f},
                             {520.0f, 48.0f}, 34, palette::kCocoaSoft);
   ScreenKit::Localize(caption, "battle_rating_earned");
@@ -60,7 +60,7 @@ GameObject& BuildScreenWinBattleMode(Transform* parent) {
   screen._addMoneyText.Reset(&reward);
   screen._panelEarnedCanvasGroup.Reset(&earned);
 
-  CanvasGroup& sliderGroup = Group(card, "SliderPanel", {0.0f, -40.0f}, {kStrip.x, 190.0f});
+  CanvasGroup& sliderGroup = Group(card, "SliderPanel", {0.0f, -80.0f}, {kStrip.x, 190.0f});
   GameObject& strip =
       UiFactory::CreateObject("BonusSlider", sliderGroup.GetTransform(), {0.5f, 0.5f}, {0.0f, 10.0f}, kStrip);
   for (const Zone& zone : kZones) {
@@ -96,7 +96,7 @@ GameObject& BuildScreenWinBattleMode(Transform* parent) {
   screen._addMoneyBonusText.Reset(&bonus);
   screen._sliderCanvasGroup.Reset(&sliderGroup);
 
-  CanvasGroup& doubleGroup = Group(card, "DoubleRewardPanel", {0.0f, -220.0f}, {460.0f, 130.0f});
+  CanvasGroup& doubleGroup = Group(card, "DoubleRewardPanel", {0.0f, -245.0f}, {460.0f, 130.0f});
   Text* doubleLabel = nullptr;
   screen._doubleRewardMoneyButton.Reset(&VideoButton(doubleGroup.GetTransform(), "DoubleRewardButton",
                                                      "btn_get_multiplied", {0.0f, 0.0f}, {440.0f, 124.0f},
@@ -104,7 +104,7 @@ GameObject& BuildScreenWinBattleMode(Transform* parent) {
   screen._doubleRewardLabel.Reset(doubleLabel);
   screen._doubleRewardCanvasGroup.Reset(&doubleGroup);
 
-  CanvasGroup& nextGroup = Group(card, "NextPanel", {0.0f, -358.0f}, {300.0f, 100.0f});
+  CanvasGroup& nextGroup = Group(card, "NextPanel", {0.0f, -368.0f}, {300.0f, 100.0f});
   screen._nextLevelButton.Reset(&ScreenKit::MakeButton(nextGroup.GetTransform(), "NextButton", "btn_next",
                                                        ButtonStyle::Secondary, {0.0f, 0.0f},
                                                        {270.0f, 96.0f}));
