@@ -331,13 +331,11 @@ void LevelController::Visit(size_t entry) {
   if (distance > 0.0f)
     hit = engine::Physics::SphereCast(from, _radiusTool, way / distance, distance, _layerMask,
                                       engine::QueryTriggers::Collide);
-  // A line a move: only built when someone reads it.
-  const bool logging = engine::Log::Wants(engine::LogLevel::Info);
   if (!hit || !hit->collider) {
-    if (logging) engine::Log::Info("Path is clear. The object can reach the target.");
+    engine::Log::Info("Path is clear. The object can reach the target.");
   } else {
     engine::GameObject& blocker = hit->collider->GetGameObject();
-    if (logging) engine::Log::Info("Blocked by: " + blocker.Name());
+    engine::Log::Info("Blocked by: " + blocker.Name());
     const auto* piece = blocker.GetComponent<carving::CookiePart>();
     if (piece && piece->IsEnterPart())
       hop = true;
