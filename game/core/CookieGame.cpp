@@ -32,8 +32,6 @@
 #include "game/core/FakeLoadingController.h"
 #include "game/core/FakeLoadingRequest.h"
 #include "game/core/GameManager.h"
-#include "game/core/MainMenuWiring.h"
-
 #include "game/localization/ZLocalizationManager.h"
 #include "game/profile/DataManager.h"
 #include "game/services/AchievementsController.h"
@@ -256,8 +254,6 @@ bool CookieGame::InitialControllers() {
   }
 
   InitialScreens();
-  MainMenuWiring::InitialScreens(*this);
-
   if (visuals)
     visuals->UpdateInformationLocation();
   else
@@ -317,10 +313,7 @@ void CookieGame::InitialCardBonusScreen() {
                             if (ui::ScreenTop* top = Screen<ui::ScreenTop>()) top->EnableSetting();
                             engine::Sound::StopAllMusic();
                             // The menu comes next; while the scene has none, the level starts.
-                            if (HasMenu())
-                              MainMenuWiring::ShowMenu(*this);
-                            else
-                              Play();
+                            if (!HasMenu()) Play();
                           },
                       .onResetCounterAction =
                           [cardsHandle] {
@@ -381,7 +374,7 @@ void CookieGame::InitialScreens() {
 
   ui::ScreenTop* top = Screen<ui::ScreenTop>();
   if (top) {
-    top->Init({.onShowSettingAction = [] { MainMenuWiring::ShowSettings(); },
+    top->Init({.onShowSettingAction = nullptr,
                .onDestroyPoolAction =
                    [poolHandle](engine::GameObject& object) {
                      if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
@@ -409,10 +402,9 @@ void CookieGame::InitialScreens() {
   if (ui::ScreenGame* game = Screen<ui::ScreenGame>()) {
     game->InitAction({.onBackAction =
                           [this] {
-                            // Back goes to the menu; while the scene has none, or in the tutorial
-                            // (which has no way home and would only start again), it offers to
-                            // quit instead, as the back key does everywhere else.
-                            if (!HasMenu() || Data().LastLevel() == 0) {
+                            // Back goes to the menu; while the scene has none, it offers to quit
+                            // instead, as the back key does everywhere else.
+                            if (!HasMenu()) {
                               if (ui::GUIController* screens = ui::GUIController::Current())
                                 screens->ShowScreen<ui::ScreenMessageExit>();
                               return;
@@ -468,14 +460,9 @@ void CookieGame::OnEndLoading() {
     Play();
   } else {
     _opening = _cardBonusDue ? Opening::CardBonus : Opening::Menu;
-    // The card bonus opens the visit when due and leads on to the menu; without a menu in the
-    // scene nothing else could start the level: play, after the card bonus when it opens the visit.
-    if (!ShowCardBonus()) {
-      if (HasMenu())
-        MainMenuWiring::ShowMenu(*this);
-      else
-        Play();
-    }
+    // Without a menu in the scene nothing else could start the level: play, after the card
+    // bonus when it opens the visit.
+    if (!ShowCardBonus() && !HasMenu()) Play();
   }
   ShowScreen(Screen<ui::ScreenTop>());
 }
@@ -484,7 +471,6 @@ void CookieGame::Play() {
   if (_isLeaving || _isPlaying) return;
   _isPlaying = true;
   GameManager::Instance().SetStateGame(base::StateGameEnum::Game);
-  MainMenuWiring::HideMenu();
   ui::ScreenGame* game = Screen<ui::ScreenGame>();
   ShowScreen(game);
   if (carving::InputsController* inputs = _inputsController.Get()) inputs->Init(false);
@@ -700,8 +686,8 @@ void CookieGame::OnLoadCreateMode() {
 }
 
 bool CookieGame::HasMenu() const {
-  // Without a menu screen every visit plays at once.
-  return MainMenuWiring::HasMenu();
+  // The main menu comes with its own screen; until a scene holds one, every visit plays at once.
+  return false;
 }
 
 void CookieGame::Leave() {

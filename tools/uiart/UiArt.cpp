@@ -187,8 +187,6 @@ bool GenerateUiArt(const std::filesystem::path& dir) {
 
   PaintScreenArt(out);
   PaintGameScreenArt(out);
-  PaintMenuArt(out);
-  PaintBattleArt(out);
   PaintLoadingArt(out);
   PaintMiniGameArt(out);
 
