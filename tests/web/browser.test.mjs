@@ -138,8 +138,7 @@ test('the browser build plays level 1 and keeps its save across a reload', { tim
   await t.test('the sound starts with the first click', async () => {
     const state = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     assert.equal(await state(), 'suspended');
-    // Above the table and clear of every button and of the banner, whose house ad leads elsewhere.
-    await page.mouse.move(box.x + 270, box.y + 95);
+    await page.mouse.move(box.x + 20, box.y + 900);
     await page.mouse.down();
     await page.mouse.up();
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 10_000 });
