@@ -106,11 +106,11 @@ engine::GameObject& BuildImmersiveCanvas(engine::Transform* parent) {
   engine::GameObject& root = UiFactory::CreateCanvas(AdsTemplates::kImmersiveAdsCanvas, kPlacesSortOrder);
   if (parent) root.GetTransform().SetParent(parent, false);
   auto& canvas = root.AddComponent<ImmersiveAdsCanvas>();
-  // The play screen's place rests small in the lower left corner above the banner, clear of the
-  // cookie, of the needle resting at the lower right and of the popups' buttons; the win screen's
-  // under its card, where the win screen leaves room.
+  // The play screen's place rests small in the upper left corner under the money, clear of the
+  // plate (a card over the plate took the presses that should carve it) and of the popups'
+  // buttons; the win screen's under its card, where the win screen leaves room.
   canvas.PlaceAdsDataset.emplace_back(&BuildPlace(
-      root.GetTransform(), {"PlacePlayScreen", {0.0f, 0.0f}, {64.0f, 150.0f}, {-300.0f, 150.0f}, 160.0f}));
+      root.GetTransform(), {"PlacePlayScreen", {0.0f, 1.0f}, {10.0f, -120.0f}, {-300.0f, -120.0f}, 110.0f}));
   canvas.PlaceAdsDataset.emplace_back(&BuildPlace(
       root.GetTransform(), {"PlaceWinScreen", {0.5f, 0.5f}, {0.0f, -260.0f}, {0.0f, -1100.0f}, 300.0f}));
   return root;

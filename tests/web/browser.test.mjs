@@ -2,7 +2,7 @@
 // level 1, a mouse drag carves it, winning pays money into the save, and the save is still there
 // after a reload, read back from IndexedDB. Needs build/web/ (tools/web.sh --build-only).
 import assert from 'node:assert/strict';
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -39,8 +39,11 @@ async function nextFrames(page, count = 1) {
   await page.waitForFunction((target) => (Module.honeycombFrames || 0) >= target, now + count);
 }
 
-async function canvasShot(page) {
-  return decodePng(await page.locator('#canvas').screenshot());
+// HONEYCOMB_WEB_SHOTS=DIR keeps the named shots as DIR/<name>.png, to see what a failing run saw.
+async function canvasShot(page, name) {
+  const png = await page.locator('#canvas').screenshot();
+  if (name && process.env.HONEYCOMB_WEB_SHOTS) await writeFile(join(process.env.HONEYCOMB_WEB_SHOTS, `${name}.png`), png);
+  return decodePng(png);
 }
 
 async function readSave(page) {
@@ -72,15 +75,17 @@ async function logged(page, lines, text, ms) {
 }
 
 // One stroke as a hand makes it: hover to the start, press and wait for the needle to come down
-// (it lowers over half a second), follow the points at most `step` pixels a frame, let the needle
-// arrive, lift. Each of these lands in a frame of its own, so a press is never read in the frame
-// of the previous lift.
-async function stroke(page, box, points, step = 40) {
+// (it lowers over half a second) and, for `settle` ms, for the camera to zoom in, follow the
+// points at most `step` pixels a frame, let the needle arrive, lift. Each of these lands in a frame
+// of its own, so a press is never read in the frame of the previous lift. `atStart` and
+// `beforeLift` run while the needle is down, when the camera is zoomed in as for carving.
+async function stroke(page, box, points, { step = 40, settle = 600, atStart, beforeLift } = {}) {
   const [first, ...rest] = points;
   await page.mouse.move(box.x + first.x, box.y + first.y);
   await nextFrames(page);
   await page.mouse.down();
-  await pageTimePasses(page, 600);
+  await pageTimePasses(page, settle);
+  if (atStart) await atStart();
   let at = first;
   for (const p of rest) {
     const n = Math.max(1, Math.ceil(Math.hypot(p.x - at.x, p.y - at.y) / step));
@@ -91,9 +96,13 @@ async function stroke(page, box, points, step = 40) {
     at = p;
   }
   await nextFrames(page, 2);
+  if (beforeLift) await beforeLift();
   await page.mouse.up();
   await nextFrames(page);
 }
+
+// Long enough for the camera's zoom and its smoothing to settle while the needle is down.
+const kZoomSettles = 2000;
 
 test('the browser build plays level 1 and keeps its save across a reload', { timeout: 600_000 }, async (t) => {
   const server = await startServer(kWebDir);
@@ -133,45 +142,58 @@ test('the browser build plays level 1 and keeps its save across a reload', { tim
   await nextFrames(page, 30);
   const box = await page.locator('#canvas').boundingBox();
   assert.equal(Math.round(box.width), kViewport.width);
-  const before = await canvasShot(page);
 
   await t.test('the sound starts with the first click', async () => {
     const state = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     assert.equal(await state(), 'suspended');
-    await page.mouse.move(box.x + 20, box.y + 900);
+    // Above the table and clear of every button and of the banner, whose house ad leads elsewhere.
+    await page.mouse.move(box.x + 270, box.y + 95);
     await page.mouse.down();
     await page.mouse.up();
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 10_000 });
   });
 
-  // The needle is drawn some way from the finger, like on a phone; a first stroke low on the plate
-  // both proves the drag carves and shows where the needle lands relative to the pointer.
-  let offset;
+  // The needle is drawn some way from the finger, like on a phone, and the camera zooms in while
+  // the player carves. A first stroke low on the plate proves the drag carves, shows the zoomed
+  // plate (every later stroke is planned on that view) and where the needle lands relative to the
+  // pointer.
+  const kStart = { x: 200, y: 760 };
+  let offset, zoomed;
   await t.test('a drag over the cookie breaks pieces', async () => {
-    await stroke(page, box, [{ x: 200, y: 720 }, { x: 340, y: 720 }], 20);
-    await nextFrames(page, 20);
-    const after = await canvasShot(page);
-    const broken = brokenPieces(before, after);
+    let after;
+    await stroke(page, box, [kStart, { x: 340, y: 760 }], {
+      step: 20,
+      settle: kZoomSettles,
+      atStart: async () => { zoomed = await canvasShot(page, 'zoomed'); },
+      beforeLift: async () => { after = await canvasShot(page, 'first-stroke'); },
+    });
+    const broken = brokenPieces(zoomed, after);
     assert.ok(broken.count > 800, `pieces broke under the stroke (${broken.count} pixels changed)`);
-    offset = { x: broken.centerX - 270, y: broken.centerY - 720 };
+    offset = { x: broken.centerX - 270, y: broken.centerY - 760 };
     assert.ok(Math.abs(offset.x) < 60 && Math.abs(offset.y) < 200, `needle offset ${JSON.stringify(offset)}`);
   });
 
   let moneyWon = 0;
   await t.test('winning level 1 pays money into the save', async () => {
-    const strokes = planStrokes(before, { rowStep: 9, margin: 7 });
-    assert.ok(strokes.length >= 3, `a plan over the plate (${strokes.length} strokes)`);
-    for (const points of strokes) {
-      if (won()) break;
-      await stroke(page, box, points.map((p) => ({ x: p.x - offset.x, y: p.y - offset.y })));
+    const toPointer = (points) => points.map((p) => ({ x: p.x - offset.x, y: p.y - offset.y }));
+    // A sweep, and if a frame came late under load and left pieces between two rows, a second
+    // sweep over the rows halfway between.
+    for (const rowStart of [0, 4]) {
+      const strokes = planStrokes(zoomed, { rowStep: 9, rowStart, margin: 7 });
+      assert.ok(strokes.length >= 3, `a plan over the plate (${strokes.length} strokes)`);
+      for (const points of strokes) {
+        if (won()) break;
+        await stroke(page, box, toPointer(points));
+      }
     }
     assert.ok(won(), `level 1 won (${brokenPercent()}% of the plate broken)`);
-    // The profile is written a moment after the money changes, then copied to IndexedDB.
+    // The profile is written a moment after the win (carving saves the money along the way, so
+    // money alone does not mean the win is in), then copied to IndexedDB.
     await page.waitForFunction(
       (path) => {
         try {
           const saved = JSON.parse(atob(Module.FS.readFile(path, { encoding: 'utf8' })));
-          return saved.PlayerData.Money > 0 && !Module.honeycombStorageBusy();
+          return saved.PlayerData.IdLastLevel >= 1 && !Module.honeycombStorageBusy();
         } catch (e) {
           return false;
         }
@@ -181,8 +203,7 @@ test('the browser build plays level 1 and keeps its save across a reload', { tim
     );
     const saved = await readSave(page);
     moneyWon = saved.PlayerData.Money;
-    assert.ok(moneyWon > 0);
-    assert.ok(saved.PlayerData.IdLastLevel >= 1, 'the next level is recorded');
+    assert.ok(moneyWon > 0, `the win paid money (${moneyWon})`);
   });
 
   await t.test('the save survives a reload', async () => {

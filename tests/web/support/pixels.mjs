@@ -111,30 +111,46 @@ function scanRow(image, y, gap, minRun) {
   return { from: wide[0].from, to: wide[wide.length - 1].to, gaps };
 }
 
-// The rows to sweep, every `rowStep` pixels: the plate's extent, run past the rim by `overrun`,
-// less every wide gap within `margin` pixels of the row (above, below and to the sides), so no
-// stroke comes closer than that to the figure.
-function plateRows(image, { rowStep, margin, gap, overrun }) {
+// Every pixel row's scan: the plate's extent and the wide gaps in it.
+function scanRows(image, gap, margin) {
   const scans = [];
   for (let y = 0; y < image.height; ++y) scans.push(scanRow(image, y, gap, 2 * margin));
+  return scans;
+}
+
+// The stretches of row `y` a stroke must not touch: every wide gap within `margin` pixels of the
+// row (above, below and to the sides), sorted.
+function blockedAt(scans, y, margin) {
+  const blocked = [];
+  for (let yy = Math.max(0, y - margin); yy <= Math.min(scans.length - 1, y + margin); ++yy)
+    for (const g of scans[yy]?.gaps ?? []) blocked.push({ from: g.from - margin, to: g.to + margin });
+  return blocked.sort((a, b) => a.from - b.from);
+}
+
+// The parts of [from, to] on row `y` that keep clear of every blocked stretch.
+function clearSpans(blocked, from, to) {
+  const spans = [];
+  let at = from;
+  for (const b of blocked) {
+    if (b.to < at) continue;
+    if (b.from > at) spans.push({ from: at, to: Math.min(b.from, to) });
+    at = Math.max(at, b.to);
+  }
+  if (at < to) spans.push({ from: at, to });
+  return spans.filter((s) => s.to - s.from > 4);
+}
+
+// The rows to sweep, every `rowStep` pixels from `rowStart`: the plate's extent, run past the rim by `overrun`,
+// less every wide gap within `margin` pixels of the row, so no stroke comes closer than that to
+// the figure.
+function plateRows(image, { rowStep, rowStart, margin, gap, overrun }) {
+  const scans = scanRows(image, gap, margin);
   const rows = [];
-  for (let y = 0; y < image.height; y += rowStep) {
+  for (let y = rowStart; y < image.height; y += rowStep) {
     const scan = scans[y];
     if (!scan) continue;
-    const blocked = [];
-    for (let yy = Math.max(0, y - margin); yy <= Math.min(image.height - 1, y + margin); ++yy)
-      for (const g of scans[yy]?.gaps ?? []) blocked.push({ from: g.from - margin, to: g.to + margin });
-    blocked.sort((a, b) => a.from - b.from);
-    const spans = [];
-    let at = Math.max(0, scan.from - overrun);
-    const end = Math.min(image.width - 1, scan.to + overrun);
-    for (const b of blocked) {
-      if (b.to < at) continue;
-      if (b.from > at) spans.push({ from: at, to: Math.min(b.from, end) });
-      at = Math.max(at, b.to);
-    }
-    if (at < end) spans.push({ from: at, to: end });
-    const kept = spans.filter((s) => s.to - s.from > 4);
+    const kept = clearSpans(blockedAt(scans, y, margin), Math.max(0, scan.from - overrun),
+                            Math.min(image.width - 1, scan.to + overrun));
     if (kept.length === 1) rows.push({ y, whole: kept[0] });
     else if (kept.length > 1) rows.push({ y, left: kept[0], right: kept[kept.length - 1] });
   }
@@ -145,8 +161,8 @@ function plateRows(image, { rowStep, margin, gap, overrun }) {
 // shape (whole rows above and below the figure; the parts left and right of it), so the needle goes
 // down once per zigzag. A turn at the figure's side goes round the corner farther from it, so the
 // step between two rows never cuts into the figure; turns at the rim are beyond the cookie.
-export function planStrokes(image, { rowStep, margin, gap = 14, overrun = 12 }) {
-  const rows = plateRows(image, { rowStep, margin, gap, overrun });
+export function planStrokes(image, { rowStep, rowStart = 0, margin, gap = 14, overrun = 12 }) {
+  const rows = plateRows(image, { rowStep, rowStart, margin, gap, overrun });
   const strokes = [];
   // side: which span of the rows; figureAt: +1 when the figure lies toward larger x, -1 toward
   // smaller, 0 for whole rows.
