@@ -23,6 +23,8 @@
 #include "game/core/RuntimeConsoleConfig.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/localization/ZTextSource.h"
+#include "game/modes/battle/BattleConfig.h"
+#include "game/modes/battle/LevelConfig.h"
 #include "game/modes/sticker/StickerConfig.h"
 #include "game/modes/sticker/StickerLevelConfig.h"
 #include "game/services/AchievementConfig.h"
@@ -100,6 +102,28 @@ Problem CheckLevels(std::set<std::string>& cookies) {
       }))
     return p;
   for (const carving::LevelData& level : config->LevelsData()) {
+    if (cookies.insert(level.CookieModel()).second)
+      if (Problem p = CheckCookie(level.CookieModel())) return p;
+  }
+  return std::nullopt;
+}
+
+// The race needs its opponents and its levels; a level's cookie must be one the baker made.
+Problem CheckBattle(std::set<std::string>& cookies) {
+  const std::string opponents = modes::battle::BattleConfig::kResource;
+  if (Problem p = Check(opponents, ".json", [&] {
+        return engine::Resources::Load<modes::battle::BattleConfig>(opponents).has_value();
+      }))
+    return p;
+  const std::string name = modes::battle::LevelConfig::kResource;
+  std::optional<modes::battle::LevelConfig> config;
+  if (Problem p = Check(name, ".json", [&] {
+        return (config = engine::Resources::Load<modes::battle::LevelConfig>(name)).has_value();
+      }))
+    return p;
+  for (const modes::battle::LevelData& level : config->LevelsData()) {
+    if (!engine::Resources::Exists(level.CookieModel()))
+      return engine::Resources::PathOf(name).string() + ": cookie " + level.CookieModel() + " is not there";
     if (cookies.insert(level.CookieModel()).second)
       if (Problem p = CheckCookie(level.CookieModel())) return p;
   }
@@ -214,6 +238,7 @@ std::optional<std::string> ContentCheck::Run() {
   std::set<std::string> cookies;
   Problem problem = CheckTextTable();
   if (!problem) problem = CheckLevels(cookies);
+  if (!problem) problem = CheckBattle(cookies);
   if (!problem) problem = CheckCookieFolder(cookies);
   if (!problem) problem = CheckTools();
   if (!problem) problem = CheckUpgrades();

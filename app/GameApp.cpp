@@ -8,6 +8,7 @@
 #include "app/autoplay/EconomyReport.h"
 #include "app/minigames/PlayScreenTemplates.h"
 #include "app/scenes/SceneList.h"
+#include "app/screens/BattleScreenTemplates.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
 #include "app/screens/StickerScreenTemplates.h"
@@ -79,6 +80,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   screens::RegisterStickerScreens();
   hc::ads::AdsTemplates::Register();
   minigames::RegisterMiniGameScreenTemplates();
+  screens::RegisterBattleScreenTemplates();
 }
 
 int RunGame(const hc::engine::LaunchOptions& options) {

@@ -308,6 +308,14 @@ void AutoCarver::OnFrameBegin() {
     return;
   }
   if (!profile::DataManager::IsAwake()) return;
+  // A visit that opens with the menu: put off a review prompt, take the day's reward, and play.
+  if (PressScreenButton("ScreenReview", "laterButton") ||
+      PressScreenButton("ScreenDailyRewards", "claimButton") ||
+      PressScreenButton("ScreenMenu", "playButton")) {
+    Release();
+    _framesWithoutProgress = 0;
+    return;
+  }
   const int level = profile::DataManager::Instance().LastLevel();
   // Count from the first level actually played: the profile is read a frame after start-up.
   if (_startLevel < 0) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/GameStickerScene.h"
+#include "app/scenes/GameBattleModeScene.h"
 #include "app/scenes/GameUniversalScene.h"
 #include "engine/core/Assert.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +20,7 @@ struct GameModeScene {
 constexpr std::array kScenes{
     GameModeScene{base::TypeGameEnum::Default, BuildGameUniversalScene},
     GameModeScene{base::TypeGameEnum::StickerMode, BuildGameStickerScene},
+    GameModeScene{base::TypeGameEnum::BattleMode, BuildGameBattleModeScene},
 };
 
 const GameModeScene* FindScene(base::TypeGameEnum type) {

@@ -2,13 +2,17 @@
 
 #include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/SpineScenes.h"
+#include "app/screens/BattleScreenTemplates.h"
 #include "app/screens/GameScreenTemplates.h"
+#include "app/screens/MenuScreenTemplates.h"
 #include "app/screens/SceneryScreens.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
+#include "app/templates/ShopPreview.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -31,7 +35,10 @@
 #include "game/carving/upgrades/UpgradeController.h"
 #include "game/core/CookieGame.h"
 #include "game/core/FakeLoadingController.h"
+#include "game/modes/battle/BattleController.h"
+#include "game/services/daily/DailyRewardsController.h"
 #include "game/ui/screens/GUIController.h"
+#include "game/ui/shop/ShopViewModelController.h"
 
 namespace hc::app {
 
@@ -62,11 +69,23 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   GameObject& scenery = GameObject::Create("Scenery");
 
   GameObject& world = GameObject::Create("World");
-  ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(
-      {screens::kScreenGameTemplate, screens::kScreenWinTemplate, screens::kScreenFailTemplate,
-       screens::kScreenTopTemplate, screens::kScreenUnlockWallpaperTemplate,
-       screens::kScreenUnlockCookieSkinsTemplate, screens::kScreenCardBonusTemplate,
-       screens::kQuitPopupTemplate, screens::kToastTemplate}));
+  std::vector<std::string> templates = {screens::kScreenGameTemplate,
+                                        screens::kScreenWinTemplate,
+                                        screens::kScreenFailTemplate,
+                                        screens::kScreenTopTemplate,
+                                        screens::kScreenMenuTemplate,
+                                        screens::kScreenSettingTemplate,
+                                        screens::kScreenDailyRewardsTemplate,
+                                        screens::kScreenShopToolsTemplate,
+                                        screens::kScreenUnlockWallpaperTemplate,
+                                        screens::kScreenUnlockCookieSkinsTemplate,
+                                        screens::kScreenCardBonusTemplate,
+                                        screens::kQuitPopupTemplate,
+                                        screens::kToastTemplate};
+  // The battle door's opponent search and ticket purchase.
+  for (const std::string& battle : screens::BattleEntryScreens()) templates.push_back(battle);
+  ui::GUIController& screenController =
+      screens::AddScreenController(screens::WithServiceScreens(std::move(templates)));
   // The banner takes the bottom of the screen; a strip behind it (the play screen lays itself out
   // above it).
   Image& bannerBack =
@@ -104,24 +123,27 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   level._effectsAudioClip = "win";
   level._effectsWinTransform = {&BuildCelebration(&world.GetTransform())};
 
+  auto& upgrades = controllers.AddComponent<carving::UpgradeController>();
   auto& visuals = controllers.AddComponent<carving::VisualController>();
   visuals._wallpaperContent = &scenery.GetTransform();
   visuals._camera.Reset(&camera);
   auto& skins = controllers.AddComponent<carving::CookieSkinsController>();
   auto& cards = controllers.AddComponent<carving::CardBonusController>();
-  auto& upgrades = controllers.AddComponent<carving::UpgradeController>();
 
   auto& game = GameObject::Create("CookieGame").AddComponent<core::CookieGame>();
   game._levelController.Reset(&level);
   game._inputsController.Reset(&inputs);
   game._poolManager.Reset(&pool);
   game._upgradeController.Reset(&upgrades);
-  game._toolController.Reset(&tools);
-  game._fakeLoadingController.Reset(&AddFakeLoading(screenController));
-  game._keyTitleWin = "maingame_win_title";
-  game._visualController.Reset(&visuals);
+    game._toolController.Reset(&tools);
   game._cookieSkinsController.Reset(&skins);
+  game._visualController.Reset(&visuals);
   game._cardBonusController.Reset(&cards);
+  game._fakeLoadingController.Reset(&AddFakeLoading(screenController));
+  game._dailyRewardsController.Reset(&controllers.AddComponent<services::DailyRewardsController>());
+  game._shopViewModelController.Reset(&BuildShopPreview(nullptr));
+  game._keyTitleWin = "maingame_win_title";
+  game._battleController.Reset(&controllers.AddComponent<modes::battle::BattleController>());
 }
 
 }  // namespace hc::app

@@ -1,6 +1,7 @@
 #include "app/screens/ScreenTemplates.h"
 
 #include "app/screens/GameScreenTemplates.h"
+#include "app/screens/MenuScreenTemplates.h"
 #include "app/screens/QuitPopupTemplate.h"
 #include "app/screens/SceneryScreens.h"
 #include "app/screens/ToastTemplate.h"
@@ -21,6 +22,7 @@ void RegisterScreenTemplates() {
   engine::Templates::Register(kQuitPopupTemplate, BuildQuitPopup);
   engine::Templates::Register(kToastTemplate, BuildToast);
   RegisterGameScreenTemplates();
+  RegisterMenuScreenTemplates();
   RegisterSceneryScreenTemplates();
 }
 

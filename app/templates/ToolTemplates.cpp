@@ -1,5 +1,7 @@
 #include "app/templates/ToolTemplates.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -333,23 +335,43 @@ GameObject& BuildTool(int number, Transform* parent) {
   auto& collider = tip.AddComponent<engine::SphereCollider>();
   collider.SetRadius(kNeedleTipRadius);
   collider.SetTrigger(true);
-  GameObject& model = GameObject::Create("Model", &tip.GetTransform());
-  model.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, kLeanDegrees});
-  Kit kit(model.GetTransform());
+  BuildToolModel(number, tip.GetTransform());
+  return root;
+}
+
+// The model alone, standing upright from its tip: the shop's preview of the needle.
+GameObject& BuildToolModel(int number, Transform* parent) {
+  GameObject& root = GameObject::Create(ToolModelTemplateName(number), parent);
+  Kit kit(root.GetTransform());
   kModels[number - 1](kit);
   return root;
 }
 
 }  // namespace
 
+GameObject& BuildToolModel(int number, Transform& tip) {
+  GameObject& model = GameObject::Create("Model", &tip);
+  model.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, kLeanDegrees});
+  Kit kit(model.GetTransform());
+  kModels[std::clamp(number, 1, kToolModelCount) - 1](kit);
+  return model;
+}
+
 std::string ToolTemplateName(int number) {
   return "NeedleTool" + std::to_string(number);
 }
 
+std::string ToolModelTemplateName(int number) {
+  return "ToolModel" + std::to_string(number);
+}
+
 void RegisterToolTemplates() {
-  for (int n = 1; n <= kToolModelCount; ++n)
+  for (int n = 1; n <= kToolModelCount; ++n) {
     engine::Templates::Register(ToolTemplateName(n),
                                 [n](Transform* parent) -> GameObject& { return BuildTool(n, parent); });
+    engine::Templates::Register(ToolModelTemplateName(n),
+                                [n](Transform* parent) -> GameObject& { return BuildToolModel(n, parent); });
+  }
 }
 
 }  // namespace hc::app

@@ -135,6 +135,7 @@ void CookieModel::CalculateProgressDestroy() {
     if (lost && OnEndGameAction) OnEndGameAction(false);
     return;
   }
+  if (!_hitFeedback) return;
   if (_vibration) {
     services::VibrationManager::Vibrate();
     _vibration = false;

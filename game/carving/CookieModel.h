@@ -81,6 +81,9 @@ class CookieModel : public engine::Component {
   float _timeCheck = 0.2f;
   std::string _materialPathConfig;
   std::vector<std::string> _destroyAudioClips;
+  // Vibration and breaking sounds for the hits. Off for a cookie the player doesn't carve (the
+  // battle's opponent), whose hits must not shake the player's phone.
+  bool _hitFeedback = true;
 
  private:
   void CalculateProgressDestroy();

@@ -32,6 +32,8 @@
 #include "game/core/FakeLoadingController.h"
 #include "game/core/FakeLoadingRequest.h"
 #include "game/core/GameManager.h"
+#include "game/core/MainMenuWiring.h"
+
 #include "game/localization/ZLocalizationManager.h"
 #include "game/profile/DataManager.h"
 #include "game/services/AchievementsController.h"
@@ -254,6 +256,8 @@ bool CookieGame::InitialControllers() {
   }
 
   InitialScreens();
+  MainMenuWiring::InitialScreens(*this);
+
   if (visuals)
     visuals->UpdateInformationLocation();
   else
@@ -313,7 +317,10 @@ void CookieGame::InitialCardBonusScreen() {
                             if (ui::ScreenTop* top = Screen<ui::ScreenTop>()) top->EnableSetting();
                             engine::Sound::StopAllMusic();
                             // The menu comes next; while the scene has none, the level starts.
-                            if (!HasMenu()) Play();
+                            if (HasMenu())
+                              MainMenuWiring::ShowMenu(*this);
+                            else
+                              Play();
                           },
                       .onResetCounterAction =
                           [cardsHandle] {
@@ -374,7 +381,7 @@ void CookieGame::InitialScreens() {
 
   ui::ScreenTop* top = Screen<ui::ScreenTop>();
   if (top) {
-    top->Init({.onShowSettingAction = nullptr,
+    top->Init({.onShowSettingAction = [] { MainMenuWiring::ShowSettings(); },
                .onDestroyPoolAction =
                    [poolHandle](engine::GameObject& object) {
                      if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
@@ -402,9 +409,10 @@ void CookieGame::InitialScreens() {
   if (ui::ScreenGame* game = Screen<ui::ScreenGame>()) {
     game->InitAction({.onBackAction =
                           [this] {
-                            // Back goes to the menu; while the scene has none, it offers to quit
-                            // instead, as the back key does everywhere else.
-                            if (!HasMenu()) {
+                            // Back goes to the menu; while the scene has none, or in the tutorial
+                            // (which has no way home and would only start again), it offers to
+                            // quit instead, as the back key does everywhere else.
+                            if (!HasMenu() || Data().LastLevel() == 0) {
                               if (ui::GUIController* screens = ui::GUIController::Current())
                                 screens->ShowScreen<ui::ScreenMessageExit>();
                               return;
@@ -460,9 +468,14 @@ void CookieGame::OnEndLoading() {
     Play();
   } else {
     _opening = _cardBonusDue ? Opening::CardBonus : Opening::Menu;
-    // Without a menu in the scene nothing else could start the level: play, after the card
-    // bonus when it opens the visit.
-    if (!ShowCardBonus() && !HasMenu()) Play();
+    // The card bonus opens the visit when due and leads on to the menu; without a menu in the
+    // scene nothing else could start the level: play, after the card bonus when it opens the visit.
+    if (!ShowCardBonus()) {
+      if (HasMenu())
+        MainMenuWiring::ShowMenu(*this);
+      else
+        Play();
+    }
   }
   ShowScreen(Screen<ui::ScreenTop>());
 }
@@ -471,6 +484,7 @@ void CookieGame::Play() {
   if (_isLeaving || _isPlaying) return;
   _isPlaying = true;
   GameManager::Instance().SetStateGame(base::StateGameEnum::Game);
+  MainMenuWiring::HideMenu();
   ui::ScreenGame* game = Screen<ui::ScreenGame>();
   ShowScreen(game);
   if (carving::InputsController* inputs = _inputsController.Get()) inputs->Init(false);
@@ -686,8 +700,8 @@ void CookieGame::OnLoadCreateMode() {
 }
 
 bool CookieGame::HasMenu() const {
-  // The main menu comes with its own screen; until a scene holds one, every visit plays at once.
-  return false;
+  // Without a menu screen every visit plays at once.
+  return MainMenuWiring::HasMenu();
 }
 
 void CookieGame::Leave() {

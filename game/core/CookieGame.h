@@ -30,6 +30,18 @@ class ToolController;
 class UpgradeController;
 }  // namespace hc::carving
 
+namespace hc::services {
+class DailyRewardsController;
+}
+
+namespace hc::ui {
+class ShopViewModelController;
+}
+
+namespace hc::modes::battle {
+class BattleController;
+}
+
 namespace hc::core {
 
 class FakeLoadingController;
@@ -50,6 +62,11 @@ class CookieGame : public engine::Component, public IGame {
   std::string _cookieSkinsConfig = "skins/CookieSkinsConfig";
   std::string _cardBonusConfig = "cards/CardBonusConfig";
   std::string _visualsConfig = "locations/VisualsConfig";
+  // The menu's daily rewards (MainMenuWiring gives them their calendar).
+  engine::Handle<services::DailyRewardsController> _dailyRewardsController;
+  std::string _dailyRewardsConfig = "daily/DailyRewardsConfig";
+  // The shop's 3D view of the needle and the cookie.
+  engine::Handle<ui::ShopViewModelController> _shopViewModelController;
   engine::Handle<carving::LevelController> _levelController;
   engine::Handle<carving::InputsController> _inputsController;
   engine::Handle<carving::PoolManager> _poolManager;
@@ -59,6 +76,8 @@ class CookieGame : public engine::Component, public IGame {
   engine::Handle<carving::CardBonusController> _cardBonusController;
   engine::Handle<carving::VisualController> _visualController;
   engine::Handle<FakeLoadingController> _fakeLoadingController;
+  // The battle door's rules (MainMenuWiring gives them their configuration).
+  engine::Handle<modes::battle::BattleController> _battleController;
   std::string _keyTitleWin = "title_win";
   float _fakeTimeValue = 1.5f;
   float _startSliderValue = 0.1f;

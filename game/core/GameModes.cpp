@@ -15,7 +15,7 @@ constexpr std::array kModes{
     GameModeInfo{TypeGameEnum::HalloweenMode, "HalloweenMode", "game_universal", false},
     GameModeInfo{TypeGameEnum::ChristmasMode, "ChristmasMode", "game_universal", false},
     GameModeInfo{TypeGameEnum::CreatorCookieMode, "CreatorCookieMode", "game_creator_cookie_mode", false},
-    GameModeInfo{TypeGameEnum::BattleMode, "BattleMode", "game_battle_mode", false},
+    GameModeInfo{TypeGameEnum::BattleMode, "BattleMode", "game_battle_mode", true},
     GameModeInfo{TypeGameEnum::StickerMode, "StickerMode", "game_sticker_mode", true},
 };
 

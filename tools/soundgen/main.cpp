@@ -111,6 +111,34 @@ Buffer Reward() {
   return Normalise(b, 0.65);
 }
 
+// The shop's roulette: a wooden tick every tenth of a second with a light bell over every other
+// one, a loop of 1.2 s that joins without a seam.
+Buffer Roulette() {
+  Buffer b = Silence(1.2);
+  for (int i = 0; i < 12; ++i) {
+    AddTone(b, 0.1 * i, 900.0 + 60.0 * (i % 3), 0.05, 0.45, 90.0, {1.0, 0.3});
+    if (i % 2 == 0) AddTone(b, 0.1 * i + 0.002, Note(24 + (i % 4)), 0.09, 0.18, 40.0, {1.0, 0.2});
+  }
+  return Normalise(b, 0.5);
+}
+
+// A prize's fireworks: three pops rising in pitch, each scattering a shower of sparkles.
+Buffer Fireworks() {
+  Buffer b = Silence(1.6);
+  Noise noise{777u};
+  const double pops[] = {0.0, 0.22, 0.42};
+  for (int k = 0; k < 3; ++k) {
+    AddCrack(b, pops[k], 5000u + static_cast<std::uint32_t>(k) * 31u, 0.8, 420.0 + 120.0 * k);
+    for (int s = 0; s < 14; ++s) {
+      const double at = pops[k] + 0.05 + 0.5 * (noise.Next() + 1.0) * 0.5;
+      AddTone(b, at, 2200.0 + 1800.0 * (noise.Next() + 1.0) * 0.5, 0.05, 0.08, 90.0);
+    }
+  }
+  AddTone(b, 0.42, Note(27), 1.0, 0.22, 3.5, {1.0, 0.4, 0.15});
+  Fade(b, 0.001, 0.2);
+  return Normalise(b, 0.6);
+}
+
 // A calm loop for the menu and play: soft chords under a plucked pentatonic tune, 8 bars at 96 bpm.
 Buffer Music() {
   const double beat = 60.0 / 96.0;
@@ -158,6 +186,8 @@ int main(int argc, char** argv) {
       {"popup", Popup},
       {"needle_down", NeedleDown},
       {"reward", Reward},
+      {"roulette", Roulette},
+      {"fireworks", Fireworks},
       {"music_main", Music},
   };
   std::vector<Item> all(std::begin(items), std::end(items));

@@ -87,4 +87,18 @@ float ArtCanvas::Hexagon(glm::vec2 p, glm::vec2 center, float r) {
   return glm::length(q) * (q.y > 0.0f ? 1.0f : -1.0f);
 }
 
+float ArtCanvas::Triangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+  const glm::vec2 e0 = b - a, e1 = c - b, e2 = a - c;
+  const glm::vec2 v0 = p - a, v1 = p - b, v2 = p - c;
+  const auto proj = [](glm::vec2 v, glm::vec2 e) {
+    return v - e * std::clamp(glm::dot(v, e) / glm::dot(e, e), 0.0f, 1.0f);
+  };
+  const glm::vec2 pq0 = proj(v0, e0), pq1 = proj(v1, e1), pq2 = proj(v2, e2);
+  const float s = (e0.x * e2.y - e0.y * e2.x) > 0 ? 1.0f : -1.0f;
+  const glm::vec2 d = glm::min(glm::min(glm::vec2(glm::dot(pq0, pq0), s * (v0.x * e0.y - v0.y * e0.x)),
+                                        glm::vec2(glm::dot(pq1, pq1), s * (v1.x * e1.y - v1.y * e1.x))),
+                               glm::vec2(glm::dot(pq2, pq2), s * (v2.x * e2.y - v2.y * e2.x)));
+  return -std::sqrt(d.x) * (d.y > 0 ? 1.0f : -1.0f);
+}
+
 }  // namespace hc::tools

@@ -31,6 +31,7 @@ class ArtCanvas {
   static float Circle(glm::vec2 p, glm::vec2 center, float radius);
   static float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float halfWidth);
   static float Hexagon(glm::vec2 p, glm::vec2 center, float radius);
+  static float Triangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c);
 
  private:
   void Blend(int x, int y, glm::vec4 c);

@@ -28,6 +28,10 @@ struct ArtSheet {
 void PaintScreenArt(ArtSheet& out);
 // The level screens' art: round buttons and their icons, the multiplier strip, the win star.
 void PaintGameScreenArt(ArtSheet& out);
+// The battle screens' art: the two portraits, the search glass and the badge between them.
+void PaintBattleArt(ArtSheet& out);
+// The menu's art: door discs and icons, counters, switches, calendar cards, shop cells and tabs.
+void PaintMenuArt(ArtSheet& out);
 // The mini-games' art: joystick, tap hint, meter pennants, lamps, jump arrows, video mark, rays.
 void PaintMiniGameArt(ArtSheet& out);
 

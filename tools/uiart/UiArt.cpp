@@ -187,6 +187,8 @@ bool GenerateUiArt(const std::filesystem::path& dir) {
 
   PaintScreenArt(out);
   PaintGameScreenArt(out);
+  PaintMenuArt(out);
+  PaintBattleArt(out);
   PaintLoadingArt(out);
   PaintMiniGameArt(out);
 

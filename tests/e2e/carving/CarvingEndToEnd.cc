@@ -28,18 +28,15 @@ double DoughShare(const Texture& shot) {
   return static_cast<double>(dough) / total;
 }
 
+// Runs the game with `script` (it ends the run) and shoots the last frame.
 std::shared_ptr<Texture> Shoot(const std::string& options, const std::string& name,
-                               const std::string& script = "") {
+                               const std::string& script) {
   const auto dir = hc::testing::MakeTempDir("hc-carving-e2e");
   const auto png = dir / (name + ".png");
-  std::string scriptOption;
-  if (!script.empty()) {
-    const auto path = dir / (name + ".txt");
-    std::ofstream(path) << script;
-    scriptOption = " --script " + path.string();
-  }
+  const auto path = dir / (name + ".txt");
+  std::ofstream(path) << script;
   const auto run =
-      Shell(hc::testing::UnderXvfb(std::string(HONEYCOMB_EXE) + " " + options + scriptOption +
+      Shell(hc::testing::UnderXvfb(std::string(HONEYCOMB_EXE) + " " + options + " --script " + path.string() +
                                    " --data-dir " + dir.string() + " --screenshot " + png.string()));
   EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
   return Texture::FromPng(png);
@@ -49,11 +46,14 @@ TEST(CarvingEndToEnd, ASecondOfCarvingBreaksThePlateOpen) {
   if (Shell("command -v xvfb-run").exitCode != 0)
     GTEST_SKIP() << "xvfb-run missing; tools/setup.sh installs it";
   // The first loading of a run stands 6 x 1.5 s over the scene while the start interstitial may
-  // still load; both shots are taken 1.5 s after it is gone. The camera zooms in while a finger is
-  // down, so the untouched cookie is shot with a finger held on the table above it for as long as
-  // the carver carves: both pictures are framed alike.
-  auto whole = Shoot("--scene game_universal", "whole", "wait 10\ndown 270 900\nwait 1.5\nquit\n");
-  auto carved = Shoot("--scene game_universal --autoplay 1", "carved", "wait 11.5\nquit\n");
+  // still load; the shots are taken once it is gone, the second after 1.5 s of carving. The camera
+  // zooms in while a finger is down, so the untouched cookie is shot with a finger held on the
+  // table above it for as long as the carver carves: both pictures are framed alike.
+  const std::string loaded = std::to_string(6 * 1.5 + 1.0);
+  auto whole =
+      Shoot("--scene game_universal", "whole", "wait " + loaded + "\ndown 270 900\nwait 1.5\nquit\n");
+  auto carved =
+      Shoot("--scene game_universal --autoplay 1", "carved", "wait " + loaded + "\nwait 1.5\nquit\n");
   ASSERT_TRUE(whole && carved);
   ASSERT_EQ(carved->Width(), 540);
   ASSERT_EQ(carved->Height(), 960);

@@ -38,18 +38,20 @@ class GameCameraFlow : public hc::testing::EngineTest {
     logs.SetLowest(engine::LogLevel::Warning);
     engine().Scenes().LoadScene("game_universal");
     engine().LoadPendingSceneNow();
-    ASSERT_TRUE(RunUntil([] { return profile::DataManager::IsAwake() && Level(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return profile::DataManager::IsAwake() && Game() && Game()->IsInitial(); }, 5));
     // Past the tutorial: level 1 can be lost.
     profile::DataManager::Instance().SetIdLevel(1);
+    core::GameManager::Instance().SetNeedSkipMenu(false);
     core::GameManager::Instance().LoadMenu();
-    ASSERT_TRUE(RunUntil([] { return Level() && Level()->CurrentIndexLevel() == 1; }, 5));
-    // The level is played once its loading screen has gone (9 s for the first loading of a run).
+    // Through "loading" and the level's own loading screen into play.
     ASSERT_TRUE(RunUntil(
         [] {
           auto* inputs = engine::FindObjectOfType<carving::InputsController>();
-          return inputs && inputs->IsInit() && inputs->IsEnableInput();
+          return Level() && Level()->CurrentIndexLevel() == 1 && Game() && Game()->IsInitial() && inputs &&
+                 inputs->IsEnableInput() &&
+                 core::GameManager::Instance().CurrentStateGame() == base::StateGameEnum::Game;
         },
-        12));
+        20));
     cameras = engine::FindObjectOfType<carving::CameraController>();
     ASSERT_NE(cameras, nullptr);
     zoom = cameras->GetDynamicCamera();
@@ -64,6 +66,7 @@ class GameCameraFlow : public hc::testing::EngineTest {
     }
     return false;
   }
+  static core::CookieGame* Game() { return engine::FindObjectOfType<core::CookieGame>(); }
   static carving::LevelController* Level() {
     auto* level = engine::FindObjectOfType<carving::LevelController>();
     return level && level->CurrentCookieModel() ? level : nullptr;
@@ -106,7 +109,8 @@ TEST_F(GameCameraFlow, CarvingZoomsInWithTheCookieOnScreenAndAWinLeavesTheCamera
         shook = shook || live->IsShaking() || live->IsBlocked();
         return false;
       },
-      3);
+      10);
+  EXPECT_FALSE(live) << "the win leads on to the next scene";
   EXPECT_FALSE(shook) << "a win does not shake the camera or send it home";
 }
 

@@ -13,6 +13,7 @@
 #include "game/carving/level/LevelController.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModes.h"
+#include "game/modes/battle/LevelController.h"
 #include "game/profile/DataManager.h"
 #include "game/util/Base64.h"
 #include "tests/support/EngineTest.h"
@@ -44,6 +45,12 @@ class GameModeScenes : public hc::testing::EngineTest {
     auto* level = engine::FindObjectOfType<carving::LevelController>();
     return level && level->CurrentCookieModel();
   }
+  bool ScenePlays(const std::string& scene) {
+    if (scene == "game_universal") return MainLevelPlays();
+    if (engine().Scenes().ActiveScene().Name() != scene) return false;
+    auto* race = engine::FindObjectOfType<modes::battle::LevelController>();
+    return race && race->CurrentCookieModel() && race->BotCookieModel();
+  }
 };
 
 // A mode's own scene exists exactly when the mode is built; scenes shared with a built mode exist
@@ -62,6 +69,7 @@ TEST_F(GameModeScenes, TheSceneListHoldsTheScenesOfTheBuiltModes) {
 struct SavedCase {
   const char* name;
   int saved;
+  const char* scene;  // where the next start goes
 };
 
 void PrintTo(const SavedCase& c, std::ostream* os) {
@@ -70,9 +78,9 @@ void PrintTo(const SavedCase& c, std::ostream* os) {
 
 class SavedModeStart : public GameModeScenes, public ::testing::WithParamInterface<SavedCase> {};
 
-// A profile saved while a mode was chosen, read by the next start: a mode not built yet starts a
-// main-mode level instead of a missing scene.
-TEST_P(SavedModeStart, TheNextStartPlaysALevelOfTheMainMode) {
+// A profile saved while a mode was chosen, read by the next start: a built mode starts its own
+// scene, a mode not built yet a main-mode level instead of a missing scene.
+TEST_P(SavedModeStart, TheNextStartPlaysTheSavedModeOrTheMainMode) {
   engine().Scenes().LoadScene("boot");
   engine().LoadPendingSceneNow();
   ASSERT_TRUE(RunUntil([this] { return MainLevelPlays(); }, 10));
@@ -88,15 +96,17 @@ TEST_P(SavedModeStart, TheNextStartPlaysALevelOfTheMainMode) {
   Launch();
   engine().Scenes().LoadScene("boot");
   engine().LoadPendingSceneNow();
-  ASSERT_TRUE(RunUntil([this] { return MainLevelPlays(); }, 10));
+  ASSERT_TRUE(RunUntil([this] { return ScenePlays(GetParam().scene); }, 10));
   EXPECT_EQ(profile::DataManager::Instance().CurrentModeGame(), base::TypeGameEnum::Default);
   EXPECT_EQ(core::GameManager::Instance().CurrentTypeGame(), base::TypeGameEnum::Default);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SavedModeStart,
-                         ::testing::Values(SavedCase{"Default", 0}, SavedCase{"Halloween", 1},
-                                           SavedCase{"Christmas", 2}, SavedCase{"Creator", 3},
-                                           SavedCase{"Battle", 4}),
+                         ::testing::Values(SavedCase{"Default", 0, "game_universal"},
+                                           SavedCase{"Halloween", 1, "game_universal"},
+                                           SavedCase{"Christmas", 2, "game_universal"},
+                                           SavedCase{"Creator", 3, "game_universal"},
+                                           SavedCase{"Battle", 4, "game_battle_mode"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

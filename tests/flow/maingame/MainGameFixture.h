@@ -129,12 +129,19 @@ class MainGameFlow : public EngineTest {
         << "no play";
   }
   // A player on the way to the next level: admires a new place, goes on from a skin's progress
-  // (or gives a full one up), takes one free card and declines the video card.
+  // (or gives a full one up), takes one free card and declines the video card, takes the day's
+  // reward and plays from the menu.
   static bool PassTheScreensBetweenLevels() {
     static const std::pair<const char*, const char*> kOnward[] = {
-        {"ScreenUnlockWallpaper", "continueButton"}, {"ScreenUnlockCookieSkins", "nextButton"},
-        {"ScreenUnlockCookieSkins", "skipButton"},   {"ScreenCardBonus", "card1"},
-        {"ScreenCardBonus", "nextButton"},           {"ScreenCardBonus", "endButton"}};
+        {"ScreenUnlockWallpaper", "continueButton"},
+        {"ScreenUnlockCookieSkins", "nextButton"},
+        {"ScreenUnlockCookieSkins", "skipButton"},
+        {"ScreenCardBonus", "card1"},
+        {"ScreenCardBonus", "nextButton"},
+        {"ScreenCardBonus", "endButton"},
+        // A visit that opens with the menu: the day's reward, then play.
+        {"ScreenDailyRewards", "claimButton"},
+        {"ScreenMenu", "playButton"}};
     for (const auto& [screen, field] : kOnward)
       if (PressNow(screen, field)) return true;
     return false;

@@ -206,8 +206,14 @@ TEST_F(MainGameFlow, ALocationPresentedOnTheWayToTheNextLevelEndsTheChain) {
   ASSERT_TRUE(Click("ScreenUnlockWallpaper", "continueButton", 3.0));
   engine::Handle<core::CookieGame> visit(Game());
   ASSERT_TRUE(RunUntil([visit] { return Shown<ui::ScreenWin>() || !visit; }, 3.0));
-  EXPECT_FALSE(Shown<ui::ScreenWin>()) << "no win screen on the way out: the scene reloads";
-  ASSERT_TRUE(RunUntil([] { return Playing(); }, 15.0));
+    EXPECT_FALSE(Shown<ui::ScreenWin>()) << "no win screen on the way out: the scene reloads";
+  // Through the next visit's menu.
+  ASSERT_TRUE(RunUntil(
+      [] {
+        PassTheScreensBetweenLevels();
+        return Playing();
+      },
+      15.0));
   EXPECT_EQ(Data().LastLevel(), 7);
   EXPECT_FALSE(Data().CheckLockLocation(profile::TypeVisualEnum::Visual2)) << "the location was won";
 }
@@ -241,14 +247,17 @@ TEST_F(MainGameFlow, LeavingDuringTheDelayAfterTheLevelTakesTheDelayedScreenWith
   }
 }
 
-TEST_F(MainGameFlow, TheBackKeyDuringTheWinDelayOffersToQuitAndTheWinScreenStillFollows) {
-  Visit(4);
+// The tutorial has no way back (a menu visit would only start it again): the back key offers to
+// quit, as it does where there is no menu.
+TEST_F(MainGameFlow, TheBackKeyDuringTheTutorialsWinDelayOffersToQuitAndTheWinScreenStillFollows) {
+  Visit(0);
+  ASSERT_TRUE(Level()->IsTutor());
   Win();
   Frames(5);
   auto* input = engine::InputSystem::Current();
   input->Inject(engine::InputEvent::KeyPress(engine::Key::Escape));
   input->Inject(engine::InputEvent::KeyRelease(engine::Key::Escape));
-  ASSERT_TRUE(RunUntil([] { return Shown<ui::ScreenMessageExit>(); }, 0.5)) << "no menu to go back to: quit?";
+  ASSERT_TRUE(RunUntil([] { return Shown<ui::ScreenMessageExit>(); }, 0.5)) << "no way back: quit?";
   ASSERT_TRUE(Click("ScreenMessageExit", "noButton", 3.0));
   ASSERT_TRUE(RunUntil([] { return Shown<ui::ScreenWin>(); }, 2.0));
   EXPECT_EQ(Active(), "game_universal");

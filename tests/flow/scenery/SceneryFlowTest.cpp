@@ -15,6 +15,8 @@
 #include "game/carving/skins/ScreenUnlockCookieSkins.h"
 #include "game/ui/game/ScreenUnlockWallpaper.h"
 #include "game/ui/game/ScreenWin.h"
+#include "game/ui/menu/ScreenMenu.h"
+
 #include "tests/flow/maingame/MainGameFixture.h"
 
 namespace hc::testing {
@@ -122,7 +124,7 @@ TEST_F(SceneryFlow, WithEverySkinOwnedAWinGoesStraightToTheWinScreen) {
   EXPECT_EQ(seen, std::vector<std::string>{"win"});
 }
 
-TEST_F(SceneryFlow, AVisitOpenedByTheCardBonusPlaysOnceTheCardsAreCollected) {
+TEST_F(SceneryFlow, AVisitOpenedByTheCardBonusGoesOnToTheMenuOnceTheCardsAreCollected) {
   VisitNewPlayer(5, 0, 0.0f, 1);
   Win();
   ASSERT_TRUE(Click("ScreenUnlockCookieSkins", "nextButton", 6.0));
@@ -143,8 +145,19 @@ TEST_F(SceneryFlow, AVisitOpenedByTheCardBonusPlaysOnceTheCardsAreCollected) {
   EXPECT_TRUE(paid) << "the free card pays at once";
   ASSERT_TRUE(Click("ScreenCardBonus", "nextButton", 3.0));
   ASSERT_TRUE(Click("ScreenCardBonus", "endButton", 4.0));
-  ASSERT_TRUE(RunUntil([] { return Playing(); }, 3.0)) << "the level starts once the cards are collected";
+  ASSERT_TRUE(RunUntil([] { return Shown<ui::ScreenMenu>(); }, 3.0))
+      << "the menu comes once the cards are collected";
+  EXPECT_FALSE(Playing());
   EXPECT_FALSE(Shown<carving::ScreenCardBonus>());
+  // Past the day's reward the menu's play button starts the level.
+
+  ASSERT_TRUE(RunUntil(
+      [] {
+        PassTheScreensBetweenLevels();
+        return Playing();
+      },
+      5.0))
+      << "the level starts from the menu";
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, GameManagerModeTest,
                                            ModeCase{"CreatorCookieMode", &GameManager::LoadCreatorCookieMode,
                                                     base::TypeGameEnum::Default, "game_universal", true},
                                            ModeCase{"BattleMode", &GameManager::LoadBattleMode,
-                                                    base::TypeGameEnum::Default, "game_universal", true},
+                                                    base::TypeGameEnum::BattleMode, "game_battle_mode",
+                                                    false},
                                            ModeCase{"StickerMode", &GameManager::LoadStickerMode,
                                                     base::TypeGameEnum::StickerMode, "game_sticker_mode",
                                                     false}),
@@ -173,7 +174,7 @@ void PrintTo(const SavedModeCase& c, std::ostream* os) {
 
 class SavedModeTest : public GameManagerTest, public ::testing::WithParamInterface<SavedModeCase> {};
 
-TEST_P(SavedModeTest, LoadingPlaysTheMainModeForAModeNotBuilt) {
+TEST_P(SavedModeTest, LoadingPlaysTheSavedModeOrTheMainModeForOneNotBuilt) {
   Boot();
   profile::DataManager::Instance().SetGameMode(static_cast<base::TypeGameEnum>(GetParam().saved));
   logs.Clear();
@@ -207,8 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SavedModeCase{
                           "Creator", 3, "game_universal",
                           "Game mode CreatorCookieMode is not built yet; the main mode plays instead"},
-                      SavedModeCase{"Battle", 4, "game_universal",
-                                    "Game mode BattleMode is not built yet; the main mode plays instead"},
+                      SavedModeCase{"Battle", 4, "game_battle_mode", ""},
                       SavedModeCase{"Sticker", 5, "game_sticker_mode", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

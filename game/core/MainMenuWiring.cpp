@@ -1,0 +1,337 @@
+#include "game/core/MainMenuWiring.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/carving/locations/VisualController.h"
+#include "game/carving/skins/CookieSkinsController.h"
+#include "game/carving/tools/ToolController.h"
+#include "game/carving/upgrades/UpgradeController.h"
+#include "game/core/CookieGame.h"
+#include "game/core/FakeLoadingController.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameModes.h"
+#include "game/modes/battle/BattleConfig.h"
+#include "game/modes/battle/BattleController.h"
+#include "game/profile/DataManager.h"
+#include "game/services/AchievementsController.h"
+#include "game/services/GameServiceManager.h"
+#include "game/services/daily/DailyRewardsController.h"
+#include "game/ui/daily/ScreenDailyRewards.h"
+#include "game/ui/menu/ScreenMenu.h"
+#include "game/ui/menu/ScreenSetting.h"
+#include "game/ui/menu/ScreenTop.h"
+#include "game/ui/screens/GUIController.h"
+#include "game/ui/shop/ScreenShopTools.h"
+#include "game/ui/shop/ShopViewModelController.h"
+
+namespace hc::core {
+namespace {
+
+profile::DataManager& Data() {
+  return profile::DataManager::Instance();
+}
+
+template <class T>
+T* Screen() {
+  ui::GUIController* screens = ui::GUIController::Current();
+  return screens ? screens->FoundScreen<T>() : nullptr;
+}
+
+void Show(ui::GUIScreen* screen) {
+  if (!screen) return;
+  if (ui::GUIController* screens = ui::GUIController::Current())
+    screens->ShowScreen(*screen, false);
+  else
+    screen->Show();
+}
+
+bool Built(base::TypeGameEnum type) {
+  const GameModeInfo* mode = GameModes::Find(type);
+  return mode && mode->built;
+}
+
+void CountStatistic(profile::AchievementNames name, int count) {
+  services::AchievementsController::Instance().Increment(static_cast<services::StatisticValues>(name), count);
+}
+
+// The name the player gave, else the games service's, else none (the field shows its hint).
+std::string NickName() {
+  const std::string& own = Data().GetNickName();
+  if (!own.empty() || !services::GameServiceManager::IsAwake()) return own;
+  return services::GameServiceManager::Instance().GetNickName();
+}
+
+void Hide(ui::GUIScreen* screen) {
+  if (!screen || !screen->IsShowed()) return;
+  if (ui::GUIController* screens = ui::GUIController::Current())
+    screens->HideScreen(*screen);
+  else
+    screen->Hide();
+}
+
+void SignIn(std::function<void(bool)> done) {
+  GameManager::Instance().SingInService(std::move(done), false);
+}
+
+void InitialMenu(CookieGame& game, ui::ScreenMenu& menu) {
+  menu.Init(Data().LastLevel() + 1, false, false, NickName(), nullptr);
+  engine::Handle<ui::ScreenMenu> menuHandle(&menu);
+  // The battle door and the ticket counter go through the scene's battle rules; a scene without
+  // them shows the door as coming.
+  engine::Handle<modes::battle::BattleController> battle(game._battleController);
+  std::function<void()> openBattle;
+  std::function<void(int)> openTickets;
+  if (battle && Built(base::TypeGameEnum::BattleMode)) {
+    openBattle = [battle] {
+      if (modes::battle::BattleController* live = battle.Get()) live->EnterBattle();
+    };
+    openTickets = [battle](int) {
+      if (modes::battle::BattleController* live = battle.Get()) live->OpenTicketPurchase();
+    };
+  }
+  menu.InitAction(
+      {.onStartPlayAction = [&game] { game.Play(); },
+       // The shop takes the menu's place (its 3D view shows through a window the menu would cover).
+       .onOpenShopAction = Screen<ui::ScreenShopTools>() ? std::function<void()>([] {
+         Show(Screen<ui::ScreenShopTools>());
+         MainMenuWiring::HideMenu();
+       })
+                                                         : nullptr,
+       // The sticker book and the sticker mode come with their own parts of the game.
+       .onOpenBookStickersAction = nullptr,
+       .onOpenCreateCookieModeAction = Built(base::TypeGameEnum::CreatorCookieMode)
+                                           ? std::function<void()>([&game] { game.OnLoadCreateMode(); })
+                                           : nullptr,
+       .onOpenBattleModeAction = openBattle,
+       .onOpenStickerModeAction = nullptr,
+       .onUpdateNickName =
+           [menuHandle] {
+             if (ui::ScreenMenu* live = menuHandle.Get()) live->UpdateNickName(NickName());
+           },
+       .onChangeMoneyListenerAction =
+           [](profile::IMoneyListener* listener, bool isAdd) {
+             if (!profile::DataManager::IsAwake()) return;
+             if (isAdd)
+               Data().AddMoneyListener(listener);
+             else
+               Data().RemoveMoneyListener(listener);
+           },
+       .onSetNickNameAction =
+           [](const std::string& typed) {
+             Data().SetNickName(typed);
+             return Data().GetNickName();
+           },
+       .onOpenTicketMessageAction = openTickets,
+       .onSignInAction = SignIn,
+       .onGetCountCompleteLevelFunc = [] { return GameManager::Instance().CountCompleteLevel(); },
+       .onResetCountCompleteLevelAction = [] { GameManager::Instance().SetCountCompleteLevel(0); }});
+  engine::Handle<carving::UpgradeController> upgrades(game.UpgradeController());
+  menu.InitActionUpgrade(
+      {.onUpgradeAction =
+           [upgrades](profile::TypeUpgradeEnum type, std::function<void(bool)> done) {
+             if (carving::UpgradeController* u = upgrades.Get())
+               u->LevelUpUpgrade(type, std::move(done));
+             else if (done)
+               done(false);
+           },
+       .onCheckForSpendMoneyFunc = [](std::int64_t cost) { return Data().CheckForSpend(cost); },
+       .onGetLevelUpgradeFunc =
+           [upgrades](profile::TypeUpgradeEnum type) {
+             carving::UpgradeController* u = upgrades.Get();
+             return u ? u->OnGetLevelUpgrade(type) : 1;
+           },
+       .onCheckIsMaxLevelUpgradeFunc =
+           [upgrades](profile::TypeUpgradeEnum type) {
+             carving::UpgradeController* u = upgrades.Get();
+             return !u || u->IsMaxLevel(type);
+           },
+       .onGetCostUpgradeFunc =
+           [upgrades](profile::TypeUpgradeEnum type) {
+             carving::UpgradeController* u = upgrades.Get();
+             return u ? u->GetCostUpgrade(type) : 0;
+           },
+       .onIncrementStatisticAction = CountStatistic});
+  menu.InitUpgrade();
+}
+
+void InitialSettings(CookieGame& game, ui::ScreenSetting& settings) {
+  settings.InitActions(
+      {.onShowAction = [&game] { game.OnShowSettings(); },
+       .onHideAction = [&game] { game.OnHideSettings(); },
+       .onGetStateGameFunc = [] { return GameManager::Instance().CurrentStateGame(); },
+       .onSetStateGameAction = [](base::StateGameEnum state) { GameManager::Instance().SetStateGame(state); },
+       .onSignInAction = SignIn,
+       // The privacy options come with the advertising layer's consent forms.
+       .onPolicyAction = nullptr});
+}
+
+ui::ShopCatalogue Catalogue(CookieGame& game) {
+  ui::ShopCatalogue catalogue;
+  if (carving::ToolController* tools = game.ToolController()) {
+    const carving::ToolInformationConfig& config = tools->ToolConfig();
+    for (const auto* list : {&config.ToolInfos, &config.SpecialToolInfos})
+      for (const carving::ToolInfo& info : *list)
+        (list == &config.ToolInfos ? catalogue.tools : catalogue.specialTools)
+            .push_back({static_cast<int>(info.ToolType()), info.ToolSprite(), info.ToolLockSprite()});
+    catalogue.costUnlockTool = config.CostUnlock();
+    catalogue.costUnlockSpecialTool = config.CostSpecialUnlock();
+    catalogue.costUnlockAdsTool = config.AdsSpecialUnlock();
+  }
+  carving::CookieSkinsController* skins = game.CookieSkinsController();
+  catalogue.hasSkinConfig = skins && !skins->CookieSkinConfig().CookieSkinsInfo().empty();
+  if (skins)
+    for (const carving::CookieSkinInfo& info : skins->CookieSkinConfig().CookieSkinsInfo())
+      catalogue.skins.push_back(
+          {static_cast<int>(info.TypeCookieSkin()), info.SkinBigSprite(), info.SkinLockSprite()});
+  if (carving::VisualController* visuals = game.VisualController())
+    for (const carving::LocationUnlockData& place : visuals->LocationUnlockDataset())
+      catalogue.wallpapers.push_back(
+          {static_cast<int>(place.TypeVisual()), place.WallpaperUnlockIcon(), place.WallpaperLockIcon()});
+  const auto& runtime = GameManager::Instance().RuntimeConfig();
+  catalogue.disableAds = runtime && runtime->DisableAds;
+  return catalogue;
+}
+
+void InitialShop(CookieGame& game, ui::ScreenShopTools& shop) {
+  engine::Handle<carving::ToolController> tools(game.ToolController());
+  engine::Handle<carving::CookieSkinsController> skins(game.CookieSkinsController());
+  engine::Handle<carving::VisualController> visuals(game.VisualController());
+  engine::Handle<ui::ShopViewModelController> preview(game._shopViewModelController.Get());
+  engine::Handle<FakeLoadingController> loading(game.GetFakeLoadingController());
+  using Type = profile::TypeToolEnum;
+  const auto view = [preview](ui::TypeScreenShopCategory category) {
+    if (ui::ShopViewModelController* p = preview.Get()) p->SetModelView(category);
+  };
+  if (ui::ShopViewModelController* p = preview.Get()) {
+    p->SetViewport(shop._previewWindow.Get());
+    p->OnGetCookieSkinPictureFunc = [skins] {
+      carving::CookieSkinsController* s = skins.Get();
+      const carving::CookieSkinInfo* info = s ? s->CookieSkinConfig().Find(s->GetCurrentSkin()) : nullptr;
+      return info ? info->SkinBigSprite() : std::string();
+    };
+  }
+  shop.InitAction(
+      {.onShowAction =
+           [] {
+             if (ui::ScreenTop* top = Screen<ui::ScreenTop>()) top->EnableSetting();
+           },
+       .onCloseAction =
+           [preview, loading] {
+             Hide(Screen<ui::ScreenShopTools>());
+             if (ui::ShopViewModelController* p = preview.Get()) p->DisableAll();
+             Show(Screen<ui::ScreenMenu>());
+             if (FakeLoadingController* l = loading.Get()) l->ShowInterstitial();
+           },
+       .onSetCategory = view,
+       .onSetSkinAction =
+           [skins, view](int id) {
+             if (carving::CookieSkinsController* s = skins.Get())
+               s->SetSkin(static_cast<profile::TypeCookieSkinEnum>(id));
+             view(ui::TypeScreenShopCategory::Skin);
+           },
+       .onSetToolAction =
+           [tools, view](int id) {
+             if (carving::ToolController* t = tools.Get()) t->SetTool(static_cast<Type>(id));
+             view(ui::TypeScreenShopCategory::Tools);
+           },
+       .onUnlockToolAction =
+           [tools](int id) {
+             if (carving::ToolController* t = tools.Get()) t->UnlockTool(static_cast<Type>(id));
+           },
+       .onSetWallpaperAction =
+           [visuals, view](int id) {
+             if (carving::VisualController* v = visuals.Get())
+               v->SetVisual(static_cast<profile::TypeVisualEnum>(id));
+             view(ui::TypeScreenShopCategory::Wallpaper);
+           },
+       .onIsAllSkinOpenFunc =
+           [skins] {
+             carving::CookieSkinsController* s = skins.Get();
+             return !s || s->IsAllSkinOpen();
+           },
+       .onIsAllToolOpenFunc =
+           [tools] {
+             carving::ToolController* t = tools.Get();
+             return !t || t->IsAllToolOpen();
+           },
+       .onIsAllSpecialToolOpenFunc =
+           [tools] {
+             carving::ToolController* t = tools.Get();
+             return !t || t->IsAllSpecialToolOpen();
+           },
+       .onCheckForSpendMoneyFunc = [](std::int64_t cost) { return Data().CheckForSpend(cost); },
+       .onGenerateIdUnlockToolFunc =
+           [tools] {
+             carving::ToolController* t = tools.Get();
+             return static_cast<int>(t ? t->GenerateIdUnlockTool() : Type::Tool1);
+           },
+       .onGenerateIdUnlockSpecialToolFunc =
+           [tools] {
+             carving::ToolController* t = tools.Get();
+             return static_cast<int>(t ? t->GenerateIdUnlockSpecialTool() : Type::Tool1);
+           },
+       .onGetVisualBackgroundShopFunc =
+           [visuals](int id) {
+             carving::VisualController* v = visuals.Get();
+             return v ? v->GetVisualBackgroundShop(static_cast<profile::TypeVisualEnum>(id)) : std::string();
+           },
+       .onCheckLockCookieSkinFunc =
+           [](int id) { return Data().CheckLockCookieSkin(static_cast<profile::TypeCookieSkinEnum>(id)); },
+       .onCheckLockToolFunc = [](int id) { return Data().CheckLockTool(static_cast<Type>(id)); },
+       .onCheckLockLocationFunc =
+           [](int id) { return Data().CheckLockLocation(static_cast<profile::TypeVisualEnum>(id)); },
+       .onIncrementStatisticAction = CountStatistic});
+  shop.Init(Catalogue(game));
+}
+
+}  // namespace
+
+void MainMenuWiring::InitialScreens(CookieGame& game) {
+  // The shop first: the menu's door to it is open only when it is there.
+  if (ui::ScreenShopTools* shop = Screen<ui::ScreenShopTools>()) InitialShop(game, *shop);
+  // A new opponent is drawn at every visit of the menu and announced when the battle is entered.
+  if (modes::battle::BattleController* battle = game._battleController.Get()) {
+    if (auto config =
+            engine::Resources::Load<modes::battle::BattleConfig>(modes::battle::BattleConfig::kResource))
+      battle->Init(*config, true);
+    else
+      engine::Log::Error("Battle configuration missing: " +
+                         std::string(modes::battle::BattleConfig::kResource));
+  }
+  if (ui::ScreenMenu* menu = Screen<ui::ScreenMenu>()) InitialMenu(game, *menu);
+  if (ui::ScreenSetting* settings = Screen<ui::ScreenSetting>()) InitialSettings(game, *settings);
+  if (services::DailyRewardsController* daily = game._dailyRewardsController.Get()) {
+    if (auto config = engine::Resources::Load<services::DailyRewardsConfig>(game._dailyRewardsConfig))
+      daily->config = std::move(*config);
+    else
+      engine::Log::Error("Daily rewards missing: " + game._dailyRewardsConfig);
+    ui::ScreenDailyRewards* screen = Screen<ui::ScreenDailyRewards>();
+    if (!screen) engine::Log::Error("SCREEN IS NULL");
+    daily->Init(screen);
+  }
+}
+
+void MainMenuWiring::ShowMenu(CookieGame& game) {
+  if (services::DailyRewardsController* daily = game._dailyRewardsController.Get())
+    if (daily->CheckAvailableReward()) Show(Screen<ui::ScreenDailyRewards>());
+  Show(Screen<ui::ScreenMenu>());
+}
+
+void MainMenuWiring::HideMenu() {
+  ui::ScreenMenu* menu = Screen<ui::ScreenMenu>();
+  if (!menu || !menu->IsShowed()) return;
+  if (ui::GUIController* screens = ui::GUIController::Current())
+    screens->HideScreen(*menu);
+  else
+    menu->Hide();
+}
+
+void MainMenuWiring::ShowSettings() {
+  Show(Screen<ui::ScreenSetting>());
+}
+
+bool MainMenuWiring::HasMenu() {
+  return Screen<ui::ScreenMenu>() != nullptr;
+}
+
+}  // namespace hc::core

@@ -1,0 +1,253 @@
+// Whole battles, headless, the way a player plays them: in through the menu's battle door for a
+// ticket, the opponent search, the countdown, a race won and a race lost against the opponent
+// carving its own cookie, the rating and its report, the result screens, another battle and the
+// way back to the menu; leaving, the leave dialog's input, the settings' pause and the purchase
+// of a ticket at the door.
+#include <string>
+
+#include "engine/core/Find.h"
+#include "engine/input/InputSystem.h"
+#include "game/carving/CookieModel.h"
+#include "game/carving/CookiePart.h"
+#include "game/localization/ZLocalizationManager.h"
+#include "game/modes/battle/NeedleToolBot.h"
+#include "game/modes/battle/screens/ScreenAutoFailBattleMode.h"
+#include "game/modes/battle/screens/ScreenExitBattleMode.h"
+#include "game/modes/battle/screens/ScreenFailBattleMode.h"
+#include "game/modes/battle/screens/ScreenNewBattleMode.h"
+#include "game/modes/battle/screens/ScreenNotEnoughTickets.h"
+#include "game/modes/battle/screens/ScreenWinBattleMode.h"
+#include "tests/flow/battle/BattleFlowFixture.h"
+
+namespace hc::testing {
+namespace {
+
+using namespace hc::modes::battle;
+
+TEST_F(BattleFlow, FromTheMenusDoorThroughTheCountdownToAWonRaceAndBackToTheMenu) {
+  OpenTheMenu();
+  const auto money = Data().Money();
+  ASSERT_EQ(Saved().Tickets, 3);
+  ASSERT_TRUE(Click("ScreenMenu", "openBattleModeButton"));
+  EXPECT_EQ(Saved().Tickets, 2) << "one ticket at the door";
+  auto* search = Screen<ScreenFoundBot>();
+  ASSERT_TRUE(search);
+  const std::string announced = search->_botText->GetText();
+  const int opponent = Saved().IdBot;
+  IntoTheBattle();
+
+  // The countdown: both cookies and the opponent's needle are there, nothing moves yet.
+  modes::battle::LevelController* race = Race();
+  ASSERT_TRUE(race && race->CurrentCookieModel() && race->BotCookieModel());
+  EXPECT_EQ(Manager().CurrentStateGame(), base::StateGameEnum::Menu);
+  EXPECT_FALSE(Inputs()->IsEnableInput());
+  EXPECT_FALSE(race->IsBotRunning());
+  auto* screen = Screen<ScreenGameBattleMode>();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->_botNameText->GetText(), announced) << "the opponent announced is the one met";
+  EXPECT_EQ(Saved().IdBot, opponent);
+  EXPECT_EQ(screen->_playerNameText->GetText(), Data().GetNickName());
+
+  UntilTheRace();
+  EXPECT_TRUE(race->IsBotRunning());
+  // The opponent carves its own cookie with its own needle while the player does theirs.
+  ASSERT_TRUE(RunUntil([&] { return race->VisitedEntries() > 20; }, 10));
+  int botBroken = 0;
+  for (const carving::CookiePart* part : race->BotCookieModel()->PartsObject()) botBroken += part->IsBroken();
+  EXPECT_GT(botBroken, 10);
+  for (const carving::CookiePart* part : race->CurrentCookieModel()->PartsObject())
+    ASSERT_FALSE(part->IsBroken()) << "the player's cookie is the player's";
+  auto* needle = engine::FindObjectOfType<NeedleToolBot>();
+  ASSERT_TRUE(needle);
+  EXPECT_TRUE(needle->IsDown());
+  EXPECT_TRUE(needle->GetGameObject().ActiveInHierarchy());
+
+  const int reward = race->LevelReward;
+  ASSERT_GT(reward, 0);
+  HitPlayer(false);
+  ASSERT_TRUE(Battle()->IsEndGame());
+  EXPECT_EQ(Saved().RatingPlayer, reward);
+  EXPECT_EQ(Saved().CountCompleteBattle, 1);
+  EXPECT_EQ(Data().Money(), money) << "no money while racing";
+  EXPECT_FALSE(race->IsBotRunning());
+  EXPECT_FALSE(Inputs()->IsEnableInput());
+
+  ASSERT_TRUE(RunUntil([] { return Shown<ScreenWinBattleMode>(); }, 2)) << "the win screen";
+  EXPECT_EQ(Screen<ScreenWinBattleMode>()->Reward(), reward);
+  ASSERT_TRUE(RunUntil([&] { return ServiceScore() == reward; }, 2)) << "the games service has the rating";
+  ASSERT_TRUE(Click("ScreenWinBattleMode", "nextLevelButton", 5));
+  EXPECT_EQ(Saved().RatingPlayer, reward) << "the rating is paid once";
+  ASSERT_TRUE(RunUntil([] { return Shown<ScreenNewBattleMode>(); }, 2));
+  ASSERT_TRUE(Click("ScreenNewBattleMode", "menuButton", 3));
+  ASSERT_TRUE(RunUntil([this] { return Active() == "loading"; }, 3));
+  ASSERT_TRUE(RunUntil([this] { return Active() == "game_universal" && Game() && Game()->IsInitial(); }, 15));
+  EXPECT_EQ(Saved().RatingPlayer, reward);
+  EXPECT_EQ(Saved().Tickets, 2);
+}
+
+TEST_F(BattleFlow, ARaceLostToTheOpponentCostsNothingMoreAndAnotherBattleCanFollowForAVideo) {
+  OpenTheMenu([](profile::DataManager& data) { data.SetTickets(1); });
+  ASSERT_TRUE(Click("ScreenMenu", "openBattleModeButton"));
+  EXPECT_EQ(Saved().Tickets, 0);
+  IntoTheBattle();
+  UntilTheRace();
+  modes::battle::LevelController* race = Race();
+  // The player does not touch the cookie; the opponent finishes its own, planned failures and all.
+  ASSERT_TRUE(RunUntil([] { return Battle()->IsEndGame(); }, 400)) << "the opponent never won";
+  EXPECT_TRUE(race->IsEndLevel());
+  EXPECT_EQ(Saved().RatingPlayer, 0);
+  EXPECT_EQ(Saved().CountCompleteBattle, 0);
+  EXPECT_FALSE(Inputs()->IsEnableInput());
+
+  ASSERT_TRUE(RunUntil([] { return Shown<ScreenFailBattleMode>(); }, 2.5)) << "the loss screen";
+  auto* fail = Screen<ScreenFailBattleMode>();
+  EXPECT_TRUE(fail->IsAdsRestart()) << "no ticket left: only the video";
+  EXPECT_FALSE(PressNow("ScreenFailBattleMode", "restartButton"));
+  const int before = Saved().IdBot;
+  ASSERT_TRUE(Click("ScreenFailBattleMode", "restartAdsButton", 3));
+  ads->Close(ads::ShowResult::Finished);
+  ASSERT_TRUE(RunUntil([] { return Shown<ScreenFoundBot>(); }, 2)) << "a new opponent is searched for";
+  EXPECT_EQ(Saved().Tickets, 0);
+  (void)before;  // a new draw may meet the same number again; the search shows the saved one
+  EXPECT_EQ(
+      Screen<ScreenFoundBot>()->_botText->GetText(),
+      localization::ZLocalizationManager::Instance().GetLocalText(BattleController::BotKey(Saved().IdBot)));
+  ASSERT_TRUE(RunUntil([this] { return Active() == "loading"; }, 10));
+  ASSERT_TRUE(RunUntil([] { return Shown<ScreenMenuBattleMode>(); }, 15)) << "the next battle";
+}
+
+TEST_F(BattleFlow, LeavingTheRaceGivesItUpAndNeverChangesTheRatingOrTheWins) {
+  OpenTheMenu([](profile::DataManager& data) {
+    data.SetRating(40);
+    for (int i = 0; i < 4; ++i) data.WinBattleGame();
+  });
+  ASSERT_TRUE(Click("ScreenMenu", "openBattleModeButton"));
+  IntoTheBattle();
+  UntilTheRace();
+  // Escape, as the phone's back key: the leave dialog, the race going on behind it.
+  auto* input = engine::InputSystem::Current();
+  input->Inject(engine::InputEvent::KeyPress(engine::Key::Escape));
+  input->Inject(engine::InputEvent::KeyRelease(engine::Key::Escape));
+  ASSERT_TRUE(RunUntil([] { return Shown<ScreenExitBattleMode>(); }, 2));
+  EXPECT_FALSE(Inputs()->IsEnableInput());
+  const int visited = Race()->VisitedEntries();
+  Seconds(1.0);
+  EXPECT_GT(Race()->VisitedEntries(), visited) << "the opponent carves on";
+  ASSERT_TRUE(Click("ScreenExitBattleMode", "exitBattleButton", 3));
+  ASSERT_TRUE(RunUntil([] { return Shown<ScreenAutoFailBattleMode>(); }, 2));
+  EXPECT_FALSE(Race()->IsPlayTimer());
+  const int stopped = Race()->VisitedEntries();
+  Seconds(1.0);
+  EXPECT_EQ(Race()->VisitedEntries(), stopped) << "a race given up stops";
+  // Nothing the player could still do ends the race now.
+  HitPlayer(false);
+  EXPECT_EQ(Saved().RatingPlayer, 40);
+  EXPECT_EQ(Saved().CountCompleteBattle, 4);
+  ASSERT_TRUE(Click("ScreenAutoFailBattleMode", "closeButton", 3));
+  ASSERT_TRUE(RunUntil([this] { return Active() == "loading"; }, 3));
+  EXPECT_EQ(Saved().RatingPlayer, 40);
+  EXPECT_EQ(Saved().CountCompleteBattle, 4);
+  EXPECT_EQ(Saved().Tickets, 2) << "the ticket is not returned";
+}
+
+// Regression: closing the leave dialog turned the player's input on whatever the race's state,
+// so a player could carve during the countdown, or after the race was decided.
+TEST_F(BattleFlow, TheLeaveDialogGivesInputBackOnlyDuringTheRace) {
+  OpenTheMenu();
+  ASSERT_TRUE(Click("ScreenMenu", "openBattleModeButton"));
+  IntoTheBattle();
+  BattleModeGame* battle = Battle();
+  // During the countdown.
+  battle->ShowExit();
+  ASSERT_TRUE(RunUntil([] { return Shown<ScreenExitBattleMode>(); }, 1));
+  ASSERT_TRUE(Click("ScreenExitBattleMode", "closeButton", 2));
+  EXPECT_FALSE(Inputs()->IsEnableInput()) << "before the race";
+  // The countdown ends while the dialog is open again: the race starts, the input waits for it.
+  battle->ShowExit();
+  ASSERT_TRUE(RunUntil([battle] { return battle->IsPlaying(); }, 5));
+  EXPECT_FALSE(Inputs()->IsEnableInput()) << "the dialog is still up";
+  EXPECT_TRUE(Race()->IsBotRunning());
+  ASSERT_TRUE(Click("ScreenExitBattleMode", "closeButton", 2));
+  EXPECT_TRUE(Inputs()->IsEnableInput()) << "during the race";
+  // A broken figure's new cookie takes the input back only when it is there, and not while the
+  // dialog is up.
+  HitPlayer(true);
+  ASSERT_TRUE(Race()->IsRegenerate());
+  EXPECT_FALSE(Inputs()->IsEnableInput());
+  battle->ShowExit();
+  ASSERT_TRUE(RunUntil([] { return !Race()->IsRegenerate(); }, 3));
+  EXPECT_FALSE(Inputs()->IsEnableInput()) << "the new cookie came while the dialog was up";
+  battle->CloseExit();
+  EXPECT_TRUE(Inputs()->IsEnableInput());
+  // After the end the dialog does not open, and closing gives nothing back.
+  HitPlayer(false);
+  ASSERT_TRUE(battle->IsEndGame());
+  battle->ShowExit();
+  EXPECT_FALSE(battle->IsExitShown());
+  battle->CloseExit();
+  EXPECT_FALSE(Inputs()->IsEnableInput()) << "after the end";
+}
+
+// Regression: the settings paused the game, but the opponent went on carving and the new cookie
+// of a broken figure came on its own clock.
+TEST_F(BattleFlow, TheSettingsStopTheOpponentAndTheRacesWaits) {
+  OpenTheMenu();
+  ASSERT_TRUE(Click("ScreenMenu", "openBattleModeButton"));
+  IntoTheBattle();
+  UntilTheRace();
+  BattleModeGame* battle = Battle();
+  Seconds(1.0);
+  HitPlayer(true);
+  ASSERT_TRUE(Race()->IsRegenerate());
+  battle->OnShowSettings();
+  EXPECT_EQ(Manager().CurrentStateGame(), base::StateGameEnum::Pause);
+  EXPECT_FALSE(Inputs()->IsEnableInput());
+  const int visited = Race()->VisitedEntries();
+  auto* needle = engine::FindObjectOfType<NeedleToolBot>();
+  const glm::vec3 at = needle->GetTransform().Position();
+  Seconds(3.0);
+  EXPECT_EQ(Race()->VisitedEntries(), visited);
+  EXPECT_EQ(needle->GetTransform().Position(), at);
+  EXPECT_TRUE(Race()->IsRegenerate()) << "the new cookie waits for the game too";
+  battle->OnHideSettings();
+  EXPECT_EQ(Manager().CurrentStateGame(), base::StateGameEnum::Game);
+  ASSERT_TRUE(RunUntil([] { return !Race()->IsRegenerate(); }, 2));
+  EXPECT_TRUE(Inputs()->IsEnableInput());
+  Seconds(1.0);
+  EXPECT_GT(Race()->VisitedEntries(), visited);
+}
+
+TEST_F(BattleFlow, TheDoorWithoutATicketSellsABattleForMoneyAndRefusesTooLittle) {
+  OpenTheMenu([](profile::DataManager& data) { data.SetTickets(0); });
+  Data().SetMoney(100);  // after the day's reward
+  ASSERT_TRUE(Click("ScreenMenu", "openBattleModeButton"));
+  ASSERT_TRUE(RunUntil([] { return Shown<ScreenNotEnoughTickets>(); }, 2)) << "the purchase";
+  auto* purchase = Screen<ScreenNotEnoughTickets>();
+  EXPECT_EQ(purchase->_countTicketsText->GetText(), "0");
+  EXPECT_EQ(purchase->CostStartBattle(), 500);
+  ASSERT_TRUE(Click("ScreenNotEnoughTickets", "moneyStartButton", 3));
+  EXPECT_TRUE(purchase->IsShowed()) << "too little money";
+  EXPECT_EQ(Data().Money(), 100);
+  EXPECT_FALSE(Shown<ScreenFoundBot>());
+  Data().SetMoney(800);
+  ASSERT_TRUE(Click("ScreenNotEnoughTickets", "moneyStartButton", 3));
+  EXPECT_EQ(Data().Money(), 300);
+  EXPECT_EQ(Saved().Tickets, 0) << "the money paid for this battle, not for a ticket";
+  IntoTheBattle();
+}
+
+TEST_F(BattleFlow, TheMenusTicketCounterSellsOneTicket) {
+  OpenTheMenu([](profile::DataManager& data) { data.SetTickets(0); });
+  Data().SetMoney(600);  // after the day's reward
+  auto* menu = Screen<ui::ScreenMenu>();
+  ASSERT_TRUE(menu);
+  menu->_ticketsViewer.OpenTicketMessage();
+  ASSERT_TRUE(RunUntil([] { return Shown<ScreenNotEnoughTickets>(); }, 2));
+  ASSERT_TRUE(Click("ScreenNotEnoughTickets", "moneyStartButton", 3));
+  EXPECT_EQ(Saved().Tickets, 1);
+  EXPECT_EQ(Data().Money(), 100);
+  EXPECT_EQ(Active(), "game_universal") << "buying a ticket is not entering a battle";
+}
+
+}  // namespace
+}  // namespace hc::testing
