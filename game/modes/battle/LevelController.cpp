@@ -331,11 +331,13 @@ void LevelController::Visit(size_t entry) {
   if (distance > 0.0f)
     hit = engine::Physics::SphereCast(from, _radiusTool, way / distance, distance, _layerMask,
                                       engine::QueryTriggers::Collide);
+  // A line a move: only built when someone reads it.
+  const bool logging = engine::Log::Wants(engine::LogLevel::Info);
   if (!hit || !hit->collider) {
-    engine::Log::Info("Path is clear. The object can reach the target.");
+    if (logging) engine::Log::Info("Path is clear. The object can reach the target.");
   } else {
     engine::GameObject& blocker = hit->collider->GetGameObject();
-    engine::Log::Info("Blocked by: " + blocker.Name());
+    if (logging) engine::Log::Info("Blocked by: " + blocker.Name());
     const auto* piece = blocker.GetComponent<carving::CookiePart>();
     if (piece && piece->IsEnterPart())
       hop = true;

@@ -51,7 +51,7 @@ void ScreenShopTools::Awake() {
       {&_wallpaperCategoryController, Category::Wallpaper}};
   for (const auto& [controller, category] : tabs)
     if (ShopCategoryController* c = controller->Get())
-      c->AddSelectButtonListener([this, category] { SetInformationCategory(category); });
+      c->AddSelectButtonListener([this, picked = category] { SetInformationCategory(picked); });
   const std::pair<engine::Handle<engine::Button>*, void (ScreenShopTools::*)()> buttons[] = {
       {&_closeButton, &ScreenShopTools::CloseScreen},
       {&_buyButton, &ScreenShopTools::UnlockMoney},
@@ -59,7 +59,7 @@ void ScreenShopTools::Awake() {
       {&_buyAdsButton, &ScreenShopTools::UnlockAds},
       {&_buyAdsSpecialButton, &ScreenShopTools::UnlockSpecialAds}};
   for (const auto& [button, handler] : buttons)
-    if (engine::Button* b = button->Get()) b->onClick.AddListener([this, handler] { (this->*handler)(); });
+    if (engine::Button* b = button->Get()) b->onClick.AddListener([this, h = handler] { (this->*h)(); });
   SetShown(_touchBlockPanel.Get(), false);
   BuildCellNames();
 }

@@ -164,6 +164,42 @@ TEST(BotPlanOrder, VisitsEveryPlatePieceOnceStartingFarOutAndGoingToTheNearestNe
   }
 }
 
+// A scatter with clumps and far strays, the plate's outline nothing like a grid: each next entry
+// is still the nearest piece left.
+TEST(BotPlanOrder, GoesToTheNearestPieceLeftOnAnyLayout) {
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    engine::Random::Seed(seed * 31);
+    std::vector<Piece> pieces;
+    for (int i = 0; i < 300; ++i) {
+      const float spread = i % 50 == 0 ? 40.0f : (i % 3 == 0 ? 0.2f : 3.0f);
+      pieces.push_back(
+          {{engine::Random::Range(-spread, spread), 0.0f, engine::Random::Range(-spread, spread)},
+           i % 7 == 0});
+    }
+    BotPlan plan;
+    plan.Build(pieces, {0, 0, 0}, {.timerLevelBot = 30.0f, .timeFailBot = -1.0f});
+    const std::vector<int>& order = plan.Order();
+    ASSERT_EQ(static_cast<int>(order.size()), plan.OuterCount());
+    std::set<int> left(order.begin() + 1, order.end());
+    for (size_t k = 1; k < order.size(); ++k) {
+      const glm::vec3 from = pieces[static_cast<size_t>(order[k - 1])].position;
+      int nearest = -1;
+      float best = 1e30f;
+      for (int other : left) {
+        const glm::vec3 d = pieces[static_cast<size_t>(other)].position - from;
+        const float d2 = glm::dot(d, d);
+        if (d2 < best) {
+          best = d2;
+          nearest = other;
+        }
+      }
+      ASSERT_EQ(order[k], nearest) << k;
+      left.erase(order[k]);
+    }
+  }
+}
+
 TEST(BotPlanOrder, OnEqualDistanceTheEarlierPieceOfTheListComesFirst) {
   // A square grid is full of ties: every step with several nearest pieces takes the first listed.
   const std::vector<Piece> pieces = Disc(0.5f);
