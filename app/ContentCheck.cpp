@@ -8,6 +8,7 @@
 
 #include "app/ContentStamp.h"
 #include "app/SceneryContentCheck.h"
+#include "app/minigames/MiniGamesContentCheck.h"
 #include "app/templates/ToolTemplates.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,8 @@
 #include "game/localization/ZTextSource.h"
 #include "game/modes/battle/BattleConfig.h"
 #include "game/modes/battle/LevelConfig.h"
+#include "game/modes/sticker/StickerConfig.h"
+#include "game/modes/sticker/StickerLevelConfig.h"
 #include "game/services/AchievementConfig.h"
 
 namespace hc::app {
@@ -177,18 +180,6 @@ Problem CheckRuntimeConfig() {
                [&] { return engine::Resources::Load<core::RuntimeConsoleConfig>(name).has_value(); });
 }
 
-// Required: without it the boot scene could not go on to the game.
-Problem CheckBootstrapperConfig() {
-  const std::string name = core::BootstrapperConfig::kAssetName;
-  return Check(name, ".json",
-               [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
-}
-
-Problem CheckOfflineAds() {
-  const std::string name = ads::offline::OfflineAdNetwork::kConfigAsset;
-  return Check(name, ".json", [&] { return ads::offline::OfflineAdNetwork::LoadConfig().has_value(); });
-}
-
 Problem CheckAchievements() {
   const std::string name = services::AchievementConfig::kResource;
   std::optional<services::AchievementConfig> config;
@@ -201,6 +192,36 @@ Problem CheckAchievements() {
       return engine::Resources::PathOf(name).string() + ": " + std::string(services::ToString(info.Id)) +
              " has no icon " + engine::Resources::PathOf(info.iconSprite, ".png").string();
   return std::nullopt;
+}
+
+Problem CheckStickers() {
+  const std::string name = modes::sticker::StickerConfig::kResource;
+  std::optional<modes::sticker::StickerConfig> config;
+  if (Problem p = Check(name, ".json", [&] {
+        return (config = engine::Resources::Load<modes::sticker::StickerConfig>(name)).has_value();
+      }))
+    return p;
+  for (const auto& entry : config->_stickerInformationDataset)
+    if (!engine::Resources::Exists(entry._stickerSprite, ".png"))
+      return engine::Resources::PathOf(name).string() + ": sticker " +
+             std::to_string(static_cast<int>(entry._typeCookieSticker) + 1) + " has no picture " +
+             engine::Resources::PathOf(entry._stickerSprite, ".png").string();
+  const std::string levels = modes::sticker::StickerLevelConfig::kResource;
+  return Check(levels, ".json", [&] {
+    return engine::Resources::Load<modes::sticker::StickerLevelConfig>(levels).has_value();
+  });
+}
+
+Problem CheckOfflineAds() {
+  const std::string name = ads::offline::OfflineAdNetwork::kConfigAsset;
+  return Check(name, ".json", [&] { return ads::offline::OfflineAdNetwork::LoadConfig().has_value(); });
+}
+
+// Required: without it the boot scene could not go on to the game.
+Problem CheckBootstrapperConfig() {
+  const std::string name = core::BootstrapperConfig::kAssetName;
+  return Check(name, ".json",
+               [&] { return engine::Resources::Load<core::BootstrapperConfig>(name).has_value(); });
 }
 
 }  // namespace
@@ -222,10 +243,12 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckTools();
   if (!problem) problem = CheckUpgrades();
   if (!problem) problem = CheckRuntimeConfig();
-  if (!problem) problem = CheckBootstrapperConfig();
-  if (!problem) problem = CheckOfflineAds();
   if (!problem) problem = CheckAchievements();
+  if (!problem) problem = CheckStickers();
+  if (!problem) problem = CheckOfflineAds();
+  if (!problem) problem = CheckBootstrapperConfig();
   if (!problem) problem = CheckSceneryContent();
+  if (!problem) problem = minigames::CheckMiniGameContent();
   engine::Log::SetEcho(echo);
   return problem;
 }

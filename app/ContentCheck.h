@@ -13,8 +13,8 @@ class ContentCheck {
   // The first problem as "<file>: <what is wrong>", the file by its full path; nullopt when the
   // content folder, the text table, the level list and its cookies, the battle's opponents and
   // levels, every cookie on disk, the tool catalogue with its tools, the upgrades, the runtime
-  // config (when present), the boot configuration, the offline ad network's settings and the
-  // achievements with their icons all load.
+  // config (when present), the achievements with their icons, the stickers, the offline ad
+  // network's settings, the boot configuration, the scenery and the mini-games all load.
   // Field values the parsers replace by their defaults don't fail it (the game plays with those);
   // anything a parser refuses or reports as an error does. Needs no templates: run it before
   // registering them, which would only add lines of its own about a missing folder.

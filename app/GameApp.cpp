@@ -6,10 +6,12 @@
 #include "app/ContentCheck.h"
 #include "app/autoplay/AutoCarver.h"
 #include "app/autoplay/EconomyReport.h"
+#include "app/minigames/PlayScreenTemplates.h"
 #include "app/scenes/SceneList.h"
 #include "app/screens/BattleScreenTemplates.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
+#include "app/screens/StickerScreenTemplates.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/LocationTemplates.h"
@@ -74,8 +76,10 @@ void RegisterContent(hc::engine::Engine& engine) {
   RegisterToolTemplates();
   RegisterLocationTemplates();
   screens::RegisterScreenTemplates();
-  hc::ads::AdsTemplates::Register();
   screens::RegisterServiceScreens();
+  screens::RegisterStickerScreens();
+  hc::ads::AdsTemplates::Register();
+  minigames::RegisterMiniGameScreenTemplates();
   screens::RegisterBattleScreenTemplates();
 }
 

@@ -51,9 +51,12 @@ function(hc_add_e2e_test name)
   target_compile_definitions(${name} PRIVATE HONEYCOMB_EXE="$<TARGET_FILE:honeycomb>")
   add_dependencies(${name} honeycomb)
   hc_join_labels(_label e2e ${ARG_LABELS})
+  # Mesa's software rasteriser starts a thread per core in every game a test starts; with the
+  # suite running one test per core, one each keeps a small CI machine from drowning in them.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     PROPERTIES LABELS "${_label}" ENVIRONMENT "HONEYCOMB_CONTENT_DIR=${HC_CONTENT_DIR}"
+               ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:1"
                SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Application.h"
@@ -21,7 +22,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiTree.h"
 #include "game/ads/offline/FullScreenAdView.h"
+#include "game/ads/offline/OfflineAdsCanvas.h"
 #include "game/carving/CookieModel.h"
 #include "game/carving/CookiePart.h"
 #include "game/carving/level/LevelController.h"
@@ -115,6 +118,11 @@ void AutoCarver::Plan(carving::CookieModel& cookie) {
     else
       outer.push_back(part);
   }
+  std::vector<glm::vec2> flat;
+  flat.reserve(_inner.size());
+  for (const glm::vec3& in : _inner) flat.emplace_back(in.x, in.z);
+  ResetGridFor(_innerGrid, flat);
+  for (size_t k = 0; k < flat.size(); ++k) _innerGrid.Insert(static_cast<int>(k), flat[k]);
   // Aim at each plate piece from the side away from the figure: of a few points within reach of
   // the piece, the one farthest from every figure piece, if it is far enough.
   const float reach = kSafety - 0.01f;
@@ -132,25 +140,64 @@ void AutoCarver::Plan(carving::CookieModel& cookie) {
     }
     if (bestClearance >= kSafety) _plan.push_back({part, best});
   }
-  // Greedy nearest-neighbour order keeps the strokes short and mostly connected.
-  glm::vec3 at = _needle;
-  for (size_t i = 0; i < _plan.size(); ++i) {
-    size_t pick = i;
-    float best = std::numeric_limits<float>::max();
-    for (size_t j = i; j < _plan.size(); ++j) {
-      const float d = glm::distance(at, _plan[j].point);
-      if (d < best) best = d, pick = j;
-    }
-    std::swap(_plan[i], _plan[pick]);
-    at = _plan[i].point;
-  }
+  OrderNearestFirst();
   _next = 0;
+}
+
+void AutoCarver::OrderNearestFirst() {
+  // Greedy nearest-neighbour order keeps the strokes short and mostly connected: each step takes
+  // the nearest target left, the earliest in the list on a tie, and swaps it into place. The grid
+  // finds that target without measuring to all of them, which at level start was most of a frame.
+  const size_t n = _plan.size();
+  std::vector<glm::vec2> flat(n);
+  for (size_t k = 0; k < n; ++k) flat[k] = {_plan[k].point.x, _plan[k].point.z};
+  PlaneGrid grid;
+  ResetGridFor(grid, flat);
+  for (size_t k = 0; k < n; ++k) grid.Insert(static_cast<int>(k), flat[k]);
+  std::vector<size_t> slot(n), place(n);  // which target is at each place, and where each target is
+  for (size_t k = 0; k < n; ++k) slot[k] = place[k] = k;
+  glm::vec3 at = _needle;
+  for (size_t i = 0; i < n; ++i) {
+    int pick = -1;
+    float best = std::numeric_limits<float>::max();
+    grid.Search(
+        {at.x, at.z},
+        [&](int id) {
+          const float d = glm::distance(at, _plan[static_cast<size_t>(id)].point);
+          if (d < best || (d == best && place[static_cast<size_t>(id)] < place[static_cast<size_t>(pick)]))
+            best = d, pick = id;
+        },
+        [&](float unvisitedFrom) { return pick >= 0 && best < unvisitedFrom; });
+    const size_t from = place[static_cast<size_t>(pick)];
+    std::swap(slot[i], slot[from]);
+    place[slot[i]] = i;
+    place[slot[from]] = from;
+    grid.Remove(pick, flat[static_cast<size_t>(pick)]);
+    at = _plan[static_cast<size_t>(pick)].point;
+  }
+  std::vector<Target> ordered;
+  ordered.reserve(n);
+  for (size_t k = 0; k < n; ++k) ordered.push_back(_plan[slot[k]]);
+  _plan = std::move(ordered);
+}
+
+void AutoCarver::ResetGridFor(PlaneGrid& grid, const std::vector<glm::vec2>& points) {
+  glm::vec2 lo(0.0f), hi(0.0f);
+  if (!points.empty()) lo = hi = points.front();
+  for (const glm::vec2& p : points) lo = glm::min(lo, p), hi = glm::max(hi, p);
+  grid.Reset(kSafety, lo, hi);
 }
 
 float AutoCarver::Clearance(const glm::vec3& at) const {
   float nearest = std::numeric_limits<float>::max();
-  for (const glm::vec3& in : _inner)
-    nearest = std::min(nearest, glm::distance(glm::vec2(in.x, in.z), glm::vec2(at.x, at.z)));
+  const glm::vec2 from(at.x, at.z);
+  _innerGrid.Search(
+      from,
+      [&](int id) {
+        const glm::vec3& in = _inner[static_cast<size_t>(id)];
+        nearest = std::min(nearest, glm::distance(glm::vec2(in.x, in.z), from));
+      },
+      [&](float unvisitedFrom) { return nearest <= unvisitedFrom; });
   return nearest;
 }
 
@@ -220,8 +267,28 @@ void AutoCarver::GiveUp(const std::string& why) {
   hc::engine::Application::Fail(kGaveUpExitCode);
 }
 
+bool AutoCarver::CloseAdOnScreen() {
+  auto* canvas = ads::offline::OfflineAdsCanvas::Current();
+  auto* ad = canvas ? canvas->FullScreen() : nullptr;
+  if (!ad) return false;
+  Release();
+  if (!ad->CanClose()) return true;
+  auto* input = hc::engine::InputSystem::Current();
+  auto* close = hc::engine::GameObject::Find(ads::offline::FullScreenAdView::kCloseButton);
+  auto* rect = close ? close->GetComponent<hc::engine::RectTransform>() : nullptr;
+  if (!input || !rect) return true;
+  hc::engine::UiTree::Layout(hc::engine::Application::ScreenWidth(), hc::engine::Application::ScreenHeight());
+  const glm::vec2 at = rect->ScreenCenter();
+  input->Inject(hc::engine::InputEvent::Move(at));
+  input->Inject(hc::engine::InputEvent::Down(at));
+  input->Inject(hc::engine::InputEvent::Up(at));
+  return true;
+}
+
 void AutoCarver::OnFrameBegin() {
   if (GaveUp()) return;
+  // An interstitial between levels is closed as a player closes it, once its close button is up.
+  if (CloseAdOnScreen()) return;
   auto* inputs = hc::engine::FindObjectOfType<carving::InputsController>();
   auto* cookie = hc::engine::FindObjectOfType<carving::CookieModel>();
   const bool playable = inputs && inputs->IsInit();

@@ -15,6 +15,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/autoplay/PlaneGrid.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
 
@@ -52,7 +53,11 @@ class AutoCarver : public hc::engine::EngineSystem {
     const carving::CookiePart* part;
     glm::vec3 point;
   };
+  // True while a full-screen house ad is up (it is tapped shut once it can be).
+  bool CloseAdOnScreen();
   void Plan(carving::CookieModel& cookie);
+  void OrderNearestFirst();
+  static void ResetGridFor(PlaneGrid& grid, const std::vector<glm::vec2>& points);
   bool SegmentIsSafe(const glm::vec3& a, const glm::vec3& b) const;
   // Distance in the cookie plane to the nearest figure piece.
   float Clearance(const glm::vec3& at) const;
@@ -79,6 +84,7 @@ class AutoCarver : public hc::engine::EngineSystem {
   hc::engine::Handle<carving::CookieModel> _cookie;
   std::vector<Target> _plan;
   std::vector<glm::vec3> _inner;
+  PlaneGrid _innerGrid;  // _inner by place, for Clearance
   size_t _next = 0;
   bool _pressed = false;
   int _framesWithoutProgress = 0;

@@ -22,6 +22,7 @@ constexpr Rgba8 kLost{206, 84, 72, 255};
 constexpr Rgba8 kTotal{178, 112, 30, 255};
 
 struct Picture {
+  TextRaster text;
   std::vector<std::uint8_t> rgba =
       std::vector<std::uint8_t>(size_t{EconomyChart::kWidth} * EconomyChart::kHeight * 4);
 
@@ -50,7 +51,7 @@ struct Picture {
   }
   void Text(const std::string& s, int x, int top, int size, Rgba8 c,
             TextRaster::Align align = TextRaster::Align::Left) {
-    TextRaster::Draw(rgba, EconomyChart::kWidth, EconomyChart::kHeight, s, x, top, size, c, align);
+    text.Draw(rgba, EconomyChart::kWidth, EconomyChart::kHeight, s, x, top, size, c, align);
   }
 };
 

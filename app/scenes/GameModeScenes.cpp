@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/scenes/GameStickerScene.h"
 #include "app/scenes/GameBattleModeScene.h"
 #include "app/scenes/GameUniversalScene.h"
 #include "engine/core/Assert.h"
@@ -18,6 +19,7 @@ struct GameModeScene {
 
 constexpr std::array kScenes{
     GameModeScene{base::TypeGameEnum::Default, BuildGameUniversalScene},
+    GameModeScene{base::TypeGameEnum::StickerMode, BuildGameStickerScene},
     GameModeScene{base::TypeGameEnum::BattleMode, BuildGameBattleModeScene},
 };
 

@@ -11,6 +11,8 @@
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
+#include "app/templates/ShopPreview.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -36,6 +38,7 @@
 #include "game/modes/battle/BattleController.h"
 #include "game/services/daily/DailyRewardsController.h"
 #include "game/ui/screens/GUIController.h"
+#include "game/ui/shop/ShopViewModelController.h"
 
 namespace hc::app {
 
@@ -70,12 +73,13 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
                                         screens::kScreenWinTemplate,
                                         screens::kScreenFailTemplate,
                                         screens::kScreenTopTemplate,
-                                        screens::kScreenUnlockWallpaperTemplate,
-                                        screens::kScreenUnlockCookieSkinsTemplate,
-                                        screens::kScreenCardBonusTemplate,
                                         screens::kScreenMenuTemplate,
                                         screens::kScreenSettingTemplate,
                                         screens::kScreenDailyRewardsTemplate,
+                                        screens::kScreenShopToolsTemplate,
+                                        screens::kScreenUnlockWallpaperTemplate,
+                                        screens::kScreenUnlockCookieSkinsTemplate,
+                                        screens::kScreenCardBonusTemplate,
                                         screens::kQuitPopupTemplate,
                                         screens::kToastTemplate};
   // The battle door's opponent search and ticket purchase.
@@ -107,6 +111,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   inputs._camera.Reset(&camera);
   inputs._layerMask = Physics::LayerBit(carving::kCarvingSurfaceLayer);
   inputs._offsetVector3 = {0.0f, 90.0f, 0.0f};
+  // The zoom follows the player's strokes; a lost level glides it home with a shake.
   inputs._dynamicCamera = &zoom;
   auto& cameras = controllers.AddComponent<carving::CameraController>();
   cameras._camera = &camera;
@@ -118,25 +123,26 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   level._effectsAudioClip = "win";
   level._effectsWinTransform = {&BuildCelebration(&world.GetTransform())};
 
+  auto& upgrades = controllers.AddComponent<carving::UpgradeController>();
   auto& visuals = controllers.AddComponent<carving::VisualController>();
   visuals._wallpaperContent = &scenery.GetTransform();
   visuals._camera.Reset(&camera);
   auto& skins = controllers.AddComponent<carving::CookieSkinsController>();
   auto& cards = controllers.AddComponent<carving::CardBonusController>();
-  auto& upgrades = controllers.AddComponent<carving::UpgradeController>();
 
   auto& game = GameObject::Create("CookieGame").AddComponent<core::CookieGame>();
   game._levelController.Reset(&level);
   game._inputsController.Reset(&inputs);
   game._poolManager.Reset(&pool);
   game._upgradeController.Reset(&upgrades);
-  game._toolController.Reset(&tools);
+    game._toolController.Reset(&tools);
+  game._cookieSkinsController.Reset(&skins);
+  game._visualController.Reset(&visuals);
+  game._cardBonusController.Reset(&cards);
   game._fakeLoadingController.Reset(&AddFakeLoading(screenController));
   game._dailyRewardsController.Reset(&controllers.AddComponent<services::DailyRewardsController>());
+  game._shopViewModelController.Reset(&BuildShopPreview(nullptr));
   game._keyTitleWin = "maingame_win_title";
-  game._visualController.Reset(&visuals);
-  game._cookieSkinsController.Reset(&skins);
-  game._cardBonusController.Reset(&cards);
   game._battleController.Reset(&controllers.AddComponent<modes::battle::BattleController>());
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "app/screens/ScreenKit.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -9,14 +10,14 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/localization/ZLocalizeMe.h"
 
 namespace hc::app {
 namespace {
 using namespace hc::engine;
 
-const glm::vec4 kCream{1.0f, 0.97f, 0.90f, 1.0f};
-const glm::vec4 kCocoa{0.38f, 0.19f, 0.05f, 1.0f};
+using screens::palette::kCocoa;
+using screens::palette::kCream;
+
 // Under cocoa letters a light edge below reads as letters pressed into the wax.
 const glm::vec4 kWaxEdge{1.0f, 0.95f, 0.78f, 0.85f};
 
@@ -31,7 +32,7 @@ Text& EmbossedText(const std::string& name, Transform& parent, glm::vec2 positio
                                         fontSize, shadow ? kWaxEdge : kCocoa);
     if (shadow) UiFactory::Rect(label).SetAnchoredPosition({0.0f, -3.0f});
     label.SetBestFit(true, fontSize / 2);
-    if (!key.empty()) label.GetGameObject().AddComponent<localization::ZLocalizeMe>().code = key;
+    if (!key.empty()) screens::ScreenKit::Localize(label, key, true);
     labels[i] = &label;
   }
   return *labels[1];
@@ -68,7 +69,7 @@ LoadingLook BuildLoadingLook(Transform& root) {
   Text& tip = UiFactory::CreateText("TipText", tipCard.GetTransform(), "", 32, kCream);
   UiFactory::Rect(tip).Stretch(22.0f);
   tip.SetBestFit(true, 20);
-  tip.GetGameObject().AddComponent<localization::ZLocalizeMe>().code = "loading_tip";
+  screens::ScreenKit::Localize(tip, "loading_tip");
 
   return {&UiFactory::Rect(groove)};
 }

@@ -2,6 +2,7 @@
 
 #include "app/scenes/BootScene.h"
 #include "app/scenes/GameModeScenes.h"
+#include "app/scenes/MiniGamesScene.h"
 #include "app/scenes/RenderDemoScene.h"
 #include "app/scenes/ScenerySheets.h"
 #include "app/scenes/SpineScenes.h"
@@ -17,6 +18,8 @@ void RegisterScenes(hc::engine::SceneManager& scenes) {
   scenes.Register("boot", BuildBootScene);
   scenes.Register(core::GameManager::kLoadingScene, BuildLoadingScene);
   RegisterGameModeScenes(scenes);
+  // Not a mode of the table: the menu's mini-games door loads it (GameManager::LoadMiniGames).
+  scenes.Register(core::GameManager::kMiniGamesScene, BuildMiniGamesScene);
   scenes.Register(kRenderDemoScene, BuildRenderDemoScene);
   scenes.Register(kUiDemoScene, BuildUiDemoScene);
   scenes.Register(kSkinsSheetScene, BuildSkinsSheetScene);

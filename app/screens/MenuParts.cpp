@@ -50,7 +50,7 @@ Door MakeDoor(Transform& parent, const std::string& name, const std::string& fac
   if (Transform* mark = door.button->GetTransform().Find("Icon"))
     UiFactory::Rect(mark->GetGameObject()).SetSizeDelta({size * 0.7f, size * 0.7f});
   door.caption = &ShadowedLabel(holder.GetTransform(), name + "Caption", {0.5f, 0.0f}, {0.0f, 26.0f},
-                                {size + 56.0f, 48.0f}, 32, palette::kCream);
+                                {size + 60.0f, 44.0f}, 30, palette::kCream);
   ScreenKit::Localize(*door.caption, captionKey, true);
   // The "soon" ribbon across the disc's lower half, clear of the caption.
   Image& badge =
@@ -90,36 +90,36 @@ ui::UpgradeButton& UpgradeCard(Transform& parent, const std::string& name, const
   card.SetRaycastTarget(false);
   auto& upgrade = card.GetGameObject().AddComponent<ui::UpgradeButton>();
   Transform& face = card.GetTransform();
-  const float iconSize = 92.0f;
+  const float iconSize = 80.0f;
   ScreenKit::Icon(face, icon,
                   {-size.x * 0.5f + iconSize * 0.5f + 16.0f, size.y * 0.5f - iconSize * 0.5f - 12.0f},
                   {iconSize, iconSize});
   const glm::vec2 textBox(size.x - iconSize - 40.0f, 40.0f);
   const float textX = iconSize * 0.5f + 6.0f;
-  Text& title = GameLabel(face, name + "Title", {0.5f, 1.0f}, {textX, -30.0f}, textBox, 32, palette::kCocoa);
+  Text& title = GameLabel(face, name + "Title", {0.5f, 1.0f}, {textX, -26.0f}, textBox, 30, palette::kCocoa);
   ScreenKit::Localize(title, titleKey, true);
-  Text& level = GameLabel(face, name + "Level", {0.5f, 1.0f}, {textX, -64.0f}, {textBox.x, 30.0f}, 28,
+  Text& level = GameLabel(face, name + "Level", {0.5f, 1.0f}, {textX, -56.0f}, {textBox.x, 28.0f}, 26,
                           palette::kCocoaSoft);
   upgrade._currentLevel.Reset(&level);
-  Text& max = GameLabel(face, name + "Max", {0.5f, 0.0f}, {0.0f, 48.0f}, {size.x - 40.0f, 70.0f}, 52,
+  Text& max = GameLabel(face, name + "Max", {0.5f, 0.0f}, {0.0f, 44.0f}, {size.x - 40.0f, 70.0f}, 52,
                         {0.20f, 0.52f, 0.16f, 1.0f});
   ScreenKit::Localize(max, "maingame_upgrade_max", true);
   upgrade._isMaxLevel.Reset(&max);
 
   // The price: a coin pill, or a video pill for the levels a video pays.
-  const glm::vec2 buySize(size.x - 36.0f, 76.0f);
+  const glm::vec2 buySize(size.x - 36.0f, 70.0f);
   Button& buy = PlainPill(face, name + "Buy", "pill_orange", buySize);
-  Centre(UiFactory::Rect(buy), {0.5f, 0.0f}, {0.0f, 46.0f}, buySize);
-  ScreenKit::Icon(buy.GetTransform(), "coin", {-buySize.x * 0.5f + 44.0f, 5.0f}, {52.0f, 52.0f});
+  Centre(UiFactory::Rect(buy), {0.5f, 0.0f}, {0.0f, 43.0f}, buySize);
+  ScreenKit::Icon(buy.GetTransform(), "coin", {-buySize.x * 0.5f + 42.0f, 5.0f}, {48.0f, 48.0f});
   Text& cost = ShadowedLabel(buy.GetTransform(), name + "Cost", {0.5f, 0.5f}, {22.0f, 6.0f},
-                             {buySize.x - 110.0f, 50.0f}, 40, palette::kCream);
+                             {buySize.x - 110.0f, 46.0f}, 38, palette::kCream);
   upgrade._costText.Reset(&cost);
   upgrade._buyButton.Reset(&buy);
   upgrade._moneyTransform.Reset(&buy.GetGameObject());
   upgrade._canBuySprite = SpriteLibrary::Get("pill_orange");
-  upgrade._blockSprite = SpriteLibrary::Get("pill_cream");
+  upgrade._blockSprite = SpriteLibrary::Get("pill_grey");
   Button& video = VideoButton(face, name + "Video", "menu_upgrade_free", {0.0f, 0.0f}, buySize);
-  Centre(UiFactory::Rect(video), {0.5f, 0.0f}, {0.0f, 46.0f}, buySize);
+  Centre(UiFactory::Rect(video), {0.5f, 0.0f}, {0.0f, 43.0f}, buySize);
   upgrade._buyAdsButton.Reset(&video);
   upgrade._adsTransform.Reset(&video.GetGameObject());
   upgrade._keyLvl = "title_lvl";
@@ -176,11 +176,12 @@ InputField& NameField(Transform& parent, const std::string& name, const std::str
   field.SetTargetGraphic(&back);
   ScreenKit::Icon(back.GetTransform(), "icon_pencil", {size.x * 0.5f - 40.0f, 2.0f}, {44.0f, 44.0f});
   const auto language = localization::ZLocalizationManager::Instance().CurrentLanguage();
-  Text& text = UiFactory::CreatePlacedText(name + "Text", back.GetTransform(), {0.5f, 0.5f}, {-18.0f, 2.0f},
-                                           {size.x - 100.0f, size.y - 16.0f}, "", 38, palette::kCocoa);
+  Text& text = UiFactory::CreatePlacedText(name + "Text", back.GetTransform(), {0.5f, 0.5f}, {-14.0f, 2.0f},
+                                           {size.x - 90.0f, size.y - 16.0f}, "", 38, palette::kCocoa);
   // A name is shown as typed: markup in it is text like any other.
   text.SetRichText(false);
-  text.SetBestFit(true, 22);
+  // Sixteen wide letters still fit.
+  text.SetBestFit(true, 14);
   text.SetLanguage(language);
   Text& hint = UiFactory::CreatePlacedText(
       name + "Hint", back.GetTransform(), {0.5f, 0.5f}, {-18.0f, 2.0f}, {size.x - 100.0f, size.y - 16.0f}, "",

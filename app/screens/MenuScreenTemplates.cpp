@@ -8,6 +8,7 @@ void RegisterMenuScreenTemplates() {
   engine::Templates::Register(kScreenMenuTemplate, BuildScreenMenu);
   engine::Templates::Register(kScreenSettingTemplate, BuildScreenSetting);
   engine::Templates::Register(kScreenDailyRewardsTemplate, BuildScreenDailyRewards);
+  engine::Templates::Register(kScreenShopToolsTemplate, BuildScreenShopTools);
 }
 
 }  // namespace hc::app::screens

@@ -8,6 +8,8 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ads/AdmobBannerOffset.h"
+
 #include "game/ui/menu/ScreenMenu.h"
 
 namespace hc::app::screens {
@@ -17,7 +19,13 @@ engine::GameObject& BuildScreenMenu(engine::Transform* parent) {
   GameObject& root = parent ? ScreenKit::Root("ScreenMenu", *parent) : GameObject::Create("ScreenMenu");
   auto& screen = root.AddComponent<ui::ScreenMenu>();
   screen.guiLayer = ui::ScreenLayer::Main;
-  Transform& face = root.GetTransform();
+  Transform& top = root.GetTransform();
+  // Everything lies above the banner at the bottom.
+  GameObject& safe = UiFactory::CreateObject("BannerSafeRoot", top);
+  UiFactory::Rect(safe).Stretch();
+  UiFactory::Rect(safe).SetPivot({0.5f, 1.0f});
+  safe.AddComponent<ads::AdmobBannerOffset>();
+  Transform& face = safe.GetTransform();
 
   // A soft shade at the bottom keeps the upgrades and play readable over any table.
   Image& shade =
@@ -34,36 +42,36 @@ engine::GameObject& BuildScreenMenu(engine::Transform* parent) {
 
   // The games service under the settings button: the leaderboard and the sign-in.
   screen._ratingButton.Reset(&RoundIconButton(face, "RatingButton", "round_cream", "icon_leaderboard",
-                                              {1.0f, 1.0f}, {-72.0f, -188.0f}, 96.0f));
+                                              {1.0f, 1.0f}, {-66.0f, -186.0f}, 92.0f));
   screen._singInServiceButton.Reset(&RoundIconButton(face, "SignInButton", "round_cream", "icon_gamepad",
-                                                     {1.0f, 1.0f}, {-72.0f, -300.0f}, 96.0f));
-  screen._titleButtonConnect.Reset(&ShadowedLabel(face, "SignInCaption", {1.0f, 1.0f}, {-72.0f, -364.0f},
-                                                  {150.0f, 36.0f}, 26, palette::kCream));
+                                                     {1.0f, 1.0f}, {-66.0f, -294.0f}, 92.0f));
+  screen._titleButtonConnect.Reset(&ShadowedLabel(face, "SignInCaption", {1.0f, 1.0f}, {-64.0f, -356.0f},
+                                                  {120.0f, 34.0f}, 24, palette::kCream));
 
   // The level to play and the player's name.
   // On a honey ribbon, so it reads over any wall.
   Image& ribbon = UiFactory::CreatePlacedImage("LevelRibbon", face, SpriteLibrary::Get("pill_orange"),
-                                               {0.5f, 1.0f}, {0.0f, 0.0f}, {380.0f, 104.0f});
-  Centre(UiFactory::Rect(ribbon), {0.5f, 1.0f}, {0.0f, -236.0f}, {380.0f, 104.0f});
+                                               {0.5f, 1.0f}, {0.0f, 0.0f}, {320.0f, 100.0f});
+  Centre(UiFactory::Rect(ribbon), {0.5f, 1.0f}, {0.0f, -236.0f}, {320.0f, 100.0f});
   ribbon.SetRaycastTarget(false);
   screen._levelText.Reset(&ShadowedLabel(ribbon.GetTransform(), "Level", {0.5f, 0.5f}, {0.0f, 6.0f},
                                          {320.0f, 70.0f}, 58, palette::kCream));
   screen._nicknameInputField.Reset(
-      &NameField(face, "NickName", "menu_nickname_hint", {0.5f, 1.0f}, {0.0f, -336.0f}, {340.0f, 72.0f}));
+      &NameField(face, "NickName", "menu_nickname_hint", {0.5f, 1.0f}, {0.0f, -332.0f}, {340.0f, 72.0f}));
 
   // The doors: the shop and the sticker book on the left, the other modes on the right.
   // Doors hang from the top in three rows between the name and the upgrades.
-  const float door = 108.0f;
+  const float door = 100.0f;
   Door shop = MakeDoor(face, "ShopDoor", "round_orange", "icon_shop", "btn_shop", {0.0f, 1.0f},
-                       {90.0f, -488.0f}, 124.0f);
+                       {90.0f, -480.0f}, 110.0f);
   Door book = MakeDoor(face, "BookDoor", "round_purple", "icon_book", "menu_sticker_book", {0.0f, 1.0f},
-                       {90.0f, -642.0f}, door);
+                       {90.0f, -620.0f}, door);
   Door battle = MakeDoor(face, "BattleDoor", "round_red", "icon_battle", "mode_battle", {1.0f, 1.0f},
-                         {-90.0f, -488.0f}, door);
+                         {-90.0f, -480.0f}, door);
   Door sticker = MakeDoor(face, "StickerDoor", "round_pink", "icon_sticker", "mode_sticker", {1.0f, 1.0f},
-                          {-90.0f, -642.0f}, door);
+                          {-90.0f, -620.0f}, door);
   Door creator = MakeDoor(face, "CreatorDoor", "round_green", "icon_creator", "mode_creator", {1.0f, 1.0f},
-                          {-90.0f, -796.0f}, door);
+                          {-90.0f, -760.0f}, door);
   screen._shopToolButton.Reset(shop.button);
   screen._openBookButton.Reset(book.button);
   screen._openBookComing.Reset(book.comingBadge);
@@ -81,17 +89,17 @@ engine::GameObject& BuildScreenMenu(engine::Transform* parent) {
                                                     palette::kCream));
 
   // The two upgrades side by side, and play under them.
-  const glm::vec2 card(290.0f, 196.0f);
+  const glm::vec2 card(290.0f, 172.0f);
   screen._changeErrorUpgradeButton.Reset(&UpgradeCard(face, "ChangeErrorUpgrade", "upgrade_chance_error",
-                                                      "icon_target", {0.5f, 0.0f}, {-153.0f, 296.0f}, card));
+                                                      "icon_target", {0.5f, 0.0f}, {-153.0f, 236.0f}, card));
   screen._moneyUpgradeButton.Reset(&UpgradeCard(face, "MoneyUpgrade", "upgrade_money", "icon_coins",
-                                                {0.5f, 0.0f}, {153.0f, 296.0f}, card));
+                                                {0.5f, 0.0f}, {153.0f, 236.0f}, card));
   Button& play = ScreenKit::MakeButton(face, "PlayButton", "btn_play", ButtonStyle::Primary, {0.0f, 0.0f},
-                                       {440.0f, 140.0f});
-  Centre(UiFactory::Rect(play), {0.5f, 0.0f}, {0.0f, 112.0f}, {440.0f, 140.0f});
+                                       {420.0f, 124.0f});
+  Centre(UiFactory::Rect(play), {0.5f, 0.0f}, {0.0f, 80.0f}, {420.0f, 124.0f});
   for (const char* part : {"PlayButtonLabel", "PlayButtonShadow"})
     if (Transform* label = play.GetTransform().Find(part))
-      if (auto* text = label->GetGameObject().GetComponent<Text>()) text->SetFontSize(68);
+      if (auto* text = label->GetGameObject().GetComponent<Text>()) text->SetFontSize(60);
   screen._playButton.Reset(&play);
 
   screen._levelKey = "level_n";

@@ -22,8 +22,8 @@ void RegisterScreenTemplates() {
   engine::Templates::Register(kQuitPopupTemplate, BuildQuitPopup);
   engine::Templates::Register(kToastTemplate, BuildToast);
   RegisterGameScreenTemplates();
-  RegisterSceneryScreenTemplates();
   RegisterMenuScreenTemplates();
+  RegisterSceneryScreenTemplates();
 }
 
 ui::GUIController& AddScreenController(std::vector<std::string> templates) {

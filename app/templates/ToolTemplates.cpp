@@ -339,6 +339,14 @@ GameObject& BuildTool(int number, Transform* parent) {
   return root;
 }
 
+// The model alone, standing upright from its tip: the shop's preview of the needle.
+GameObject& BuildToolModel(int number, Transform* parent) {
+  GameObject& root = GameObject::Create(ToolModelTemplateName(number), parent);
+  Kit kit(root.GetTransform());
+  kModels[number - 1](kit);
+  return root;
+}
+
 }  // namespace
 
 GameObject& BuildToolModel(int number, Transform& tip) {
@@ -353,10 +361,17 @@ std::string ToolTemplateName(int number) {
   return "NeedleTool" + std::to_string(number);
 }
 
+std::string ToolModelTemplateName(int number) {
+  return "ToolModel" + std::to_string(number);
+}
+
 void RegisterToolTemplates() {
-  for (int n = 1; n <= kToolModelCount; ++n)
+  for (int n = 1; n <= kToolModelCount; ++n) {
     engine::Templates::Register(ToolTemplateName(n),
                                 [n](Transform* parent) -> GameObject& { return BuildTool(n, parent); });
+    engine::Templates::Register(ToolModelTemplateName(n),
+                                [n](Transform* parent) -> GameObject& { return BuildToolModel(n, parent); });
+  }
 }
 
 }  // namespace hc::app

@@ -17,6 +17,8 @@ constexpr float kNeedleTipRadius = 0.06f;
 
 // "NeedleTool<n>" for n in 1..15.
 std::string ToolTemplateName(int number);
+// "ToolModel<n>": the same needle's model alone, without its tip's collider (the shop's preview).
+std::string ToolModelTemplateName(int number);
 void RegisterToolTemplates();
 // The visible model of needle `number` alone, hanging up from `tip` as on the templates (the
 // battle's opponent carries one on a needle of its own).

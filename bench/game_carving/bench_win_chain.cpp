@@ -2,11 +2,15 @@
 // wins to the frame the win screen has shown (the confetti, the pay-out, the statistics, the
 // 0.7 s wait, the win screen's appear). Each iteration's time is the chain's slowest frame, to
 // be read against one frame of carving (BM_CarveFrame/2000): the end of a level must not hitch.
+// The winning frame saves the profile (the card counter, at once) and the achievement statistics,
+// each a synchronous atomic write; in_memory:1 shows what the frame costs without the disk.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include <stdlib.h>
@@ -39,12 +43,16 @@ constexpr int kLevel = 6;
 struct WinChainScene {
   engine::Engine engine;
 
-  WinChainScene() {
+  // `inMemory`: the data folder on a memory file system, so the saves the win makes cost no disk
+  // time; otherwise on the disk, as a player's.
+  explicit WinChainScene(bool inMemory) {
     engine::Log::SetEnabled(false);
     engine::Log::SetEcho(false);
     // The profile goes to a folder of its own, not the player's.
-    char folder[] = "/tmp/hc-bench-win-chain-XXXXXX";
-    if (mkdtemp(folder)) engine::FileSystem::SetDataDir(folder);
+    std::string folder = inMemory && std::filesystem::is_directory("/dev/shm")
+                             ? "/dev/shm/hc-bench-win-chain-XXXXXX"
+                             : "/tmp/hc-bench-win-chain-XXXXXX";
+    if (mkdtemp(folder.data())) engine::FileSystem::SetDataDir(folder);
     engine::LaunchOptions options;
     options.headless = true;
     app::AddEngineSystems(engine, options);
@@ -103,7 +111,7 @@ struct WinChainScene {
 };
 
 void BM_WinChain(benchmark::State& state) {
-  WinChainScene scene;
+  WinChainScene scene(state.range(0) != 0);
   double chainSeconds = 0.0, frames = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -132,6 +140,13 @@ void BM_WinChain(benchmark::State& state) {
   state.counters["chain_ms"] = 1000.0 * chainSeconds / n;
   state.counters["frames"] = frames / n;
 }
-BENCHMARK(BM_WinChain)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+// in_memory:0 is the player's case; in_memory:1 leaves out the disk's part of the win's saves.
+BENCHMARK(BM_WinChain)
+    ->ArgName("in_memory")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20);
 
 }  // namespace

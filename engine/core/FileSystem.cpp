@@ -12,9 +12,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <mutex>
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/core/WriteQueue.h"
 
 #ifndef HC_CONTENT_DIR
 #define HC_CONTENT_DIR "content"
@@ -25,7 +28,9 @@ namespace fs = std::filesystem;
 namespace {
 std::optional<fs::path> g_dataDir;
 std::optional<fs::path> g_contentDir;
-std::function<bool()> g_beforeRename;
+// Read by the background writer too.
+std::mutex g_beforeRenameMutex;
+std::shared_ptr<std::function<bool()>> g_beforeRename;
 std::atomic<bool> g_writeFailed{false};
 
 constexpr std::string_view kTempMark = ".tmp-";
@@ -92,6 +97,57 @@ void SyncFolder(const fs::path& folder) {
   ::fsync(fd);
   ::close(fd);
 }
+
+// The atomic write itself, on whichever thread runs it: it logs nothing, so the background writer
+// can run it; `error` is what the game's thread will say. Every failure counts at once for
+// AnyWriteFailed.
+bool WriteNow(const fs::path& path, std::string_view data, std::string& error) {
+  const fs::path folder = path.parent_path();
+  std::error_code ec;
+  if (!folder.empty()) fs::create_directories(folder, ec);
+  const fs::path temp = TempName(path);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "Couldn't write " + path.string() + ": " + std::strerror(errno);
+    g_writeFailed = true;
+    return false;
+  }
+  const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
+  const int writeError = errno;
+  ::close(fd);
+  std::shared_ptr<std::function<bool()>> beforeRename;
+  {
+    std::lock_guard lock(g_beforeRenameMutex);
+    beforeRename = g_beforeRename;
+  }
+  if (!written || (beforeRename && !(*beforeRename)())) {
+    // A write the test hook stopped is a simulated crash: nothing would have been said.
+    if (!written) error = "Couldn't write " + path.string() + ": " + std::strerror(writeError);
+    fs::remove(temp, ec);
+    g_writeFailed = true;
+    return false;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    error = "Couldn't replace " + path.string() + ": " + std::strerror(errno);
+    fs::remove(temp, ec);
+    g_writeFailed = true;
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+WriteQueue& Writes() {
+  static WriteQueue queue([](const fs::path& path, const std::string& data, std::string& error) {
+    return WriteNow(path, data, error);
+  });
+  return queue;
+}
+
+// A file with a write on its way is read, listed, moved or removed only once that write is done.
+void WaitIfPending(const fs::path& path) {
+  if (Writes().Pending(path)) FileSystem::WaitForWrites();
+}
 }  // namespace
 
 fs::path FileSystem::DataDir() {
@@ -124,6 +180,7 @@ void FileSystem::SetContentDir(const fs::path& dir) {
 }
 
 std::optional<std::string> FileSystem::ReadFile(const fs::path& path, std::size_t maxBytes) {
+  WaitIfPending(path);
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
@@ -164,47 +221,55 @@ std::optional<std::string> FileSystem::ReadFile(const fs::path& path, std::size_
 }
 
 bool FileSystem::WriteFileAtomic(const fs::path& path, std::string_view data) {
-  const fs::path folder = path.parent_path();
-  std::error_code ec;
-  if (!folder.empty()) fs::create_directories(folder, ec);
-  const fs::path temp = TempName(path);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error("Couldn't write " + path.string() + ": " + std::strerror(errno));
-    g_writeFailed = true;
+  // After whatever was queued before: the last save asked for is the one that stays.
+  if (!Writes().Idle()) WaitForWrites();
+  std::string error;
+  if (!WriteNow(path, data, error)) {
+    if (!error.empty()) Log::Error(error);
     return false;
   }
-  const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  ::close(fd);
-  if (!written || (g_beforeRename && !g_beforeRename())) {
-    if (!written) Log::Error("Couldn't write " + path.string() + ": " + std::strerror(writeError));
-    fs::remove(temp, ec);
-    g_writeFailed = true;
-    return false;
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    Log::Error("Couldn't replace " + path.string() + ": " + std::strerror(errno));
-    fs::remove(temp, ec);
-    g_writeFailed = true;
-    return false;
-  }
-  SyncFolder(folder);
   if (g_afterWrite) g_afterWrite(path);
   return true;
 }
 
+void FileSystem::WriteFileAtomicInBackground(const fs::path& path, std::string data,
+                                             std::function<void(bool landed)> done) {
+  ReportBackgroundWrites();
+  Writes().Push(path, std::move(data), std::move(done));
+  if constexpr (!kWorkerThreadsRunAlongside) ReportBackgroundWrites();
+}
+
+void FileSystem::WaitForWrites() {
+  Writes().WaitIdle();
+  ReportBackgroundWrites();
+}
+
+void FileSystem::ReportBackgroundWrites() {
+  for (WriteQueue::Outcome& outcome : Writes().TakeOutcomes()) {
+    if (outcome.landed) {
+      if (g_afterWrite) g_afterWrite(outcome.path);
+    } else if (!outcome.error.empty()) {
+      Log::Error(outcome.error);
+    }
+    if (outcome.done) outcome.done(outcome.landed);
+  }
+}
+
 bool FileSystem::Exists(const fs::path& path) {
+  WaitIfPending(path);
   std::error_code ec;
   return fs::exists(path, ec);
 }
 
 bool FileSystem::Remove(const fs::path& path) {
+  WaitIfPending(path);
   std::error_code ec;
   return fs::remove(path, ec);
 }
 
 bool FileSystem::Rename(const fs::path& from, const fs::path& to) {
+  WaitIfPending(from);
+  WaitIfPending(to);
   std::error_code ec;
   fs::rename(from, to, ec);
   return !ec;
@@ -275,7 +340,9 @@ void FileSystem::SetAfterWriteHook(std::function<void(const fs::path&)> hook) {
 }
 
 void FileSystem::SetBeforeRenameHookForTests(std::function<bool()> hook) {
-  g_beforeRename = std::move(hook);
+  auto shared = hook ? std::make_shared<std::function<bool()>>(std::move(hook)) : nullptr;
+  std::lock_guard lock(g_beforeRenameMutex);
+  g_beforeRename = std::move(shared);
 }
 
 }  // namespace hc::engine

@@ -29,7 +29,21 @@ class FileSystem {
   // refusal is, in one line naming the file and the reason.
   static std::optional<std::string> ReadFile(const std::filesystem::path& path,
                                              std::size_t maxBytes = kDefaultMaxReadBytes);
+  // Waits for the background writes queued before it, so the last write asked for is the one
+  // that stays.
   static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data);
+  // The same atomic write, done by one background writer so its fsyncs cost the caller nothing.
+  // Writes land in the order asked for; a queued write of a file that a newer one replaces before
+  // it started is skipped. A failure counts for AnyWriteFailed at once; it is logged, and `done`
+  // is told how the write went, on this thread at the next call of WriteFileAtomic*,
+  // WaitForWrites or ReportBackgroundWrites. Reading, moving or removing a file waits for its
+  // queued write first.
+  static void WriteFileAtomicInBackground(const std::filesystem::path& path, std::string data,
+                                          std::function<void(bool landed)> done = nullptr);
+  // Blocks until every background write has landed or failed, then reports them: the quit path
+  // and anything that must know a save is on disk call it.
+  static void WaitForWrites();
+  static void ReportBackgroundWrites();
   static bool Exists(const std::filesystem::path& path);
   static bool Remove(const std::filesystem::path& path);
   static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -49,12 +63,13 @@ class FileSystem {
   // `dir`: ours, or those of a process that is gone. Returns how many went.
   static int RemoveStaleTemporaries(const std::filesystem::path& dir);
 
-  // Called after every atomic write that reached its file, with the file's path: the browser
-  // build copies its in-memory folder to the page's lasting storage there.
+  // Called on the game's thread after every atomic write that reached its file (a background one
+  // when it is reported), with the file's path: the browser build copies its in-memory folder to
+  // the page's lasting storage there.
   static void SetAfterWriteHook(std::function<void(const std::filesystem::path&)> hook);
 
-  // Test hook: called after the temporary file is written and before the rename; returning false
-  // aborts the write as a crash at that point would.
+  // Test hook: called after the temporary file is written and before the rename, on the thread
+  // doing the write; returning false aborts the write as a crash at that point would.
   static void SetBeforeRenameHookForTests(std::function<bool()> hook);
 };
 

@@ -7,7 +7,14 @@
 //     co_await NextFrame{};                // resumes after next frame's Update
 //     co_await EndOfFrame{};               // resumes after this frame is drawn
 //     co_await WaitUntil{[&] { return ready; }};
+//     WaitUntil gone{[held = std::move(ptr)] { return !*held; }};  // owning capture: name it
+//     co_await gone;
 //   }
+//
+// GCC 12 destroys the temporaries of a co_await expression twice when a routine is stopped while
+// suspended in it. The waits themselves own nothing, so a temporary wait is safe; a lambda whose
+// captures own something (a shared_ptr, a Handle, a string) is such a temporary too, so that wait
+// is built as a named local first.
 //   StartRoutine(Blink());
 #include <functional>
 #include <utility>
@@ -22,6 +29,7 @@ struct RoutineWait {
   double until = 0.0;
   long long frame = 0;  // frame in which the routine suspended
   std::function<bool()> condition;
+  bool negate = false;  // resume when the condition no longer holds
 };
 
 class Routine {
@@ -101,25 +109,46 @@ struct WaitForSecondsRealtime {
   void await_resume() const noexcept {}
 };
 
-// Checked once per frame after Update; resumes the first frame the condition holds (never at once).
-struct WaitUntil {
-  std::function<bool()> condition;
+namespace detail {
+// The awaitable of a condition wait. It owns nothing itself (see the top of this file): the
+// condition sits on the heap until the wait starts and then moves into the routine's own frame,
+// which frees it exactly once. An awaitable is for one co_await; one never awaited leaks.
+class ConditionWait {
+ public:
+  template <class F>
+  ConditionWait(F&& condition, bool negate)
+      : _condition(new std::function<bool()>(std::forward<F>(condition))), _negate(negate) {}
+  ConditionWait(ConditionWait&& other) noexcept
+      : _condition(std::exchange(other._condition, nullptr)), _negate(other._negate) {}
+  ConditionWait(const ConditionWait&) = delete;
+  ConditionWait& operator=(const ConditionWait&) = delete;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const {
-    detail::SuspendFor(h.promise(), RoutineWait::Kind::Condition, 0);
-    h.promise().wait.condition = condition;
+    SuspendFor(h.promise(), RoutineWait::Kind::Condition, 0);
+    if (std::function<bool()>* c = std::exchange(_condition, nullptr)) {
+      h.promise().wait.condition = std::move(*c);
+      delete c;
+    }
+    h.promise().wait.negate = _negate;
   }
   void await_resume() const noexcept {}
+
+ private:
+  mutable std::function<bool()>* _condition;
+  bool _negate;
+};
+}  // namespace detail
+
+// Checked once per frame after Update; resumes the first frame the condition holds (never at once).
+struct WaitUntil : detail::ConditionWait {
+  template <class F>
+  WaitUntil(F&& condition) : ConditionWait(std::forward<F>(condition), false) {}
 };
 
-struct WaitWhile {
-  std::function<bool()> condition;
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const {
-    detail::SuspendFor(h.promise(), RoutineWait::Kind::Condition, 0);
-    h.promise().wait.condition = [c = condition] { return !c(); };
-  }
-  void await_resume() const noexcept {}
+// Resumes the first frame the condition no longer holds.
+struct WaitWhile : detail::ConditionWait {
+  template <class F>
+  WaitWhile(F&& condition) : ConditionWait(std::forward<F>(condition), true) {}
 };
 
 // Waits until another started routine has ended (or was stopped).

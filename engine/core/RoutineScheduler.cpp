@@ -26,6 +26,7 @@ void SuspendFor(Routine::promise_type& promise, RoutineWait::Kind kind, double s
   promise.wait.kind = kind;
   promise.wait.frame = t.frameCount;
   promise.wait.condition = nullptr;
+  promise.wait.negate = false;
   if (kind == RoutineWait::Kind::ScaledTime) promise.wait.until = t.time + seconds;
   if (kind == RoutineWait::Kind::RealTime) promise.wait.until = t.realtimeSinceStartup + seconds;
 }
@@ -74,7 +75,7 @@ bool RoutineScheduler::Ready(const Entry& e, const TimeState& t, bool endOfFrame
     case K::RealTime:
       return t.realtimeSinceStartup >= w.until;
     case K::Condition:
-      return !w.condition || w.condition();
+      return !w.condition || w.condition() != w.negate;
     default:
       return false;
   }

@@ -8,6 +8,10 @@
 
 namespace hc::engine {
 
+// Whether a job runs beside the caller. A job that waits for more work must not be started where
+// it would not: it would never return.
+inline constexpr bool kWorkerThreadsRunAlongside = false;
+
 class WorkerThread {
  public:
   WorkerThread() = default;
@@ -27,6 +31,7 @@ class WorkerThread {
 #include <thread>
 
 namespace hc::engine {
+inline constexpr bool kWorkerThreadsRunAlongside = true;
 using WorkerThread = std::thread;
 }  // namespace hc::engine
 #endif

@@ -124,6 +124,15 @@ btTransform BodyTransform(const Pose& pose) {
 
 }  // namespace
 
+btDefaultCollisionConstructionInfo PhysicsWorld::PoolSizes() {
+  // Bullet's 4,096 of each are 6 MB held from start-up; a pool that runs out falls back to the heap,
+  // so a scene with many more contacts only pays a little speed.
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 PhysicsWorld::PhysicsWorld() {
   if (g_world) Log::Error("A second physics world was created; the newest one gets the colliders");
   g_world = this;

@@ -148,7 +148,9 @@ class PhysicsWorld {
                       const ColliderProxy& other) const;
   void RefreshMovers();
 
-  btDefaultCollisionConfiguration _config;
+  // Bullet's contact and algorithm pools, sized for the few contacts a frame of this game has.
+  static btDefaultCollisionConstructionInfo PoolSizes();
+  btDefaultCollisionConfiguration _config{PoolSizes()};
   btCollisionDispatcher _dynamicsDispatcher{&_config};
   btCollisionDispatcher _queryDispatcher{&_config};
   btDbvtBroadphase _dynamicsBroadphase;

@@ -31,9 +31,11 @@ namespace {
 // CPU time of each frame of this run, in milliseconds, for --frame-stats.
 std::vector<double> g_frameMs;
 
-double ProcessCpuMs() {
+// The CPU time of the thread that runs the frames: what the background save writer or the SDL
+// audio thread spend beside it does not delay a frame, so it is not counted in one.
+double FrameThreadCpuMs() {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
@@ -108,10 +110,10 @@ bool StepApplication(const LaunchOptions& options, Engine& engine, PlatformBacke
   if (Application::IsQuitRequested() || (options.frames >= 0 && frame >= options.frames)) return false;
   backend.PumpEvents(engine);
   if (Application::IsQuitRequested()) return false;
-  const double start = options.frameStats.empty() ? 0.0 : ProcessCpuMs();
+  const double start = options.frameStats.empty() ? 0.0 : FrameThreadCpuMs();
   engine.RunFrame(backend.NextFrameDelta());
   backend.Present(engine);
-  if (!options.frameStats.empty()) g_frameMs.push_back(ProcessCpuMs() - start);
+  if (!options.frameStats.empty()) g_frameMs.push_back(FrameThreadCpuMs() - start);
   ++frame;
   return true;
 }
@@ -119,6 +121,8 @@ bool StepApplication(const LaunchOptions& options, Engine& engine, PlatformBacke
 int FinishApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend) {
   engine.Quit();
   backend.Shutdown(engine);
+  // Every save of the run is on disk, and its failures said, before the exit code is decided.
+  FileSystem::WaitForWrites();
   if (!options.frameStats.empty()) WriteFrameStats(options.frameStats);
   return ExitCodeAtTheEnd(options, engine);
 }

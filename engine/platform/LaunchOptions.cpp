@@ -85,7 +85,8 @@ int ParseLaunchOptions(int argc, char** argv, LaunchOptions& out) {
       ->check(kNotEmpty);
   app.add_option("--games-service", out.gamesService, "Games service sign-in: on (default) or off")
       ->transform(CLI::CheckedTransformer(std::map<std::string, bool>{{"on", true}, {"off", false}}));
-  app.add_option("--ads", out.ads, "Ad network: offline (house ads, default), unfilled (no ad ever loads) or off")
+  app.add_option("--ads", out.ads,
+                 "Ad network: offline (house ads, default), unfilled (no ad ever loads) or off")
       ->check(CLI::IsMember({"offline", "unfilled", "off"}));
   app.add_flag("--verbose", out.verbose, "Print every log line (release builds print warnings and errors)");
   app.add_option("--width", out.width, "Window width in pixels")->check(WholeIn(120, 8192));

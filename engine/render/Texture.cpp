@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <stb_image.h>
@@ -15,10 +16,11 @@ namespace {
 
 // Big enough for any texture the game makes; guards the size multiplication against overflow.
 constexpr int kMaxSide = 16384;
+constexpr std::size_t kUploadBandBytes = std::size_t{256} << 10;
 
-bool ValidSize(int width, int height, std::size_t bytes) {
+bool ValidSize(int width, int height, std::size_t bytes, std::size_t bytesPerPixel = 4) {
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
-  return bytes == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
+  return bytes == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * bytesPerPixel;
 }
 
 void AppendBytes(void* context, void* data, int size) {
@@ -27,8 +29,8 @@ void AppendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
-    : _width(width), _height(height), _pixels(std::move(rgba)) {}
+Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels, TextureFormat format)
+    : _width(width), _height(height), _pixels(std::move(pixels)), _format(format) {}
 
 Texture::~Texture() {
   ReleaseGl();
@@ -41,7 +43,17 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
                std::to_string(rgba.size()));
     return nullptr;
   }
-  return std::shared_ptr<Texture>(new Texture(width, height, std::move(rgba)));
+  return std::shared_ptr<Texture>(new Texture(width, height, std::move(rgba), TextureFormat::Rgba8));
+}
+
+std::shared_ptr<Texture> Texture::FromAlpha(int width, int height, std::vector<std::uint8_t> alpha) {
+  if (!ValidSize(width, height, alpha.size(), 1)) {
+    Log::Error("Texture: an alpha " + std::to_string(width) + "x" + std::to_string(height) + " image needs " +
+               std::to_string(static_cast<long long>(width) * height) + " bytes, got " +
+               std::to_string(alpha.size()));
+    return nullptr;
+  }
+  return std::shared_ptr<Texture>(new Texture(width, height, std::move(alpha), TextureFormat::Alpha8));
 }
 
 std::shared_ptr<Texture> Texture::FromPngBytes(const std::string& bytes, const std::string& nameForLog) {
@@ -68,6 +80,21 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& path) {
     return nullptr;
   }
   return FromPngBytes(*bytes, path.string());
+}
+
+std::optional<std::string> Texture::EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+      !ValidSize(width, height, rgba.size())) {
+    Log::Error("Texture: refusing to encode an empty, oversized or mismatched picture as PNG");
+    return std::nullopt;
+  }
+  std::string encoded;
+  if (!stbi_write_png_to_func(AppendBytes, &encoded, width, height, 4, rgba.data(), width * 4) ||
+      encoded.empty()) {
+    Log::Error("Texture: PNG encoding failed");
+    return std::nullopt;
+  }
+  return encoded;
 }
 
 bool Texture::SavePng(const std::filesystem::path& path, int width, int height, const std::uint8_t* rgba) {
@@ -103,20 +130,52 @@ bool Texture::SavePng(const std::filesystem::path& path, int width, int height,
 
 std::uint32_t Texture::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
-  const std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
+  const std::size_t at = static_cast<std::size_t>(y) * _width + x;
+  if (_format == TextureFormat::Alpha8) return 0xffffff00u | _pixels[at];
+  const std::uint8_t* p = &_pixels[at * 4];
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
-bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
-  if (!ValidSize(width, height, rgba.size())) {
+bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> pixels) {
+  if (!ValidSize(width, height, pixels.size(), static_cast<std::size_t>(BytesPerPixel()))) {
     Log::Error("Texture: SetPixels size mismatch on " + _name + "; pixels kept");
     return false;
   }
   _width = width;
   _height = height;
-  _pixels = std::move(rgba);
+  _pixels = std::move(pixels);
   _dirty = true;
+  _dirtyFirst = _dirtyLast = 0;
   return true;
+}
+
+bool Texture::WriteBlock(int x, int y, int width, int rows, const std::uint8_t* source, std::size_t pitch) {
+  if (x < 0 || y < 0 || width < 0 || rows < 0 || x + width > _width || y + rows > _height ||
+      (!source && width > 0 && rows > 0)) {
+    Log::Error("Texture: a block of " + std::to_string(width) + "x" + std::to_string(rows) + " at " +
+               std::to_string(x) + "," + std::to_string(y) + " does not fit " + _name);
+    return false;
+  }
+  if (width == 0 || rows == 0) return true;
+  const std::size_t bpp = static_cast<std::size_t>(BytesPerPixel());
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * bpp;
+  for (int r = 0; r < rows; ++r)
+    std::memcpy(&_pixels[(static_cast<std::size_t>(y + r) * _width + x) * bpp], source + r * pitch, rowBytes);
+  if (_dirtyFirst == _dirtyLast) {
+    _dirtyFirst = y;
+    _dirtyLast = y + rows;
+  } else {
+    _dirtyFirst = std::min(_dirtyFirst, y);
+    _dirtyLast = std::max(_dirtyLast, y + rows);
+  }
+  return true;
+}
+
+bool Texture::SavePng(const std::filesystem::path& path) const {
+  if (_format == TextureFormat::Rgba8) return SavePng(path, _width, _height, _pixels);
+  std::vector<std::uint8_t> rgba(_pixels.size() * 4, 255);
+  for (std::size_t i = 0; i < _pixels.size(); ++i) rgba[i * 4 + 3] = _pixels[i];
+  return SavePng(path, _width, _height, rgba);
 }
 
 void Texture::SetFilter(TextureFilter filter) {
@@ -139,27 +198,54 @@ unsigned Texture::GlId() {
     _glId = 0;  // made in a context that is gone
     _dirty = true;
   }
-  if (_glId != 0 && !_dirty) return _glId;
+  if (_glId != 0 && !_dirty) {
+    if (_dirtyFirst != _dirtyLast) {
+      glBindTexture(GL_TEXTURE_2D, _glId);
+      UploadRows(_dirtyFirst, _dirtyLast);
+      if (_format == TextureFormat::Rgba8) glGenerateMipmap(GL_TEXTURE_2D);
+      _dirtyFirst = _dirtyLast = 0;
+    }
+    return _glId;
+  }
   if (_glId == 0) glGenTextures(1, &_glId);
   _glGeneration = GlContext::Generation();
-  // GL's first row is the bottom one.
-  std::vector<std::uint8_t> flipped(_pixels.size());
-  const std::size_t row = static_cast<std::size_t>(_width) * 4;
-  for (int y = 0; y < _height; ++y)
-    std::memcpy(&flipped[static_cast<std::size_t>(y) * row],
-                &_pixels[static_cast<std::size_t>(_height - 1 - y) * row], row);
+  const bool alpha = _format == TextureFormat::Alpha8;
   glBindTexture(GL_TEXTURE_2D, _glId);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, _width, _height, 0, alpha ? GL_RED : GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  UploadRows(0, _height);
+  _dirtyFirst = _dirtyLast = 0;
   const bool nearest = _filter == TextureFilter::Nearest;
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+  // The glyph atlas is drawn at the size its glyphs were rasterised at, so it needs no smaller
+  // levels; they would be a third more memory and a rebuild with every new glyph.
+  if (!alpha) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  nearest ? GL_NEAREST : (alpha ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
   const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   _dirty = false;
   return _glId;
+}
+
+void Texture::UploadRows(int first, int last) {
+  if (last <= first) return;
+  const bool alpha = _format == TextureFormat::Alpha8;
+  const std::size_t row = static_cast<std::size_t>(_width) * static_cast<std::size_t>(BytesPerPixel());
+  // GL's first row is the bottom one, so rows go up flipped, through a band of bounded size: a
+  // whole-image copy would be one more image at the moment memory peaks.
+  const int band = std::max(1, static_cast<int>(kUploadBandBytes / row));
+  std::vector<std::uint8_t> flipped(row * static_cast<std::size_t>(std::min(band, last - first)));
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int end = last; end > first; end -= band) {
+    const int rows = std::min(band, end - first);
+    for (int r = 0; r < rows; ++r)
+      std::memcpy(&flipped[static_cast<std::size_t>(r) * row],
+                  &_pixels[static_cast<std::size_t>(end - 1 - r) * row], row);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _height - end, _width, rows, alpha ? GL_RED : GL_RGBA,
+                    GL_UNSIGNED_BYTE, flipped.data());
+  }
 }
 
 void Texture::ReleaseGl() {

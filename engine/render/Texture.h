@@ -1,6 +1,8 @@
 #pragma once
-// An RGBA8 image. The pixels always stay on the CPU (icons are read back, tests inspect them);
-// the GPU copy is made on first use while an OpenGL context exists.
+// An RGBA8 image, or a one-channel alpha image (the glyph atlas: a quarter of the bytes, no mip
+// levels). The pixels always stay on the CPU (icons are read back, tests inspect them); the GPU
+// copy is made on first use while an OpenGL context exists. An alpha texture samples as its one
+// channel in red; drawing code that knows the format treats it as white with that alpha.
 //
 // Pixel rows run top to bottom, as in a PNG file. On upload the rows are flipped, so texture
 // coordinate (0, 0) is the image's bottom-left corner, matching the engine's bottom-left screen
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@ namespace hc::engine {
 
 enum class TextureFilter { Linear, Nearest };
 enum class TextureWrap { Clamp, Repeat };
+enum class TextureFormat { Rgba8, Alpha8 };
 
 class Texture {
  public:
@@ -24,8 +28,13 @@ class Texture {
   static std::shared_ptr<Texture> FromPngBytes(const std::string& bytes, const std::string& nameForLog = "");
   // `rgba` must hold width * height * 4 bytes, rows top to bottom. Bad sizes: error log, nullptr.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
+  // One byte of alpha per pixel, rows top to bottom.
+  static std::shared_ptr<Texture> FromAlpha(int width, int height, std::vector<std::uint8_t> alpha);
   // Writes RGBA rows (top to bottom) as a PNG, atomically. False (logged) on bad input or I/O error.
   static bool SavePng(const std::filesystem::path& path, int width, int height, const std::uint8_t* rgba);
+  // The PNG file bytes of top-down RGBA pixels; nothing (logged) for an empty, oversized or
+  // mismatched buffer.
+  static std::optional<std::string> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba);
   static bool SavePng(const std::filesystem::path& path, int width, int height,
                       const std::vector<std::uint8_t>& rgba);
 
@@ -35,12 +44,20 @@ class Texture {
 
   int Width() const { return _width; }
   int Height() const { return _height; }
+  TextureFormat Format() const { return _format; }
+  // The bytes as stored: four a pixel, or one for an alpha texture.
   const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
-  // RGBA of one pixel; (0, 0) is the top-left. Out of range reads as transparent black.
+  // RGBA of one pixel; (0, 0) is the top-left. Out of range reads as transparent black; an alpha
+  // texture reads as white with its alpha.
   std::uint32_t PixelAt(int x, int y) const;
-  // Replaces the pixels (same rules as FromPixels); the GPU copy refreshes on next use.
-  bool SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
-  bool SavePng(const std::filesystem::path& path) const { return SavePng(path, _width, _height, _pixels); }
+  // Replaces the pixels (same rules as FromPixels and FromAlpha, in the texture's own format); the
+  // GPU copy refreshes on next use.
+  bool SetPixels(int width, int height, std::vector<std::uint8_t> pixels);
+  // Copies `rows` rows of `width` pixels in the texture's format (`pitch` bytes apart in `source`)
+  // to (x, y) from the top-left. Only the rows touched are sent to the GPU again. False (logged)
+  // when the block does not fit.
+  bool WriteBlock(int x, int y, int width, int rows, const std::uint8_t* source, std::size_t pitch);
+  bool SavePng(const std::filesystem::path& path) const;
 
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
@@ -54,18 +71,24 @@ class Texture {
   bool IsUploaded() const;
 
  private:
-  Texture(int width, int height, std::vector<std::uint8_t> rgba);
+  Texture(int width, int height, std::vector<std::uint8_t> pixels, TextureFormat format);
   void ReleaseGl();
+  int BytesPerPixel() const { return _format == TextureFormat::Alpha8 ? 1 : 4; }
+  // Sends rows [first, last) (top-down) to the GPU texture, which has the current size.
+  void UploadRows(int first, int last);
 
   int _width = 0;
   int _height = 0;
   std::vector<std::uint8_t> _pixels;
+  TextureFormat _format = TextureFormat::Rgba8;
   std::string _name;
   TextureFilter _filter = TextureFilter::Linear;
   TextureWrap _wrap = TextureWrap::Clamp;
   unsigned _glId = 0;
   unsigned _glGeneration = 0;
-  bool _dirty = true;
+  bool _dirty = true;  // the whole GPU copy is to be made again
+  // Rows changed by WriteBlock since the last upload, top-down; empty when first == last.
+  int _dirtyFirst = 0, _dirtyLast = 0;
 };
 
 }  // namespace hc::engine

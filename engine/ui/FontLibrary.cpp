@@ -70,9 +70,9 @@ bool FontLibrary::Available() {
   }
   _ok = std::any_of(_faces.begin(), _faces.end(), [](const auto& f) { return f != nullptr; });
   if (!_ok) Log::Error("fonts: no font face found; texts are not drawn");
-  _pixels.assign(static_cast<size_t>(_atlasSize) * _atlasSize * 4, 0);
-  for (size_t i = 0; i < _pixels.size(); i += 4) _pixels[i] = _pixels[i + 1] = _pixels[i + 2] = 255;
-  _atlas = Texture::FromPixels(_atlasSize, _atlasSize, _pixels);
+  _atlas =
+      Texture::FromAlpha(_shelves.width, _shelves.height,
+                         std::vector<std::uint8_t>(static_cast<size_t>(_shelves.width) * _shelves.height, 0));
   if (_atlas) _atlas->SetName("glyph atlas");
   return _ok;
 }
@@ -120,34 +120,91 @@ LineMetrics FontLibrary::Metrics(int pixelSize, FontScript script) {
   return m;
 }
 
-bool FontLibrary::Pack(int w, int h, int& x, int& y) {
-  if (w + 2 * kPad > _atlasSize || h + 2 * kPad > _atlasSize) return false;
-  if (_shelfX + w + 2 * kPad > _atlasSize) {
-    _shelfY += _shelfH;
-    _shelfX = 0;
-    _shelfH = 0;
+bool FontLibrary::Shelves::Pack(int w, int h, int& x, int& y) {
+  if (w + 2 * kPad > width || h + 2 * kPad > height) return false;
+  if (shelfX + w + 2 * kPad > width) {
+    shelfY += shelfH;
+    shelfX = 0;
+    shelfH = 0;
   }
-  if (_shelfY + h + 2 * kPad > _atlasSize) return false;
-  x = _shelfX + kPad;
-  y = _shelfY + kPad;
-  _shelfX += w + 2 * kPad;
-  _shelfH = std::max(_shelfH, h + 2 * kPad);
+  if (shelfY + h + 2 * kPad > height) return false;
+  x = shelfX + kPad;
+  y = shelfY + kPad;
+  shelfX += w + 2 * kPad;
+  shelfH = std::max(shelfH, h + 2 * kPad);
   return true;
+}
+
+void FontLibrary::SetUv(Placed& p) const {
+  const float W = static_cast<float>(_shelves.width), H = static_cast<float>(_shelves.height);
+  const float w = p.glyph.size.x, h = p.glyph.size.y;
+  p.glyph.uv = {{p.x / W, 1.0f - (p.y + h) / H}, {(p.x + w) / W, 1.0f - p.y / H}};
+}
+
+bool FontLibrary::Repack(int width, int height) {
+  std::vector<Placed*> order;
+  for (auto& [key, placed] : _glyphs)
+    if (placed.glyph.hasBitmap) order.push_back(&placed);
+  // Tallest first: shelves then waste little above their shorter glyphs.
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Placed* a, const Placed* b) { return a->glyph.size.y > b->glyph.size.y; });
+  Shelves shelves{width, height};
+  std::vector<std::pair<int, int>> spots(order.size());
+  for (size_t i = 0; i < order.size(); ++i)
+    if (!shelves.Pack(static_cast<int>(order[i]->glyph.size.x), static_cast<int>(order[i]->glyph.size.y),
+                      spots[i].first, spots[i].second))
+      return false;
+  const std::vector<std::uint8_t>& old = _atlas->Pixels();
+  std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height, 0);
+  for (size_t i = 0; i < order.size(); ++i) {
+    const int w = static_cast<int>(order[i]->glyph.size.x), h = static_cast<int>(order[i]->glyph.size.y);
+    for (int r = 0; r < h; ++r)
+      std::copy_n(&old[static_cast<size_t>(order[i]->y + r) * _shelves.width + order[i]->x], w,
+                  &pixels[static_cast<size_t>(spots[i].second + r) * width + spots[i].first]);
+  }
+  _shelves = shelves;
+  for (size_t i = 0; i < order.size(); ++i) {
+    order[i]->x = spots[i].first;
+    order[i]->y = spots[i].second;
+    SetUv(*order[i]);
+  }
+  _atlas->SetPixels(width, height, std::move(pixels));
+  ++_generation;
+  return true;
+}
+
+bool FontLibrary::MakeRoom(int w, int h, int& x, int& y) {
+  if (_shelves.Pack(w, h, x, y)) return true;
+  // One side at a time, the shorter first, so the atlas stays near square and no bigger than its
+  // glyphs need.
+  int width = _shelves.width, height = _shelves.height;
+  while (width < kLargestAtlasSide || height < kLargestAtlasSide) {
+    if (height < width)
+      height *= 2;
+    else
+      width *= 2;
+    if (Repack(width, height) && _shelves.Pack(w, h, x, y)) return true;
+  }
+  // Full at the largest size: start over empty there; every text lays out again.
+  _shelves = Shelves{kLargestAtlasSide, kLargestAtlasSide};
+  Reset();
+  return _shelves.Pack(w, h, x, y);
 }
 
 void FontLibrary::Reset() {
   _glyphs.clear();
-  for (size_t i = 3; i < _pixels.size(); i += 4) _pixels[i] = 0;
-  _shelfX = _shelfY = _shelfH = 0;
+  _shelves = Shelves{_shelves.width, _shelves.height};
+  _atlas->SetPixels(_shelves.width, _shelves.height,
+                    std::vector<std::uint8_t>(static_cast<size_t>(_shelves.width) * _shelves.height, 0));
   ++_generation;
-  _dirty = true;
 }
 
 const Glyph* FontLibrary::GetGlyph(char32_t ch, int pixelSize, bool bold, FontScript script) {
   if (!Available() || pixelSize <= 0) return nullptr;
   pixelSize = std::min(pixelSize, 512);
   const auto key = std::make_tuple(ch, pixelSize, bold, static_cast<int>(script));
-  if (auto it = _glyphs.find(key); it != _glyphs.end()) return &it->second;
+  if (auto it = _glyphs.find(key); it != _glyphs.end()) return &it->second.glyph;
+  if (!_atlas) return nullptr;
 
   TTF_Font* font = nullptr;
   for (int face : Chain(script)) {
@@ -157,7 +214,8 @@ const Glyph* FontLibrary::GetGlyph(char32_t ch, int pixelSize, bool bold, FontSc
       break;
     }
   }
-  Glyph g;
+  Placed placed;
+  Glyph& g = placed.glyph;
   if (!font) {
     // Nothing has it: draw the first face's missing-glyph box rather than dropping the character.
     for (int face : Chain(script))
@@ -180,35 +238,24 @@ const Glyph* FontLibrary::GetGlyph(char32_t ch, int pixelSize, bool bold, FontSc
           c0 = std::min(c0, c), c1 = std::max(c1, c), r0 = std::min(r0, r), r1 = std::max(r1, r);
     if (c1 >= c0 && r1 >= r0) {
       const int w = c1 - c0 + 1, h = r1 - r0 + 1;
-      int ax = 0, ay = 0;
-      if (!Pack(w, h, ax, ay)) {
-        Reset();
-        if (!Pack(w, h, ax, ay)) {
-          SDL_FreeSurface(s);
-          return nullptr;
-        }
+      if (!MakeRoom(w, h, placed.x, placed.y)) {
+        SDL_FreeSurface(s);
+        return nullptr;
       }
+      std::vector<std::uint8_t> alpha(static_cast<size_t>(w) * h);
       for (int r = 0; r < h; ++r)
         for (int c = 0; c < w; ++c)
-          _pixels[(static_cast<size_t>(ay + r) * _atlasSize + ax + c) * 4 + 3] =
-              px[(r0 + r) * s->pitch + (c0 + c) * 4 + 3];
-      const float S = static_cast<float>(_atlasSize);
-      g.uv = {{ax / S, 1.0f - (ay + h) / S}, {(ax + w) / S, 1.0f - ay / S}};
+          alpha[static_cast<size_t>(r) * w + c] = px[(r0 + r) * s->pitch + (c0 + c) * 4 + 3];
+      _atlas->WriteBlock(placed.x, placed.y, w, h, alpha.data(), static_cast<size_t>(w));
       g.size = {static_cast<float>(w), static_cast<float>(h)};
+      SetUv(placed);
       const float ascent = static_cast<float>(TTF_FontAscent(font));
       g.offset = {static_cast<float>(c0 + std::min(0, minx)), ascent - static_cast<float>(r1 + 1)};
       g.hasBitmap = true;
-      _dirty = true;
     }
     SDL_FreeSurface(s);
   }
-  return &_glyphs.emplace(key, g).first->second;
-}
-
-void FontLibrary::FlushAtlas() {
-  if (!_dirty || !_atlas) return;
-  _atlas->SetPixels(_atlasSize, _atlasSize, _pixels);
-  _dirty = false;
+  return &_glyphs.emplace(key, placed).first->second.glyph;
 }
 
 }  // namespace hc::engine

@@ -130,6 +130,11 @@ void InputField::OnSelect() {
   Focus();
 }
 
+void InputField::OnPointerDown(PointerEventData& e) {
+  Selectable::OnPointerDown(e);
+  Focus();
+}
+
 void InputField::OnDeselect() {
   Selectable::OnDeselect();
   Unfocus();

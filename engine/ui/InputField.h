@@ -47,6 +47,8 @@ class InputField : public Selectable {
   void SetPlaceholder(Graphic* placeholder);
 
   void OnSelect() override;
+  // A tap on a field left with Return (still the selected object) takes typing again.
+  void OnPointerDown(PointerEventData& e) override;
   void OnDeselect() override;
   void Update() override;
   void OnDisable() override;

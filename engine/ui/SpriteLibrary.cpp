@@ -69,14 +69,16 @@ void SpriteLibrary::EnsureLoaded() {
   if (entries.empty()) return;
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.image->Height() > b.image->Height(); });
-  int size = 256;
-  for (;; size *= 2) {
+  // Grown one side at a time, so the atlas is at most twice what its sprites need: every byte of
+  // it is held twice, here and on the GPU.
+  int width = 256, height = 256;
+  for (;;) {
     int x = 0, y = 0, shelf = 0;
     bool fits = true;
     for (Entry& e : entries) {
       const int w = e.image->Width() + 2 * kPad, h = e.image->Height() + 2 * kPad;
-      if (x + w > size) y += shelf, x = 0, shelf = 0;
-      if (w > size || y + h > size) {
+      if (x + w > width) y += shelf, x = 0, shelf = 0;
+      if (w > width || y + h > height) {
         fits = false;
         break;
       }
@@ -84,9 +86,13 @@ void SpriteLibrary::EnsureLoaded() {
       x += w;
       shelf = std::max(shelf, h);
     }
-    if (fits || size >= 4096) break;
+    if (fits || height >= 4096) break;
+    if (width > height)
+      height *= 2;
+    else
+      width *= 2;
   }
-  std::vector<std::uint8_t> px(static_cast<size_t>(size) * size * 4, 0);
+  std::vector<std::uint8_t> px(static_cast<size_t>(width) * height * 4, 0);
   for (const Entry& e : entries) {
     const int w = e.image->Width(), h = e.image->Height();
     const auto& src = e.image->Pixels();
@@ -94,19 +100,19 @@ void SpriteLibrary::EnsureLoaded() {
       for (int x = -kPad; x < w + kPad; ++x) {
         const int sx = std::clamp(x, 0, w - 1), sy = std::clamp(y, 0, h - 1);
         const int dx = e.x + x, dy = e.y + y;
-        if (dx < 0 || dy < 0 || dx >= size || dy >= size) continue;
+        if (dx < 0 || dy < 0 || dx >= width || dy >= height) continue;
         std::copy_n(&src[(static_cast<size_t>(sy) * w + sx) * 4], 4,
-                    &px[(static_cast<size_t>(dy) * size + dx) * 4]);
+                    &px[(static_cast<size_t>(dy) * width + dx) * 4]);
       }
   }
-  s.atlas = Texture::FromPixels(size, size, std::move(px));
+  s.atlas = Texture::FromPixels(width, height, std::move(px));
   if (!s.atlas) return;
   s.atlas->SetName("ui atlas");
   for (const Entry& e : entries) {
     // Atlas rows run top to bottom; sprite rectangles count from the bottom.
     const float w = static_cast<float>(e.image->Width()), h = static_cast<float>(e.image->Height());
-    const UiRect rect{{static_cast<float>(e.x), static_cast<float>(size - e.y) - h},
-                      {e.x + w, static_cast<float>(size - e.y)}};
+    const UiRect rect{{static_cast<float>(e.x), static_cast<float>(height - e.y) - h},
+                      {e.x + w, static_cast<float>(height - e.y)}};
     s.sprites[e.name] =
         Sprite::Create(s.atlas, rect, {e.border[0], e.border[1], e.border[2], e.border[3]}, e.name);
   }

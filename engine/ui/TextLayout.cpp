@@ -27,9 +27,15 @@ TextLayoutResult TextLayout::Layout(const std::vector<StyledChar>& text, const T
   TextLayoutResult result;
   if (s.pixelSize <= 0 || !(s.unitsPerPixel > 0.0f)) return result;
   std::vector<Glyph> glyphs(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i].ch == U'\n') continue;
-    if (const Glyph* g = fonts.GetGlyph(text[i].ch, s.pixelSize, text[i].bold, s.script)) glyphs[i] = *g;
+  // A glyph added to a full atlas moves every glyph (the atlas grows) or drops them (it starts
+  // over), so those taken before it are stale: take them all again. A second pass adds nothing.
+  for (int pass = 0; pass < 3; ++pass) {
+    const unsigned generation = fonts.Generation();
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i].ch == U'\n') continue;
+      if (const Glyph* g = fonts.GetGlyph(text[i].ch, s.pixelSize, text[i].bold, s.script)) glyphs[i] = *g;
+    }
+    if (fonts.Generation() == generation) break;
   }
   const float maxWidth = s.rect.Width() / s.unitsPerPixel;
   const LineMetrics metrics = fonts.Metrics(s.pixelSize, s.script);

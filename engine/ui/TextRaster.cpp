@@ -1,6 +1,5 @@
 #include "engine/ui/TextRaster.h"
 
-#include <map>
 #include <memory>
 
 #include <SDL.h>
@@ -14,31 +13,38 @@ namespace {
 // The interface font's Latin face is enough for numbers and the chart's English axis names.
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-TTF_Font* FontOfSize(int pixelSize) {
-  static std::map<int, TTF_Font*> fonts;
-  static bool failed = false;
-  if (failed) return nullptr;
-  if (auto it = fonts.find(pixelSize); it != fonts.end()) return it->second;
-  if (!TTF_WasInit() && TTF_Init() != 0) {
-    failed = true;
-    Log::Error(std::string("TextRaster: SDL2_ttf could not start: ") + TTF_GetError());
-    return nullptr;
+}  // namespace
+
+TextRaster::~TextRaster() {
+  for (auto& [size, font] : _fonts) TTF_CloseFont(static_cast<TTF_Font*>(font));
+  if (_startedTtf) TTF_Quit();
+}
+
+void* TextRaster::FontOfSize(int pixelSize) {
+  if (_failed) return nullptr;
+  if (auto it = _fonts.find(pixelSize); it != _fonts.end()) return it->second;
+  // SDL2_ttf counts its starts, so this start and its quit pair up with the interface's own.
+  if (!_startedTtf) {
+    if (TTF_Init() != 0) {
+      _failed = true;
+      Log::Error(std::string("TextRaster: SDL2_ttf could not start: ") + TTF_GetError());
+      return nullptr;
+    }
+    _startedTtf = true;
   }
   TTF_Font* font = TTF_OpenFont(kFontPath, pixelSize);
   if (!font) {
-    failed = true;
+    _failed = true;
     Log::Error(std::string("TextRaster: could not open ") + kFontPath + ": " + TTF_GetError());
     return nullptr;
   }
-  return fonts[pixelSize] = font;
+  return _fonts[pixelSize] = font;
 }
-
-}  // namespace
 
 bool TextRaster::Draw(std::vector<std::uint8_t>& rgba, int width, int height, const std::string& text, int x,
                       int top, int pixelSize, Rgba8 colour, Align align) {
   if (text.empty()) return true;
-  TTF_Font* font = FontOfSize(pixelSize);
+  auto* font = static_cast<TTF_Font*>(FontOfSize(pixelSize));
   if (!font) return false;
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!rendered) return false;

@@ -15,7 +15,8 @@ namespace {
 
 // Kept to the GLSL subset that also compiles as GLSL ES 3.00; kGlslHeader supplies the version
 // line. The slot is constant over a quad, so interpolating it is exact; textureLod keeps the
-// lookups legal in the branches.
+// lookups legal in the branches. A one-channel texture (the glyph atlas) is white with its red
+// as alpha: WebGL 2 has no texture swizzle to say so on the texture itself.
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -41,13 +42,16 @@ uniform sampler2D uTex0;
 uniform sampler2D uTex1;
 uniform sampler2D uTex2;
 uniform sampler2D uTex3;
+uniform vec4 uAlphaOnly;
 out vec4 fragColor;
 void main() {
   vec4 t = vec4(1.0);
-  if (vSlot < 0.5) t = textureLod(uTex0, vUv, 0.0);
-  else if (vSlot < 1.5) t = textureLod(uTex1, vUv, 0.0);
-  else if (vSlot < 2.5) t = textureLod(uTex2, vUv, 0.0);
-  else if (vSlot < 3.5) t = textureLod(uTex3, vUv, 0.0);
+  float alphaOnly = 0.0;
+  if (vSlot < 0.5) { t = textureLod(uTex0, vUv, 0.0); alphaOnly = uAlphaOnly.x; }
+  else if (vSlot < 1.5) { t = textureLod(uTex1, vUv, 0.0); alphaOnly = uAlphaOnly.y; }
+  else if (vSlot < 2.5) { t = textureLod(uTex2, vUv, 0.0); alphaOnly = uAlphaOnly.z; }
+  else if (vSlot < 3.5) { t = textureLod(uTex3, vUv, 0.0); alphaOnly = uAlphaOnly.w; }
+  if (alphaOnly > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
   fragColor = t * vColor;
 }
 )";
@@ -68,6 +72,7 @@ bool UiRenderer::Init() {
   if (!_program) return false;
   glUseProgram(_program);
   _screenLoc = glGetUniformLocation(_program, "uScreen");
+  _alphaOnlyLoc = glGetUniformLocation(_program, "uAlphaOnly");
   for (int i = 0; i < UiMesh::kTextureSlots; ++i)
     glUniform1i(glGetUniformLocation(_program, ("uTex" + std::to_string(i)).c_str()), i);
   glGenVertexArrays(1, &_vao);
@@ -118,10 +123,14 @@ void UiRenderer::Draw(const UiMesh& mesh, int screenWidth, int screenHeight) {
   }
   for (const UiMesh::Batch& b : mesh.Batches()) {
     if (b.quadCount == 0) continue;
+    float alphaOnly[UiMesh::kTextureSlots] = {};
     for (int i = 0; i < UiMesh::kTextureSlots; ++i) {
       glActiveTexture(GL_TEXTURE0 + i);
       glBindTexture(GL_TEXTURE_2D, b.textures[i] ? b.textures[i]->GlId() : 0);
+      alphaOnly[i] = b.textures[i] && b.textures[i]->Format() == TextureFormat::Alpha8 ? 1.0f : 0.0f;
     }
+    static_assert(UiMesh::kTextureSlots == 4, "uAlphaOnly holds one flag per slot");
+    glUniform4f(_alphaOnlyLoc, alphaOnly[0], alphaOnly[1], alphaOnly[2], alphaOnly[3]);
     glDrawElements(GL_TRIANGLES, b.quadCount * 6, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::size_t>(b.firstQuad) * 6 * sizeof(GLuint)));
   }

@@ -21,6 +21,7 @@ class UiRenderer {
  private:
   unsigned _program = 0, _vao = 0, _vbo = 0, _ebo = 0;
   int _screenLoc = -1;
+  int _alphaOnlyLoc = -1;
   int _indexQuads = 0;
   unsigned _generation = 0;
 };

@@ -10,7 +10,6 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GlContext.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -90,7 +89,6 @@ void UiSystem::OnDraw() {
     return;
   }
   BuildMesh(Application::ScreenWidth(), Application::ScreenHeight());
-  FontLibrary::Shared().FlushAtlas();
   if (!_renderer) {
     _renderer = std::make_unique<UiRenderer>();
     if (!_renderer->Init()) {

@@ -42,8 +42,8 @@ void AdmobBannerOffset::Sizing(float requested) {
 void AdmobBannerOffset::RefreshSafeArea(glm::vec2 sizePixels) {
   _sizeSafeArea = sizePixels;
   const float reference = canvas ? canvas->ReferenceResolution().y : engine::Canvas::kReferenceHeight;
-  _safeAreaOffset = BannerHeight::ToCanvasUnits(sizePixels.y, static_cast<float>(engine::Application::ScreenHeight()),
-                                                reference, 1.0f);
+  _safeAreaOffset = BannerHeight::ToCanvasUnits(
+      sizePixels.y, static_cast<float>(engine::Application::ScreenHeight()), reference, 1.0f);
   Sizing(_lastRequested);
   // Everyone else laid out around the banner hears it again with the new offset in place.
   if (AdsService* service = _adsService.Get(); service && !AdsStaticData::AdsDisabled())

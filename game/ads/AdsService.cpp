@@ -17,7 +17,8 @@ namespace hc::ads {
 namespace {
 
 bool IsRussian(const std::string& language) {
-  return language.size() >= 2 && (language[0] == 'r' || language[0] == 'R') && (language[1] == 'u' || language[1] == 'U');
+  return language.size() >= 2 && (language[0] == 'r' || language[0] == 'R') &&
+         (language[1] == 'u' || language[1] == 'U');
 }
 
 }  // namespace
@@ -43,14 +44,16 @@ void AdsService::Start() {
 void AdsService::OnDestroy() {
   if (_listening) AdsStaticData::RemoveDisableAdsListener(this);
   _listening = false;
-  if (engine::Component* provider = _providerComponent.Get()) engine::GameObject::Destroy(&provider->GetGameObject());
+  if (engine::Component* provider = _providerComponent.Get())
+    engine::GameObject::Destroy(&provider->GetGameObject());
   _adsProvider = nullptr;
 }
 
 void AdsService::CreateProvider() {
   const AdNetworkPorts ports = AdNetworks::Create();
   if (IsRussian(engine::Application::SystemLanguage())) {
-    auto& adapter = engine::GameObject::Create("YandexAdsController").AddComponent<yandex::YandexAdsController>();
+    auto& adapter =
+        engine::GameObject::Create("YandexAdsController").AddComponent<yandex::YandexAdsController>();
     adapter.SetSdk(ports.yandex);
     _providerComponent.Reset(&adapter);
     _adsProvider = &adapter;
@@ -139,32 +142,62 @@ bool AdsService::ShowImmersive(const ImmersiveShowRequest& request) {
 
 bool AdsService::ShowImmersive3D(PlaceAdsData* place, int index, ImmersiveAdType type, glm::vec3 position,
                                  glm::vec3 rotation, glm::vec3 scale, engine::Transform* parent) {
-  return ShowImmersive({.place = place, .index = index, .type = type, .position = position, .rotation = rotation,
-                        .scale = scale, .parent = parent});
+  return ShowImmersive({.place = place,
+                        .index = index,
+                        .type = type,
+                        .position = position,
+                        .rotation = rotation,
+                        .scale = scale,
+                        .parent = parent});
 }
 
-bool AdsService::ShowImmersive3DLocal(PlaceAdsData* place, int index, ImmersiveAdType type, glm::vec3 position,
-                                      glm::vec3 rotation, glm::vec3 scale, engine::Transform* parent) {
-  return ShowImmersive({.place = place, .index = index, .type = type, .position = position, .rotation = rotation,
-                        .scale = scale, .parent = parent, .local = true});
+bool AdsService::ShowImmersive3DLocal(PlaceAdsData* place, int index, ImmersiveAdType type,
+                                      glm::vec3 position, glm::vec3 rotation, glm::vec3 scale,
+                                      engine::Transform* parent) {
+  return ShowImmersive({.place = place,
+                        .index = index,
+                        .type = type,
+                        .position = position,
+                        .rotation = rotation,
+                        .scale = scale,
+                        .parent = parent,
+                        .local = true});
 }
 
 bool AdsService::ShowImmersive2D(PlaceAdsData* place, int index, ImmersiveAdType type, glm::vec3 position,
                                  glm::vec3 rotation, glm::vec3 scale, engine::Transform* parent,
                                  glm::vec2 anchorMax, glm::vec2 anchorMin, glm::vec2 pivot,
                                  glm::vec3 anchoredPosition3D) {
-  return ShowImmersive({.place = place, .index = index, .type = type, .position = position, .rotation = rotation,
-                        .scale = scale, .parent = parent, .canvasLayout = true, .anchorMax = anchorMax,
-                        .anchorMin = anchorMin, .pivot = pivot, .anchoredPosition3D = anchoredPosition3D});
+  return ShowImmersive({.place = place,
+                        .index = index,
+                        .type = type,
+                        .position = position,
+                        .rotation = rotation,
+                        .scale = scale,
+                        .parent = parent,
+                        .canvasLayout = true,
+                        .anchorMax = anchorMax,
+                        .anchorMin = anchorMin,
+                        .pivot = pivot,
+                        .anchoredPosition3D = anchoredPosition3D});
 }
 
-bool AdsService::ShowImmersive2DLocal(PlaceAdsData* place, int index, ImmersiveAdType type, glm::vec3 position,
-                                      glm::vec3 rotation, glm::vec3 scale, engine::Transform* parent,
-                                      glm::vec2 anchorMax, glm::vec2 anchorMin, glm::vec2 pivot,
-                                      glm::vec3 anchoredPosition3D) {
-  return ShowImmersive({.place = place, .index = index, .type = type, .position = position, .rotation = rotation,
-                        .scale = scale, .parent = parent, .local = true, .canvasLayout = true,
-                        .anchorMax = anchorMax, .anchorMin = anchorMin, .pivot = pivot,
+bool AdsService::ShowImmersive2DLocal(PlaceAdsData* place, int index, ImmersiveAdType type,
+                                      glm::vec3 position, glm::vec3 rotation, glm::vec3 scale,
+                                      engine::Transform* parent, glm::vec2 anchorMax, glm::vec2 anchorMin,
+                                      glm::vec2 pivot, glm::vec3 anchoredPosition3D) {
+  return ShowImmersive({.place = place,
+                        .index = index,
+                        .type = type,
+                        .position = position,
+                        .rotation = rotation,
+                        .scale = scale,
+                        .parent = parent,
+                        .local = true,
+                        .canvasLayout = true,
+                        .anchorMax = anchorMax,
+                        .anchorMin = anchorMin,
+                        .pivot = pivot,
                         .anchoredPosition3D = anchoredPosition3D});
 }
 
@@ -219,7 +252,8 @@ engine::GameObject* AdsService::InstantiateTemplate(const std::string& name, eng
 }
 
 bool AdsService::IsHostRoutineRunning(engine::RoutineHandle handle) const {
-  return handle.Valid() && engine::Engine::Exists() && engine::Engine::Current().Routines().IsRunning(handle.id);
+  return handle.Valid() && engine::Engine::Exists() &&
+         engine::Engine::Current().Routines().IsRunning(handle.id);
 }
 
 }  // namespace hc::ads

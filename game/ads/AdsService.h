@@ -4,8 +4,8 @@
 // it. It also lends the adapter what a long-lived component has: routines that survive scene
 // changes and templates to instantiate.
 //
-//   AdsService::Instance().ShowRewardedVideo({.onSuccess = grant, .onFailed = restore, .onSkipped = restore});
-//   AdsService::Instance().ShowInterstitial(InterstitialType::Interstitial);
+//   AdsService::Instance().ShowRewardedVideo({.onSuccess = grant, .onFailed = restore, .onSkipped =
+//   restore}); AdsService::Instance().ShowInterstitial(InterstitialType::Interstitial);
 //   AdsService::Instance().OnSetAdBannerHeight().Connect([](float pixels) { ... });
 #include <functional>
 #include <string>
@@ -78,8 +78,9 @@ class AdsService : public base::Singleton<AdsService>, public IAdsServiceHost, p
                        glm::vec3 rotation, glm::vec3 scale, engine::Transform* parent, glm::vec2 anchorMax,
                        glm::vec2 anchorMin, glm::vec2 pivot, glm::vec3 anchoredPosition3D);
   bool ShowImmersive2DLocal(PlaceAdsData* place, int index, ImmersiveAdType type, glm::vec3 position,
-                            glm::vec3 rotation, glm::vec3 scale, engine::Transform* parent, glm::vec2 anchorMax,
-                            glm::vec2 anchorMin, glm::vec2 pivot, glm::vec3 anchoredPosition3D);
+                            glm::vec3 rotation, glm::vec3 scale, engine::Transform* parent,
+                            glm::vec2 anchorMax, glm::vec2 anchorMin, glm::vec2 pivot,
+                            glm::vec3 anchoredPosition3D);
   void RequestImmersive(int index, ImmersiveAdType type, std::function<void()> onLoaded);
   void HideImmersive(int index, bool isForce);
   void HideAllImmersive(bool isForce);
@@ -113,7 +114,9 @@ class AdsService : public base::Singleton<AdsService>, public IAdsServiceHost, p
   AdsGlobalConfig _adsGlobalConfig;
 
   engine::GameObject* InstantiateTemplate(const std::string& name, engine::Transform* parent) override;
-  engine::RoutineHandle StartHostRoutine(engine::Routine routine) override { return StartRoutine(std::move(routine)); }
+  engine::RoutineHandle StartHostRoutine(engine::Routine routine) override {
+    return StartRoutine(std::move(routine));
+  }
   void StopHostRoutine(engine::RoutineHandle& handle) override { StopRoutine(handle); }
   bool IsHostRoutineRunning(engine::RoutineHandle handle) const override;
 

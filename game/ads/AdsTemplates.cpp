@@ -29,20 +29,24 @@ engine::GameObject& BuildPopup(engine::Transform* parent) {
   engine::GameObject& root = UiFactory::CreateCanvas(AdsTemplates::kRewardedInterAdPopup, kPopupSortOrder);
   if (parent) root.GetTransform().SetParent(parent, false);
   auto& group = root.AddComponent<engine::CanvasGroup>();
-  engine::Image& dim = UiFactory::CreateImage("Dim", root.GetTransform(), nullptr, {0.05f, 0.03f, 0.02f, 0.7f});
+  engine::Image& dim =
+      UiFactory::CreateImage("Dim", root.GetTransform(), nullptr, {0.05f, 0.03f, 0.02f, 0.7f});
   UiFactory::Rect(dim).Stretch();
-  engine::Image& base = UiFactory::CreatePlacedImage("PopupBase", root.GetTransform(), engine::SpriteLibrary::Get("panel"),
-                                                     {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 600.0f});
+  engine::Image& base =
+      UiFactory::CreatePlacedImage("PopupBase", root.GetTransform(), engine::SpriteLibrary::Get("panel"),
+                                   {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 600.0f});
   engine::Transform& b = base.GetTransform();
-  engine::Image& coin = UiFactory::CreatePlacedImage("Coin", b, engine::SpriteLibrary::Get("coin"), {0.5f, 1.0f},
-                                                     {0.0f, -40.0f}, {110.0f, 110.0f});
+  engine::Image& coin = UiFactory::CreatePlacedImage("Coin", b, engine::SpriteLibrary::Get("coin"),
+                                                     {0.5f, 1.0f}, {0.0f, -40.0f}, {110.0f, 110.0f});
   coin.SetRaycastTarget(false);
-  engine::Text& title = AdUi::Label("Title", b, {0.5f, 1.0f}, {0.0f, -165.0f}, {540.0f, 70.0f}, "", 50, AdUi::kBrown);
-  engine::Text& content = AdUi::Label("Content", b, {0.5f, 1.0f}, {0.0f, -245.0f}, {520.0f, 90.0f}, "", 34, AdUi::kBrown);
-  engine::Text& counter =
-      AdUi::Label("Counter", b, {0.5f, 0.0f}, {0.0f, 190.0f}, {520.0f, 56.0f}, "", 40, {0.86f, 0.45f, 0.10f, 1.0f});
-  engine::Button& cancel = AdUi::PillButton("CancelButton", b, {0.5f, 0.0f}, {0.0f, 60.0f}, {360.0f, 100.0f}, "", 40,
-                                            {0.62f, 0.55f, 0.50f, 1.0f});
+  engine::Text& title =
+      AdUi::Label("Title", b, {0.5f, 1.0f}, {0.0f, -165.0f}, {540.0f, 70.0f}, "", 50, AdUi::kBrown);
+  engine::Text& content =
+      AdUi::Label("Content", b, {0.5f, 1.0f}, {0.0f, -245.0f}, {520.0f, 90.0f}, "", 34, AdUi::kBrown);
+  engine::Text& counter = AdUi::Label("Counter", b, {0.5f, 0.0f}, {0.0f, 190.0f}, {520.0f, 56.0f}, "", 40,
+                                      {0.86f, 0.45f, 0.10f, 1.0f});
+  engine::Button& cancel = AdUi::PillButton("CancelButton", b, {0.5f, 0.0f}, {0.0f, 60.0f}, {360.0f, 100.0f},
+                                            "", 40, {0.62f, 0.55f, 0.50f, 1.0f});
   auto& popup = root.AddComponent<RewardedInterAdPopup>();
   popup._titleText.Reset(&title);
   popup._contentText.Reset(&content);
@@ -66,21 +70,26 @@ PlaceAdsData& BuildPlace(engine::Transform& canvas, const PlaceLayout& layout) {
   const glm::vec2 target{300.0f, 300.0f};
   const float scale = layout.width / target.x;
   const glm::vec2 frameSize{layout.width + 2 * kRim, layout.width / 1.2f + 2 * kRim};
-  engine::GameObject& root = UiFactory::CreateObject(layout.name, canvas, layout.anchor, layout.hidden, frameSize);
+  engine::GameObject& root =
+      UiFactory::CreateObject(layout.name, canvas, layout.anchor, layout.hidden, frameSize);
   UiFactory::Rect(root).SetPivot(layout.anchor);
 
-  engine::Image& back = UiFactory::CreateImage("BackAds", root.GetTransform(), engine::SpriteLibrary::Get("frame"));
+  engine::Image& back =
+      UiFactory::CreateImage("BackAds", root.GetTransform(), engine::SpriteLibrary::Get("frame"));
   UiFactory::Rect(back).Stretch();
   back.SetBorderScale(0.45f);
   back.SetRaycastTarget(false);
-  engine::GameObject& ads = UiFactory::CreateObject("PlaceAds", root.GetTransform(), {0.5f, 0.5f}, {0.0f, 0.0f},
-                                                    {target.x, target.x / 1.2f});
+  engine::GameObject& ads = UiFactory::CreateObject("PlaceAds", root.GetTransform(), {0.5f, 0.5f},
+                                                    {0.0f, 0.0f}, {target.x, target.x / 1.2f});
   UiFactory::Rect(ads).SetLocalScale({scale, scale, 1.0f});
 
   auto& slider = root.AddComponent<elements::AnimationObject>();
-  slider._showState = {._moveDuration = 0.35f, ._localPosition = layout.shown, ._ease = engine::Ease::OutBack};
-  slider._hideState = {._moveDuration = 0.25f, ._localPosition = layout.hidden, ._ease = engine::Ease::InQuad};
-  slider._specialState = {._moveDuration = 0.35f, ._localPosition = layout.shown + glm::vec2(0.0f, 40.0f),
+  slider._showState = {
+      ._moveDuration = 0.35f, ._localPosition = layout.shown, ._ease = engine::Ease::OutBack};
+  slider._hideState = {
+      ._moveDuration = 0.25f, ._localPosition = layout.hidden, ._ease = engine::Ease::InQuad};
+  slider._specialState = {._moveDuration = 0.35f,
+                          ._localPosition = layout.shown + glm::vec2(0.0f, 40.0f),
                           ._ease = engine::Ease::OutQuad};
   auto& animator = root.AddComponent<engine::Animator>();
   animator.SetController(PlaceAdsData::MakeAnimatorController());

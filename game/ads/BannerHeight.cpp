@@ -21,7 +21,8 @@ float BannerHeight::PixelDefault(float dp, float dpi) {
   return static_cast<float>(rounded);
 }
 
-float BannerHeight::ToCanvasUnits(float pixels, float canvasPixelHeight, float referenceHeight, float multiplier) {
+float BannerHeight::ToCanvasUnits(float pixels, float canvasPixelHeight, float referenceHeight,
+                                  float multiplier) {
   if (!std::isfinite(canvasPixelHeight) || canvasPixelHeight <= 0.0f) return 0.0f;
   if (!std::isfinite(pixels) || pixels <= 0.0f) return 0.0f;
   const float units = pixels / canvasPixelHeight * referenceHeight * multiplier;

@@ -22,7 +22,7 @@ struct ImmersiveShowRequest {
   glm::vec3 rotation{0.0f};  // degrees
   glm::vec3 scale{1.0f};
   engine::Transform* parent = nullptr;
-  bool local = false;  // position and rotation relative to the parent
+  bool local = false;         // position and rotation relative to the parent
   bool canvasLayout = false;  // the 2D forms: anchors, pivot and anchored position below apply
   glm::vec2 anchorMax{0.5f};
   glm::vec2 anchorMin{0.5f};

@@ -37,13 +37,15 @@ std::shared_ptr<engine::AnimatorController> PlaceAdsData::MakeAnimatorController
     c->AddTransition("Idle", AnimState(i), {{"index", Mode::Equals, static_cast<float>(i)}});
     // Another index asked for while one plays starts it straight away.
     for (int j = 1; j <= kAnimations; ++j)
-      if (j != i) c->AddTransition(AnimState(i), AnimState(j), {{"index", Mode::Equals, static_cast<float>(j)}});
+      if (j != i)
+        c->AddTransition(AnimState(i), AnimState(j), {{"index", Mode::Equals, static_cast<float>(j)}});
     c->AddTransition(AnimState(i), "Idle", {{"index", Mode::Equals, 0.0f}});
   }
   return c;
 }
 
 void PlaceAdsData::Awake() {
+  if (engine::RectTransform* ads = PlaceAds.Get()) _restScale = ads->LocalScale();
   if (engine::Animator* animator = MainAnimator.Get()) {
     engine::Handle<PlaceAdsData> self(this);
     animator->BindEvent("ShowAction", [self] {
@@ -58,13 +60,12 @@ void PlaceAdsData::Update() {
   engine::RectTransform* ads = PlaceAds.Get();
   if (!animator || !ads) return;
   if (animator->IsInState("Idle")) {
-    _poseTime = 0.0f;
-    ads->SetLocalScale(glm::vec3(1.0f));
+    ads->SetLocalScale(_restScale);
     return;
   }
   const float t = std::clamp(animator->NormalizedTime(), 0.0f, 1.0f);
   const float pop = 1.0f + 0.08f * std::sin(t * 3.14159265f);
-  ads->SetLocalScale(glm::vec3(pop, pop, 1.0f));
+  ads->SetLocalScale({_restScale.x * pop, _restScale.y * pop, _restScale.z});
 }
 
 void PlaceAdsData::ShowAnimationObject(bool isShow, bool isForce, bool isSpecial) {

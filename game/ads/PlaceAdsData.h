@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -61,7 +62,7 @@ class PlaceAdsData : public engine::Component {
   glm::vec2 FrameSize() const;
 
   float _aspectRatio = 1.0f;
-  float _poseTime = 0.0f;
+  glm::vec3 _restScale{1.0f};  // the ad rectangle's scale between animations
 };
 
 }  // namespace hc::ads

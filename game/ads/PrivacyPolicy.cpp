@@ -49,7 +49,8 @@ std::string PrivacyPolicy::Problem(const std::string& url) {
   });
   if (!printable) return "has spaces or control characters";
   const std::string rest = url.substr(scheme.size());
-  if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#' || rest.front() == '@')
+  if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#' ||
+      rest.front() == '@')
     return "has no host";
   return {};
 }

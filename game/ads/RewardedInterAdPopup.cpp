@@ -97,7 +97,8 @@ void RewardedInterAdPopup::KillTweens() {
 void RewardedInterAdPopup::Open() {
   KillTweens();
   engine::Handle<RewardedInterAdPopup> self(this);
-  if (engine::CanvasGroup* group = _canvasGroup.Get()) engine::Tweens::Fade(*group, 1.0f, 0.25f).SetUnscaled();
+  if (engine::CanvasGroup* group = _canvasGroup.Get())
+    engine::Tweens::Fade(*group, 1.0f, 0.25f).SetUnscaled();
   engine::RectTransform* base = _popupBase.Get();
   if (!base) {
     _countdown = StartRoutine(Countdown());
@@ -139,7 +140,8 @@ void RewardedInterAdPopup::Close(std::function<void()> then) {
     if (then) then();
     if (RewardedInterAdPopup* popup = self.Get()) engine::GameObject::Destroy(&popup->GetGameObject());
   };
-  if (engine::CanvasGroup* group = _canvasGroup.Get()) engine::Tweens::Fade(*group, 0.0f, 0.15f).SetUnscaled();
+  if (engine::CanvasGroup* group = _canvasGroup.Get())
+    engine::Tweens::Fade(*group, 0.0f, 0.15f).SetUnscaled();
   engine::RectTransform* base = _popupBase.Get();
   if (!base) {
     finish();

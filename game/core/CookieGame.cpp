@@ -33,6 +33,7 @@
 #include "game/core/FakeLoadingRequest.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainMenuWiring.h"
+
 #include "game/localization/ZLocalizationManager.h"
 #include "game/profile/DataManager.h"
 #include "game/services/AchievementsController.h"
@@ -256,6 +257,7 @@ bool CookieGame::InitialControllers() {
 
   InitialScreens();
   MainMenuWiring::InitialScreens(*this);
+
   if (visuals)
     visuals->UpdateInformationLocation();
   else
@@ -466,13 +468,13 @@ void CookieGame::OnEndLoading() {
     Play();
   } else {
     _opening = _cardBonusDue ? Opening::CardBonus : Opening::Menu;
-    // Without a menu in the scene nothing else could start the level: play, after the card
-    // bonus when it opens the visit.
-    if (ShowCardBonus()) {
-    } else if (HasMenu()) {
-      MainMenuWiring::ShowMenu(*this);
-    } else {
-      Play();
+    // The card bonus opens the visit when due and leads on to the menu; without a menu in the
+    // scene nothing else could start the level: play, after the card bonus when it opens the visit.
+    if (!ShowCardBonus()) {
+      if (HasMenu())
+        MainMenuWiring::ShowMenu(*this);
+      else
+        Play();
     }
   }
   ShowScreen(Screen<ui::ScreenTop>());
@@ -555,16 +557,26 @@ void CookieGame::UnlockLocations(std::function<void()> onShowedAction,
   auto* screen = Screen<ui::ScreenUnlockWallpaper>();
   if (!screen) {
     if (onShowedAction) onShowedAction();
-    ShowUnlockSkin();
+    AfterUnlockLocation();
     return;
   }
   engine::Handle<ui::ScreenUnlockWallpaper> screenHandle(screen);
   screen->Init(ui::Pictures::Sprite(locationUnlockData._locationSprite), std::move(onShowedAction),
                [this, screenHandle] {
                  HideScreen(screenHandle.Get());
-                 ShowUnlockSkin();
+                 AfterUnlockLocation();
                });
   ShowScreen(screen);
+}
+
+void CookieGame::AfterUnlockLocation() {
+  // Regression: a location presented on the way to the next level (after the win screen, or after
+  // a skip) went on down the win chain, and the win screen came a second time with a second bonus.
+  // From there the chain is over: on to the next level.
+  if (_unlockFromNextLevel)
+    Leave();
+  else
+    ShowUnlockSkin();
 }
 
 void CookieGame::ShowUnlockSkin() {
@@ -669,6 +681,7 @@ void CookieGame::OnLoadNextLevel() {
   if (_isLeaving) return;
   // A location reached without its screen seen yet (a skip, say) is presented first; the chain
   // goes on from there.
+  _unlockFromNextLevel = true;
   if (carving::VisualController* visuals = _visualController.Get())
     if (visuals->CheckCanUnlockLocation()) return;
   Leave();

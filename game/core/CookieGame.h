@@ -34,6 +34,10 @@ namespace hc::services {
 class DailyRewardsController;
 }
 
+namespace hc::ui {
+class ShopViewModelController;
+}
+
 namespace hc::modes::battle {
 class BattleController;
 }
@@ -58,6 +62,11 @@ class CookieGame : public engine::Component, public IGame {
   std::string _cookieSkinsConfig = "skins/CookieSkinsConfig";
   std::string _cardBonusConfig = "cards/CardBonusConfig";
   std::string _visualsConfig = "locations/VisualsConfig";
+  // The menu's daily rewards (MainMenuWiring gives them their calendar).
+  engine::Handle<services::DailyRewardsController> _dailyRewardsController;
+  std::string _dailyRewardsConfig = "daily/DailyRewardsConfig";
+  // The shop's 3D view of the needle and the cookie.
+  engine::Handle<ui::ShopViewModelController> _shopViewModelController;
   engine::Handle<carving::LevelController> _levelController;
   engine::Handle<carving::InputsController> _inputsController;
   engine::Handle<carving::PoolManager> _poolManager;
@@ -69,9 +78,6 @@ class CookieGame : public engine::Component, public IGame {
   engine::Handle<FakeLoadingController> _fakeLoadingController;
   // The battle door's rules (MainMenuWiring gives them their configuration).
   engine::Handle<modes::battle::BattleController> _battleController;
-  // The menu's daily rewards (MainMenuWiring gives them their calendar).
-  engine::Handle<services::DailyRewardsController> _dailyRewardsController;
-  std::string _dailyRewardsConfig = "daily/DailyRewardsConfig";
   std::string _keyTitleWin = "title_win";
   float _fakeTimeValue = 1.5f;
   float _startSliderValue = 0.1f;
@@ -136,6 +142,8 @@ class CookieGame : public engine::Component, public IGame {
   void OnEndLoading();
   // Back through "loading" to whatever the profile plays next; once per visit.
   void Leave();
+  // Where the chain goes once a new location has been presented.
+  void AfterUnlockLocation();
   bool HasMenu() const;
   engine::Routine RetryImmersiveAdsMainScreen();
   void HideAllImmersiveAds();
@@ -144,6 +152,7 @@ class CookieGame : public engine::Component, public IGame {
   bool _isInitial = false;
   bool _isPlaying = false;
   bool _isLeaving = false;
+  bool _unlockFromNextLevel = false;
   bool _cardBonusDue = false;
   Opening _opening = Opening::None;
   engine::RoutineHandle _waitImmersiveCoroutine;

@@ -1,5 +1,6 @@
 #include "game/core/FakeLoadingController.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -34,13 +35,39 @@ void FakeLoadingController::StartFakeLoading(FakeLoadingRequest request) {
   ui::GUIController* screens = ui::GUIController::Current();
   if (ScreenFakeLoading* screen = screens ? screens->FoundScreen<ScreenFakeLoading>() : nullptr) {
     screens->ShowScreen(*screen);
+    StopRoutine(_watch);
+    FakeLoadingRequest rest{.onEndLoadingAction = request.onEndLoadingAction,
+                            .isCanContinueLoad = request.isCanContinueLoad};
+    auto ended = std::make_shared<bool>(false);
+    request.onEndLoadingAction = [ended, end = std::move(request.onEndLoadingAction)] {
+      *ended = true;
+      if (end) end();
+    };
     screen->Init(std::move(request));
+    if (!*ended) _watch = StartRoutine(FinishIfCutShort(screen, ended, std::move(rest)));
     return;
   }
   engine::Log::Error(
       "FakeLoadingController: the scene has no ScreenFakeLoading; it starts without a loading bar");
   if (services::FirebaseAnalytics::IsAwake()) services::FirebaseAnalytics::Instance().SendLogErrorLoad();
   StartRoutine(LoadWithoutScreen(std::move(request)));
+}
+
+engine::Routine FakeLoadingController::FinishIfCutShort(engine::Handle<ScreenFakeLoading> screen,
+                                                        std::shared_ptr<bool> ended,
+                                                        FakeLoadingRequest rest) {
+  const int mine = screen->LoadingCount();
+  // Named: its captures own something (see engine/core/Routine.h).
+  engine::WaitUntil over{[screen, ended, mine] {
+    return *ended || !screen || screen->LoadingCount() != mine || !screen->IsLoading();
+  }};
+  co_await over;
+  // Ended, or replaced by a later loading of the same screen: nothing is left to do here.
+  if (*ended || (screen && screen->LoadingCount() != mine)) co_return;
+  engine::Log::Warning(
+      "FakeLoadingController: the loading screen went before its bar was full; the scene goes on without it");
+  if (rest.isCanContinueLoad && !rest.isCanContinueLoad()) co_await engine::WaitUntil{rest.isCanContinueLoad};
+  if (rest.onEndLoadingAction) rest.onEndLoadingAction();
 }
 
 engine::Routine FakeLoadingController::LoadWithoutScreen(FakeLoadingRequest request) {

@@ -9,12 +9,17 @@
 //
 // While the start interstitial is still to come, or the provider is still starting, the loading
 // lasts `_timeFakeMultiplierInitialAds` times longer, giving the network time to load it.
+#include <memory>
+
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/base/StateGameEnum.h"
 #include "game/core/FakeLoadingRequest.h"
 
 namespace hc::core {
+
+class ScreenFakeLoading;
 
 class FakeLoadingController : public engine::Component {
  public:
@@ -25,6 +30,7 @@ class FakeLoadingController : public engine::Component {
   void StartMenu(FakeLoadingRequest request, base::StateGameEnum setStateGame);
   // Shows the scene's loading screen with the request. A scene without one reports a failed load
   // and goes on without a bar: the start action at once, the end action once the scene may go on.
+  // So does a loading whose screen is hidden before its bar is full (hiding stops its routine).
   void StartFakeLoading(FakeLoadingRequest request);
   // The interstitial rule; orchestrators also run it when the tool shop or the sticker book closes.
   void ShowInterstitial();
@@ -33,6 +39,10 @@ class FakeLoadingController : public engine::Component {
 
  private:
   engine::Routine LoadWithoutScreen(FakeLoadingRequest request);
+  engine::Routine FinishIfCutShort(engine::Handle<ScreenFakeLoading> screen, std::shared_ptr<bool> ended,
+                                   FakeLoadingRequest rest);
+
+  engine::RoutineHandle _watch;
 };
 
 }  // namespace hc::core

@@ -100,6 +100,13 @@ void GameManager::LoadMode(base::TypeGameEnum type) {
   engine::Engine::Current().Scenes().LoadScene(kLoadingScene);
 }
 
+void GameManager::LoadMiniGames() {
+  SetStateGame(base::StateGameEnum::Menu);
+  // Not a mode: the scene is loaded straight away, and its orchestrator starts once it has.
+  RestoreMenu();
+  engine::Engine::Current().Scenes().LoadScene(kMiniGamesScene);
+}
+
 void GameManager::RestoreMenu() {
   SetStateGame(base::StateGameEnum::Menu);
   // One subscription at a time: a second RestoreMenu before the load must not start the next

@@ -26,6 +26,8 @@ class IChangeState;
 class GameManager : public base::Singleton<GameManager> {
  public:
   static constexpr const char* kLoadingScene = "loading";
+  // The scene of the mini-games; it plays the profile's current mini-game.
+  static constexpr const char* kMiniGamesScene = "game_minigames";
 
   void Awake() override;
   void Start() override;
@@ -60,6 +62,8 @@ class GameManager : public base::Singleton<GameManager> {
   void LoadCreatorCookieMode() { LoadMode(base::TypeGameEnum::CreatorCookieMode); }
   void LoadBattleMode() { LoadMode(base::TypeGameEnum::BattleMode); }
   void LoadStickerMode() { LoadMode(base::TypeGameEnum::StickerMode); }
+  // The menu's mini-games door, and the fail screen's try-again.
+  void LoadMiniGames();
   void RestoreMenu();
   void OnSceneLoadedMenu(engine::Scene& scene, engine::LoadSceneMode mode);
 

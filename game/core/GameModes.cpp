@@ -16,7 +16,7 @@ constexpr std::array kModes{
     GameModeInfo{TypeGameEnum::ChristmasMode, "ChristmasMode", "game_universal", false},
     GameModeInfo{TypeGameEnum::CreatorCookieMode, "CreatorCookieMode", "game_creator_cookie_mode", false},
     GameModeInfo{TypeGameEnum::BattleMode, "BattleMode", "game_battle_mode", true},
-    GameModeInfo{TypeGameEnum::StickerMode, "StickerMode", "game_sticker_mode", false},
+    GameModeInfo{TypeGameEnum::StickerMode, "StickerMode", "game_sticker_mode", true},
 };
 
 // Rows sit at their stored value, so a lookup is an index and the table cannot hold a type twice.

@@ -2,8 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/carving/locations/VisualController.h"
+#include "game/carving/skins/CookieSkinsController.h"
+#include "game/carving/tools/ToolController.h"
 #include "game/carving/upgrades/UpgradeController.h"
 #include "game/core/CookieGame.h"
+#include "game/core/FakeLoadingController.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModes.h"
 #include "game/modes/battle/BattleConfig.h"
@@ -15,7 +19,10 @@
 #include "game/ui/daily/ScreenDailyRewards.h"
 #include "game/ui/menu/ScreenMenu.h"
 #include "game/ui/menu/ScreenSetting.h"
+#include "game/ui/menu/ScreenTop.h"
 #include "game/ui/screens/GUIController.h"
+#include "game/ui/shop/ScreenShopTools.h"
+#include "game/ui/shop/ShopViewModelController.h"
 
 namespace hc::core {
 namespace {
@@ -54,6 +61,14 @@ std::string NickName() {
   return services::GameServiceManager::Instance().GetNickName();
 }
 
+void Hide(ui::GUIScreen* screen) {
+  if (!screen || !screen->IsShowed()) return;
+  if (ui::GUIController* screens = ui::GUIController::Current())
+    screens->HideScreen(*screen);
+  else
+    screen->Hide();
+}
+
 void SignIn(std::function<void(bool)> done) {
   GameManager::Instance().SingInService(std::move(done), false);
 }
@@ -76,7 +91,12 @@ void InitialMenu(CookieGame& game, ui::ScreenMenu& menu) {
   }
   menu.InitAction(
       {.onStartPlayAction = [&game] { game.Play(); },
-       .onOpenShopAction = nullptr,
+       // The shop takes the menu's place (its 3D view shows through a window the menu would cover).
+       .onOpenShopAction = Screen<ui::ScreenShopTools>() ? std::function<void()>([] {
+         Show(Screen<ui::ScreenShopTools>());
+         MainMenuWiring::HideMenu();
+       })
+                                                         : nullptr,
        // The sticker book and the sticker mode come with their own parts of the game.
        .onOpenBookStickersAction = nullptr,
        .onOpenCreateCookieModeAction = Built(base::TypeGameEnum::CreatorCookieMode)
@@ -145,9 +165,130 @@ void InitialSettings(CookieGame& game, ui::ScreenSetting& settings) {
        .onPolicyAction = nullptr});
 }
 
+ui::ShopCatalogue Catalogue(CookieGame& game) {
+  ui::ShopCatalogue catalogue;
+  if (carving::ToolController* tools = game.ToolController()) {
+    const carving::ToolInformationConfig& config = tools->ToolConfig();
+    for (const auto* list : {&config.ToolInfos, &config.SpecialToolInfos})
+      for (const carving::ToolInfo& info : *list)
+        (list == &config.ToolInfos ? catalogue.tools : catalogue.specialTools)
+            .push_back({static_cast<int>(info.ToolType()), info.ToolSprite(), info.ToolLockSprite()});
+    catalogue.costUnlockTool = config.CostUnlock();
+    catalogue.costUnlockSpecialTool = config.CostSpecialUnlock();
+    catalogue.costUnlockAdsTool = config.AdsSpecialUnlock();
+  }
+  carving::CookieSkinsController* skins = game.CookieSkinsController();
+  catalogue.hasSkinConfig = skins && !skins->CookieSkinConfig().CookieSkinsInfo().empty();
+  if (skins)
+    for (const carving::CookieSkinInfo& info : skins->CookieSkinConfig().CookieSkinsInfo())
+      catalogue.skins.push_back(
+          {static_cast<int>(info.TypeCookieSkin()), info.SkinBigSprite(), info.SkinLockSprite()});
+  if (carving::VisualController* visuals = game.VisualController())
+    for (const carving::LocationUnlockData& place : visuals->LocationUnlockDataset())
+      catalogue.wallpapers.push_back(
+          {static_cast<int>(place.TypeVisual()), place.WallpaperUnlockIcon(), place.WallpaperLockIcon()});
+  const auto& runtime = GameManager::Instance().RuntimeConfig();
+  catalogue.disableAds = runtime && runtime->DisableAds;
+  return catalogue;
+}
+
+void InitialShop(CookieGame& game, ui::ScreenShopTools& shop) {
+  engine::Handle<carving::ToolController> tools(game.ToolController());
+  engine::Handle<carving::CookieSkinsController> skins(game.CookieSkinsController());
+  engine::Handle<carving::VisualController> visuals(game.VisualController());
+  engine::Handle<ui::ShopViewModelController> preview(game._shopViewModelController.Get());
+  engine::Handle<FakeLoadingController> loading(game.GetFakeLoadingController());
+  using Type = profile::TypeToolEnum;
+  const auto view = [preview](ui::TypeScreenShopCategory category) {
+    if (ui::ShopViewModelController* p = preview.Get()) p->SetModelView(category);
+  };
+  if (ui::ShopViewModelController* p = preview.Get()) {
+    p->SetViewport(shop._previewWindow.Get());
+    p->OnGetCookieSkinPictureFunc = [skins] {
+      carving::CookieSkinsController* s = skins.Get();
+      const carving::CookieSkinInfo* info = s ? s->CookieSkinConfig().Find(s->GetCurrentSkin()) : nullptr;
+      return info ? info->SkinBigSprite() : std::string();
+    };
+  }
+  shop.InitAction(
+      {.onShowAction =
+           [] {
+             if (ui::ScreenTop* top = Screen<ui::ScreenTop>()) top->EnableSetting();
+           },
+       .onCloseAction =
+           [preview, loading] {
+             Hide(Screen<ui::ScreenShopTools>());
+             if (ui::ShopViewModelController* p = preview.Get()) p->DisableAll();
+             Show(Screen<ui::ScreenMenu>());
+             if (FakeLoadingController* l = loading.Get()) l->ShowInterstitial();
+           },
+       .onSetCategory = view,
+       .onSetSkinAction =
+           [skins, view](int id) {
+             if (carving::CookieSkinsController* s = skins.Get())
+               s->SetSkin(static_cast<profile::TypeCookieSkinEnum>(id));
+             view(ui::TypeScreenShopCategory::Skin);
+           },
+       .onSetToolAction =
+           [tools, view](int id) {
+             if (carving::ToolController* t = tools.Get()) t->SetTool(static_cast<Type>(id));
+             view(ui::TypeScreenShopCategory::Tools);
+           },
+       .onUnlockToolAction =
+           [tools](int id) {
+             if (carving::ToolController* t = tools.Get()) t->UnlockTool(static_cast<Type>(id));
+           },
+       .onSetWallpaperAction =
+           [visuals, view](int id) {
+             if (carving::VisualController* v = visuals.Get())
+               v->SetVisual(static_cast<profile::TypeVisualEnum>(id));
+             view(ui::TypeScreenShopCategory::Wallpaper);
+           },
+       .onIsAllSkinOpenFunc =
+           [skins] {
+             carving::CookieSkinsController* s = skins.Get();
+             return !s || s->IsAllSkinOpen();
+           },
+       .onIsAllToolOpenFunc =
+           [tools] {
+             carving::ToolController* t = tools.Get();
+             return !t || t->IsAllToolOpen();
+           },
+       .onIsAllSpecialToolOpenFunc =
+           [tools] {
+             carving::ToolController* t = tools.Get();
+             return !t || t->IsAllSpecialToolOpen();
+           },
+       .onCheckForSpendMoneyFunc = [](std::int64_t cost) { return Data().CheckForSpend(cost); },
+       .onGenerateIdUnlockToolFunc =
+           [tools] {
+             carving::ToolController* t = tools.Get();
+             return static_cast<int>(t ? t->GenerateIdUnlockTool() : Type::Tool1);
+           },
+       .onGenerateIdUnlockSpecialToolFunc =
+           [tools] {
+             carving::ToolController* t = tools.Get();
+             return static_cast<int>(t ? t->GenerateIdUnlockSpecialTool() : Type::Tool1);
+           },
+       .onGetVisualBackgroundShopFunc =
+           [visuals](int id) {
+             carving::VisualController* v = visuals.Get();
+             return v ? v->GetVisualBackgroundShop(static_cast<profile::TypeVisualEnum>(id)) : std::string();
+           },
+       .onCheckLockCookieSkinFunc =
+           [](int id) { return Data().CheckLockCookieSkin(static_cast<profile::TypeCookieSkinEnum>(id)); },
+       .onCheckLockToolFunc = [](int id) { return Data().CheckLockTool(static_cast<Type>(id)); },
+       .onCheckLockLocationFunc =
+           [](int id) { return Data().CheckLockLocation(static_cast<profile::TypeVisualEnum>(id)); },
+       .onIncrementStatisticAction = CountStatistic});
+  shop.Init(Catalogue(game));
+}
+
 }  // namespace
 
 void MainMenuWiring::InitialScreens(CookieGame& game) {
+  // The shop first: the menu's door to it is open only when it is there.
+  if (ui::ScreenShopTools* shop = Screen<ui::ScreenShopTools>()) InitialShop(game, *shop);
   // A new opponent is drawn at every visit of the menu and announced when the battle is entered.
   if (modes::battle::BattleController* battle = game._battleController.Get()) {
     if (auto config =

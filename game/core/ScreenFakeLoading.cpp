@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/ui/screens/GUIController.h"
@@ -16,6 +15,7 @@ void ScreenFakeLoading::Init(FakeLoadingRequest request) {
                           std::move(request.onStartLoadingAction), std::move(request.onEndLoadingAction));
   if (!GetGameObject().ActiveInHierarchy()) GetGameObject().SetActive(true);
   StopRoutine(_routine);
+  ++_loadingCount;
   _routine = StartRoutine(Loading(std::move(request.isCanContinueLoad), request.timeStop));
 }
 

@@ -26,6 +26,8 @@ class ScreenFakeLoading : public ui::GUIScreen {
   bool IsLoading() const { return _loading; }
   // Whether the bar stands at its stop point waiting for the scene.
   bool IsWaitingAtStop() const { return _waitingAtStop; }
+  // Counts the loadings Init started, so a watcher can tell its loading from a later one.
+  int LoadingCount() const { return _loadingCount; }
 
   void OnHide() override;
 
@@ -42,6 +44,7 @@ class ScreenFakeLoading : public ui::GUIScreen {
   float _shown = 0.0f;
   bool _loading = false;
   bool _waitingAtStop = false;
+  int _loadingCount = 0;
 };
 
 }  // namespace hc::core

@@ -223,20 +223,33 @@ void DataManager::Clear() {
   base::SoundBridge::SetMusicVolume(_data.MusicValue);
 }
 
+std::optional<std::string> DataManager::FileText() {
+  std::string text = ProfileSerializer::ToFileText(_data);
+  if (text.size() <= ProfileSerializer::kMaxFileBytes) return text;
+  // The reader would refuse this file and start the player over; the last good file is worth
+  // more. Only a record filled from outside the operations gets here.
+  if (!std::exchange(_oversizeReported, true))
+    Log::Error("Profile not saved to " + FilePath().string() + ": " + std::to_string(text.size()) +
+               " bytes is over the file limit of " + std::to_string(ProfileSerializer::kMaxFileBytes));
+  return std::nullopt;
+}
+
 bool DataManager::Save() {
+  const auto text = FileText();
+  if (!text) return false;
   const auto path = FilePath();
-  const std::string text = ProfileSerializer::ToFileText(_data);
-  if (text.size() > ProfileSerializer::kMaxFileBytes) {
-    // The reader would refuse this file and start the player over; the last good file is worth
-    // more. Only a record filled from outside the operations gets here.
-    if (!std::exchange(_oversizeReported, true))
-      Log::Error("Profile not saved to " + path.string() + ": " + std::to_string(text.size()) +
-                 " bytes is over the file limit of " + std::to_string(ProfileSerializer::kMaxFileBytes));
-    return false;
-  }
-  const bool ok = FileSystem::WriteFileAtomic(path, text);
+  const bool ok = FileSystem::WriteFileAtomic(path, *text);
   if (!ok) Log::Error("Profile could not be saved to " + path.string());
   return ok;
+}
+
+void DataManager::SaveInBackground() {
+  auto text = FileText();
+  if (!text) return;
+  // The text is taken now, on this thread: the writer never sees the live profile.
+  FileSystem::WriteFileAtomicInBackground(FilePath(), std::move(*text), [path = FilePath()](bool landed) {
+    if (!landed) Log::Error("Profile could not be saved to " + path.string());
+  });
 }
 
 bool DataManager::HasRoom(size_t size, const char* list) {
@@ -285,15 +298,23 @@ void DataManager::SetDataDirty() {
 }
 
 void DataManager::DefferSave() {
-  Save();
+  // The once-a-second save of a player at work: off this thread, so the frame that saves is no
+  // slower than the others.
+  SaveInBackground();
   _dataDirty = false;
   _deferredCall = 0;
 }
 
 void DataManager::FlushPendingSave() {
-  if (!_dataDirty) return;
+  if (!_dataDirty) {
+    // A deferred save may still be on its way; whoever flushes is about to pause or leave.
+    FileSystem::WaitForWrites();
+    return;
+  }
   if (_deferredCall != 0) engine::Engine::Current().Delayed().Cancel(_deferredCall);
-  DefferSave();
+  _dataDirty = false;
+  _deferredCall = 0;
+  Save();
 }
 
 void DataManager::DeleteSave() {
@@ -717,7 +738,9 @@ bool DataManager::CheckIsUnlockSticker(int sticker) const {
   return Contains(_data.PlayerData.StickerModeData.IdUnlockStickerList, sticker);
 }
 void DataManager::SetIsCompleteUnlocking(bool isComplete) {
+  if (_data.PlayerData.StickerModeData.IsCompleteUnlocking == isComplete) return;
   _data.PlayerData.StickerModeData.IsCompleteUnlocking = isComplete;
+  SetDataDirty();
 }
 void DataManager::SetTimeNextStickerUnlock(const std::string& time) {
   if (!TextFits("SetTimeNextStickerUnlock", time)) return;

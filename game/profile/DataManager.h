@@ -3,11 +3,13 @@
 // reads or changes progress, currencies and settings.
 //
 // Saving: `Save` writes at once; `SetDataDirty` writes once, one second of game time after the
-// first change, so a burst of changes costs one write. A pending write is also flushed when the
-// application is paused, loses focus or quits, so a change just before the end is not lost.
+// first change, so a burst of changes costs one write, and that write goes to the background
+// writer. A pending write is flushed, and the background one waited for, when the application is
+// paused, loses focus or quits, so a change just before the end is not lost.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,7 +57,7 @@ class DataManager : public base::Singleton<DataManager> {
   void DeleteSave();
   void CheckFirstSession();
   void UpdateRuntimeByLoadedData();
-  // Writes a pending deferred save now.
+  // Writes a pending deferred save now and waits until every save asked for is on disk.
   void FlushPendingSave();
 
   GameData& GetCurrentData() { return _data; }
@@ -189,6 +191,9 @@ class DataManager : public base::Singleton<DataManager> {
   // Reads the file into _data; false when it is missing or unreadable (an unreadable file is moved
   // aside first). A file the reader had to repair is copied aside and rewritten.
   bool ReadFile();
+  // The file's text, or nothing (logged once) when it would be over the reader's limit.
+  std::optional<std::string> FileText();
+  void SaveInBackground();
   // The limits below are the reader's: whatever the profile would not read back is refused here,
   // with a warning, and the profile stays as it was.
   bool HasRoom(size_t size, const char* list);

@@ -62,6 +62,15 @@ async function pageTimePasses(page, ms) {
   await nextFrames(page);
 }
 
+// Waits, a frame at a time, until the game has logged a line holding `text`.
+async function logged(page, lines, text, ms) {
+  const until = Date.now() + ms;
+  while (!lines.some((line) => line.includes(text))) {
+    assert.ok(Date.now() < until, `no log line with ${text} within ${ms} ms`);
+    await nextFrames(page);
+  }
+}
+
 // One stroke as a hand makes it: hover to the start, press and wait for the needle to come down
 // (it lowers over half a second), follow the points at most `step` pixels a frame, let the needle
 // arrive, lift. Each of these lands in a frame of its own, so a press is never read in the frame
@@ -118,7 +127,9 @@ test('the browser build plays level 1 and keeps its save across a reload', { tim
   await page.goto(server.url + '?verbose');
   await page.waitForFunction(() => Module.honeycombFirstFrame === true, null, { timeout: 120_000 });
   assert.ok(logLines.some((line) => line.includes('First frame drawn')), 'the game logs its first frame');
-  // The level's pieces are laid out and lit before the first drag.
+  // The boot bar and the first loading screen (9 s, while the start interstitial may load) come
+  // before play; the level's pieces are laid out and lit before the first drag.
+  await logged(page, logLines, 'StartLevel_1', 90_000);
   await nextFrames(page, 30);
   const box = await page.locator('#canvas').boundingBox();
   assert.equal(Math.round(box.width), kViewport.width);
@@ -182,11 +193,7 @@ test('the browser build plays level 1 and keeps its save across a reload', { tim
     assert.ok(saved, 'the save is back in the data folder');
     assert.equal(saved.PlayerData.Money, moneyWon);
     // The game read it too: it starts at the level after the one won.
-    await nextFrames(page, 30);
-    assert.ok(
-      logLines.some((line) => line.includes('StartLevel_2')),
-      'the game starts level 2 from the saved progress',
-    );
+    await logged(page, logLines, 'StartLevel_2', 90_000);
   });
 
   assert.deepEqual(pageErrors, [], 'no script errors on the page');

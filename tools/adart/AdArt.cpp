@@ -41,7 +41,7 @@ float Polygon(vec2 p, const std::vector<vec2>& v) {
     const vec2 e = v[j] - v[i], w = p - v[i];
     const vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
     d = std::min(d, glm::dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);
@@ -60,7 +60,8 @@ std::vector<vec2> Star(vec2 c, float outer, float inner, int points, float turn 
 float Heart(vec2 p, vec2 c, float size) {
   // Two discs over a turned square.
   const vec2 q = (p - c) / size;
-  const float lobes = std::min(glm::length(q - vec2(-0.38f, 0.2f)), glm::length(q - vec2(0.38f, 0.2f))) - 0.42f;
+  const float lobes =
+      std::min(glm::length(q - vec2(-0.38f, 0.2f)), glm::length(q - vec2(0.38f, 0.2f))) - 0.42f;
   const vec2 r = Rotate(q - vec2(0.0f, -0.12f), kPi * 0.25f);
   const float body = ArtCanvas::RoundedBox(r, vec2(0.0f), vec2(0.5f), 0.08f);
   return std::min(lobes, body) * size;
@@ -115,12 +116,16 @@ void Sparkle(ArtCanvas& art, vec2 c, float size, vec4 color) {
 
 // A honey cookie with its honeycomb and a figure pressed into it.
 void Cookie(ArtCanvas& art, vec2 c, float radius, const Sdf& figure) {
-  art.Shadow([&](vec2 p) { return ArtCanvas::Circle(p, c - vec2(0, 8), radius); }, Rgb(60, 20, 0, 0.45f), 14.0f);
+  art.Shadow([&](vec2 p) { return ArtCanvas::Circle(p, c - vec2(0, 8), radius); }, Rgb(60, 20, 0, 0.45f),
+             14.0f);
   art.Fill([&](vec2 p) { return ArtCanvas::Circle(p, c - vec2(0, 5), radius); }, Rgb(170, 96, 30));
   art.Fill([&](vec2 p) { return ArtCanvas::Circle(p, c, radius); },
-           [&](vec2 p) { return Mix(Rgb(236, 160, 60), Rgb(255, 214, 120), (p.y - c.y + radius) / (2 * radius)); });
+           [&](vec2 p) {
+             return Mix(Rgb(236, 160, 60), Rgb(255, 214, 120), (p.y - c.y + radius) / (2 * radius));
+           });
   const float cell = radius * 0.17f;
-  art.Fill([&](vec2 p) { return std::max(CombWalls(p - c, cell) - 1.4f, ArtCanvas::Circle(p, c, radius - 6.0f)); },
+  art.Fill(
+      [&](vec2 p) { return std::max(CombWalls(p - c, cell) - 1.4f, ArtCanvas::Circle(p, c, radius - 6.0f)); },
       Rgb(196, 118, 40, 0.55f));
   // The figure: a darker groove and a lighter inside, as a carved cookie shows it.
   art.Fill([&](vec2 p) { return figure(p); }, Rgb(255, 226, 150, 0.9f));
@@ -146,7 +151,8 @@ void Needle(ArtCanvas& art, vec2 tail, vec2 tip, float width, vec4 dark, vec4 li
   art.Fill([&](vec2 p) { return ArtCanvas::Circle(p, tail - dir * width * 1.2f, width * 2.2f); },
            [&](vec2 p) {
              const vec2 c = tail - dir * width * 1.2f;
-             return Mix(knob, Mix(knob, vec4(1.0f), 0.6f), 1.0f - glm::length(p - c - vec2(-width, width)) / (width * 3));
+             return Mix(knob, Mix(knob, vec4(1.0f), 0.6f),
+                        1.0f - glm::length(p - c - vec2(-width, width)) / (width * 3));
            });
 }
 
@@ -160,7 +166,8 @@ bool Battle(const std::filesystem::path& file) {
   Cookie(art, left, 118, [&](vec2 p) { return Polygon(p, star); });
   Cookie(art, right, 118, [&](vec2 p) { return Heart(p, right + vec2(0, -6), 64); });
   // The bolt between the two rivals.
-  const std::vector<vec2> bolt = {{338, 350}, {282, 196}, {318, 196}, {296, 56}, {364, 230}, {326, 230}, {356, 350}};
+  const std::vector<vec2> bolt = {{338, 350}, {282, 196}, {318, 196}, {296, 56},
+                                  {364, 230}, {326, 230}, {356, 350}};
   art.Shadow([&](vec2 p) { return Polygon(p + vec2(0, 6), bolt); }, Rgb(80, 0, 0, 0.5f), 10.0f);
   art.Fill([&](vec2 p) { return Polygon(p, bolt) - 5.0f; }, Rgb(120, 30, 10));
   art.Fill([&](vec2 p) { return Polygon(p, bolt); },
@@ -183,7 +190,8 @@ bool Creator(const std::filesystem::path& file) {
   const vec4 paints[] = {Rgb(255, 90, 120), Rgb(255, 200, 40), Rgb(120, 90, 230), Rgb(60, 200, 110)};
   const vec2 dots[] = {{84, 300}, {70, 200}, {92, 104}, {150, 40}};
   for (int i = 0; i < 4; ++i) {
-    art.Shadow([&](vec2 p) { return ArtCanvas::Circle(p, dots[i] - vec2(0, 4), 26); }, Rgb(0, 40, 50, 0.3f), 6.0f);
+    art.Shadow([&](vec2 p) { return ArtCanvas::Circle(p, dots[i] - vec2(0, 4), 26); }, Rgb(0, 40, 50, 0.3f),
+               6.0f);
     art.Fill([&](vec2 p) { return ArtCanvas::Circle(p, dots[i], 26); }, paints[i]);
     art.Fill([&](vec2 p) { return ArtCanvas::Circle(p, dots[i] + vec2(-8, 8), 7); }, vec4(1, 1, 1, 0.55f));
   }
@@ -192,15 +200,18 @@ bool Creator(const std::filesystem::path& file) {
   const vec2 dir = glm::normalize(tip - back), side(-dir.y, dir.x);
   const float w = 22.0f;
   const vec2 woodStart = tip - dir * 52.0f;
-  const std::vector<vec2> body = {back + side * w, woodStart + side * w, woodStart - side * w, back - side * w};
+  const std::vector<vec2> body = {back + side * w, woodStart + side * w, woodStart - side * w,
+                                  back - side * w};
   const std::vector<vec2> wood = {woodStart + side * w, tip, woodStart - side * w};
   const std::vector<vec2> lead = {tip - dir * 18.0f + side * 8.0f, tip, tip - dir * 18.0f - side * 8.0f};
-  const std::vector<vec2> eraser = {back + side * w, back + side * w + dir * -34.0f, back - side * w + dir * -34.0f,
-                                    back - side * w};
+  const std::vector<vec2> eraser = {back + side * w, back + side * w + dir * -34.0f,
+                                    back - side * w + dir * -34.0f, back - side * w};
   art.Shadow([&](vec2 p) { return Polygon(p + vec2(0, 8), body); }, Rgb(0, 40, 50, 0.35f), 10.0f);
   art.Fill([&](vec2 p) { return Polygon(p, eraser); }, Rgb(255, 140, 160));
   art.Fill([&](vec2 p) { return Polygon(p, body); },
-           [&](vec2 p) { return Mix(Rgb(240, 150, 0), Rgb(255, 220, 60), 0.5f + 0.5f * glm::dot(p - back, side) / w); });
+           [&](vec2 p) {
+             return Mix(Rgb(240, 150, 0), Rgb(255, 220, 60), 0.5f + 0.5f * glm::dot(p - back, side) / w);
+           });
   art.Fill([&](vec2 p) { return Polygon(p, wood); }, Rgb(250, 214, 160));
   art.Fill([&](vec2 p) { return Polygon(p, lead); }, Rgb(60, 50, 60));
   Sparkle(art, {520, 80}, 22, vec4(1.0f, 1.0f, 1.0f, 0.95f));
@@ -214,8 +225,13 @@ bool GoldenNeedle(const std::filesystem::path& file) {
   Background(art, Rgb(16, 24, 70), Rgb(60, 60, 160), Rgb(120, 120, 255), {320, 200});
   Rays(art, {320, 200}, 14, Rgb(255, 220, 120, 0.12f));
   Honeycomb(art, 30.0f, Rgb(255, 255, 255, 0.05f));
-  art.Fill([](vec2 p) { return ArtCanvas::Circle(p, {320, 200}, 150); },
-           [](vec2 p) { return vec4(1.0f, 0.85f, 0.4f, 0.35f * std::max(0.0f, 1.0f - glm::length(p - vec2(320, 200)) / 150)); });
+  art.Fill(
+      [](vec2 p) {
+        return ArtCanvas::Circle(p, {320, 200}, 150);
+      },
+      [](vec2 p) {
+        return vec4(1.0f, 0.85f, 0.4f, 0.35f * std::max(0.0f, 1.0f - glm::length(p - vec2(320, 200)) / 150));
+      });
   Needle(art, {130, 80}, {520, 330}, 15, Rgb(190, 110, 10), Rgb(255, 236, 150), Rgb(255, 190, 30));
   Sparkle(art, {500, 300}, 34, Rgb(255, 250, 220));
   Sparkle(art, {190, 300}, 20, Rgb(255, 236, 170, 0.9f));
@@ -239,12 +255,14 @@ bool Stickers(const std::filesystem::path& file) {
                         {{480, 195}, -0.2f, Rgb(80, 120, 240), 2}};
   for (const Card& card : cards) {
     const auto box = [&](vec2 p, float grow) {
-      return ArtCanvas::RoundedBox(Rotate(p - card.c, -card.turn), vec2(0.0f), vec2(78 + grow, 96 + grow), 18 + grow);
+      return ArtCanvas::RoundedBox(Rotate(p - card.c, -card.turn), vec2(0.0f), vec2(78 + grow, 96 + grow),
+                                   18 + grow);
     };
     art.Shadow([&](vec2 p) { return box(p + vec2(0, 8), 0); }, Rgb(90, 0, 40, 0.4f), 12.0f);
     art.Fill([&](vec2 p) { return box(p, 0); }, vec4(1.0f));
-    art.Fill([&](vec2 p) { return box(p, -10); },
-             [&](vec2 p) { return Mix(Rgb(255, 245, 236), Rgb(255, 228, 214), (p.y - card.c.y + 96) / 192); });
+    art.Fill(
+        [&](vec2 p) { return box(p, -10); },
+        [&](vec2 p) { return Mix(Rgb(255, 245, 236), Rgb(255, 228, 214), (p.y - card.c.y + 96) / 192); });
     const auto figure = [&](vec2 p) {
       const vec2 q = Rotate(p - card.c, -card.turn);
       if (card.kind == 0) return Polygon(q, Star({0, 0}, 58, 25, 5));

@@ -12,79 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "tools/soundgen/MiniGameSounds.h"
+#include "tools/soundgen/Synth.h"
+
 namespace {
-constexpr int kRate = 44100;
-constexpr double kPi = 3.14159265358979323846;
-using Buffer = std::vector<double>;
-
-struct Noise {
-  std::uint32_t state;
-  double Next() {
-    state = state * 1664525u + 1013904223u;
-    return static_cast<double>(state >> 8) / 8388608.0 - 1.0;
-  }
-};
-
-Buffer Silence(double seconds) {
-  return Buffer(static_cast<size_t>(seconds * kRate), 0.0);
-}
-
-double Note(double semitonesFromA4) {
-  return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
-}
-
-// Adds a tone with exponential decay at `start`; `harmonics` gives a bell or pluck colour.
-void AddTone(Buffer& b, double start, double freq, double length, double gain, double decay,
-             const std::vector<double>& harmonics = {1.0}, double attack = 0.004) {
-  const size_t from = static_cast<size_t>(start * kRate);
-  const size_t count = static_cast<size_t>(length * kRate);
-  for (size_t i = 0; i < count && from + i < b.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    double v = 0.0;
-    for (size_t h = 0; h < harmonics.size(); ++h)
-      v += harmonics[h] * std::sin(2.0 * kPi * freq * static_cast<double>(h + 1) * t);
-    const double env = std::min(1.0, t / attack) * std::exp(-t * decay);
-    b[from + i] += gain * env * v;
-  }
-}
-
-// A crack: a burst of noise through a one-pole band, with a short woody knock under it.
-void AddCrack(Buffer& b, double start, std::uint32_t seed, double brightness, double knockHz) {
-  Noise noise{seed};
-  const size_t from = static_cast<size_t>(start * kRate);
-  const size_t count = static_cast<size_t>(0.12 * kRate);
-  double low = 0.0, prev = 0.0;
-  for (size_t i = 0; i < count && from + i < b.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    const double n = noise.Next();
-    low += brightness * (n - low);
-    const double band = low - prev * 0.6;
-    prev = low;
-    const double env = std::exp(-t * 55.0) * (1.0 + 0.6 * std::exp(-t * 400.0));
-    b[from + i] += 0.55 * env * band;
-  }
-  AddTone(b, start, knockHz, 0.08, 0.35, 70.0, {1.0, 0.3});
-  // A few crumbs falling right after the snap.
-  for (int k = 0; k < 3; ++k) {
-    const double at = start + 0.025 + 0.018 * k + 0.01 * (noise.Next() + 1.0);
-    AddTone(b, at, 1800.0 + 900.0 * (noise.Next() + 1.0), 0.02, 0.05, 220.0);
-  }
-}
-
-Buffer Normalise(Buffer b, double peak) {
-  double max = 1e-9;
-  for (double v : b) max = std::max(max, std::abs(v));
-  for (double& v : b) v = std::tanh(v / max * 1.2) / std::tanh(1.2) * peak;
-  return b;
-}
-
-// Short fades at both ends so nothing clicks.
-void Fade(Buffer& b, double inSeconds, double outSeconds) {
-  const size_t in = static_cast<size_t>(inSeconds * kRate), out = static_cast<size_t>(outSeconds * kRate);
-  for (size_t i = 0; i < in && i < b.size(); ++i) b[i] *= static_cast<double>(i) / static_cast<double>(in);
-  for (size_t i = 0; i < out && i < b.size(); ++i)
-    b[b.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(out);
-}
+using namespace hc::tools::synth;
 
 bool WriteWav(const std::filesystem::path& path, const Buffer& b) {
   std::ofstream f(path, std::ios::binary);
@@ -179,6 +111,34 @@ Buffer Reward() {
   return Normalise(b, 0.65);
 }
 
+// The shop's roulette: a wooden tick every tenth of a second with a light bell over every other
+// one, a loop of 1.2 s that joins without a seam.
+Buffer Roulette() {
+  Buffer b = Silence(1.2);
+  for (int i = 0; i < 12; ++i) {
+    AddTone(b, 0.1 * i, 900.0 + 60.0 * (i % 3), 0.05, 0.45, 90.0, {1.0, 0.3});
+    if (i % 2 == 0) AddTone(b, 0.1 * i + 0.002, Note(24 + (i % 4)), 0.09, 0.18, 40.0, {1.0, 0.2});
+  }
+  return Normalise(b, 0.5);
+}
+
+// A prize's fireworks: three pops rising in pitch, each scattering a shower of sparkles.
+Buffer Fireworks() {
+  Buffer b = Silence(1.6);
+  Noise noise{777u};
+  const double pops[] = {0.0, 0.22, 0.42};
+  for (int k = 0; k < 3; ++k) {
+    AddCrack(b, pops[k], 5000u + static_cast<std::uint32_t>(k) * 31u, 0.8, 420.0 + 120.0 * k);
+    for (int s = 0; s < 14; ++s) {
+      const double at = pops[k] + 0.05 + 0.5 * (noise.Next() + 1.0) * 0.5;
+      AddTone(b, at, 2200.0 + 1800.0 * (noise.Next() + 1.0) * 0.5, 0.05, 0.08, 90.0);
+    }
+  }
+  AddTone(b, 0.42, Note(27), 1.0, 0.22, 3.5, {1.0, 0.4, 0.15});
+  Fade(b, 0.001, 0.2);
+  return Normalise(b, 0.6);
+}
+
 // A calm loop for the menu and play: soft chords under a plucked pentatonic tune, 8 bars at 96 bpm.
 Buffer Music() {
   const double beat = 60.0 / 96.0;
@@ -226,9 +186,14 @@ int main(int argc, char** argv) {
       {"popup", Popup},
       {"needle_down", NeedleDown},
       {"reward", Reward},
+      {"roulette", Roulette},
+      {"fireworks", Fireworks},
       {"music_main", Music},
   };
-  for (const Item& item : items) {
+  std::vector<Item> all(std::begin(items), std::end(items));
+  const std::vector<hc::tools::GeneratedSound> miniGames = hc::tools::MiniGameSounds();
+  for (const auto& sound : miniGames) all.push_back({sound.name.c_str(), sound.make});
+  for (const Item& item : all) {
     const auto path = out / (std::string(item.name) + ".wav");
     if (!WriteWav(path, item.make())) {
       std::fprintf(stderr, "soundgen: couldn't write %s\n", path.c_str());

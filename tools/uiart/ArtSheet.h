@@ -32,5 +32,7 @@ void PaintGameScreenArt(ArtSheet& out);
 void PaintBattleArt(ArtSheet& out);
 // The menu's art: door discs and icons, counters, switches, calendar cards, shop cells and tabs.
 void PaintMenuArt(ArtSheet& out);
+// The mini-games' art: joystick, tap hint, meter pennants, lamps, jump arrows, video mark, rays.
+void PaintMiniGameArt(ArtSheet& out);
 
 }  // namespace hc::tools

@@ -15,13 +15,6 @@ namespace {
 using glm::vec2;
 using glm::vec4;
 
-vec4 Rgb(int r, int g, int b, float a = 1.0f) {
-  return {r / 255.0f, g / 255.0f, b / 255.0f, a};
-}
-vec4 Mix(vec4 a, vec4 b, float t) {
-  return a + (b - a) * glm::clamp(t, 0.0f, 1.0f);
-}
-
 // Seven honey cells, a drop of honey running from the lowest one. Each cell has a dark amber rim,
 // a warm gradient body, a darker well at the bottom and a gloss at the top left, so the cluster
 // reads as filled wax cells at any size from the boot screen to a small badge.
@@ -132,17 +125,11 @@ ArtCanvas Glow() {
 
 }  // namespace
 
-bool GenerateLoadingArt(const std::filesystem::path& dir, nlohmann::ordered_json& sheet) {
-  bool ok = true;
-  auto save = [&](const std::string& name, const ArtCanvas& art, vec4 border) {
-    ok = art.SavePng(dir / (name + ".png")) && ok;
-    sheet[name] = {{"border", {border.x, border.y, border.z, border.w}}};
-  };
-  save("logo_honeycomb", Logo(), vec4(0.0f));
-  save("loading_glow", Glow(), vec4(0.0f));
-  save("loading_bar_back", BarBack(), {24, 22, 24, 22});
-  save("loading_bar_fill", BarFill(), {16, 14, 16, 14});
-  return ok;
+void PaintLoadingArt(ArtSheet& out) {
+  out.Save("logo_honeycomb", Logo());
+  out.Save("loading_glow", Glow());
+  out.Save("loading_bar_back", BarBack(), {24, 22, 24, 22});
+  out.Save("loading_bar_fill", BarFill(), {16, 14, 16, 14});
 }
 
 }  // namespace hc::tools

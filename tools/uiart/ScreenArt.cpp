@@ -183,6 +183,9 @@ void PaintScreenArt(ArtSheet& out) {
            pillBorder);
   out.Save("pill_cream", Pill(pillW, pillH, {Rgb(255, 250, 238), Rgb(244, 222, 186), Rgb(196, 150, 102)}),
            pillBorder);
+  // A purchase out of reach: warm grey, so a cream price still reads on it.
+  out.Save("pill_grey", Pill(pillW, pillH, {Rgb(196, 184, 172), Rgb(160, 146, 134), Rgb(116, 102, 92)}),
+           pillBorder);
   out.Save("popup_frame", PopupFrame(200), {72, 72, 72, 72});
   out.Save("button_close", CloseButton(112));
   out.Save("toast_pill", ToastPill(160, 84), {48, 40, 48, 40});

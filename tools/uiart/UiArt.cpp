@@ -189,7 +189,8 @@ bool GenerateUiArt(const std::filesystem::path& dir) {
   PaintGameScreenArt(out);
   PaintMenuArt(out);
   PaintBattleArt(out);
-  out.ok = GenerateLoadingArt(dir, out.sheet) && out.ok;
+  PaintLoadingArt(out);
+  PaintMiniGameArt(out);
 
   const bool sheet = hc::engine::FileSystem::WriteFileAtomic(dir / "sprites.json", out.sheet.dump(2) + "\n");
   if (!out.ok || !sheet) std::fprintf(stderr, "uiart: could not write every file into %s\n", dir.c_str());

@@ -42,7 +42,7 @@ void AdmobAppOpenAds::Load(std::function<void()> onLoaded) {
   std::weak_ptr<bool> alive = _alive;
   _sdk.LoadAppOpen(_id, _hooks.makeRequest ? _hooks.makeRequest() : AdRequest{},
                    [this, alive, onLoaded = std::move(onLoaded)](std::shared_ptr<IFullScreenAd> ad,
-                                                                  std::optional<std::string> error) {
+                                                                 std::optional<std::string> error) {
                      if (alive.expired()) return;
                      if (error) {
                        engine::Log::Error("App open ad failed to load with error: " + *error);
@@ -85,7 +85,8 @@ void AdmobAppOpenAds::ShowAdIfAvailable() {
 }
 
 void AdmobAppOpenAds::OnAppStateChanged(AppState state) {
-  engine::Log::Info(std::string("App State is ") + (state == AppState::Foreground ? "Foreground" : "Background"));
+  engine::Log::Info(std::string("App State is ") +
+                    (state == AppState::Foreground ? "Foreground" : "Background"));
   if (state == AppState::Foreground) ShowAdIfAvailable();
 }
 

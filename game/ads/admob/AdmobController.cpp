@@ -47,10 +47,9 @@ void AdmobController::Update() {
 void AdmobController::OnDestroy() {
   if (InternetConnectionMonitor* monitor = _monitor.Get()) {
     monitor->Unsubscribe(this);
-    for (IInternetConnectionObserver* observer :
-         std::initializer_list<IInternetConnectionObserver*>{_interstitial.get(), _rewarded.get(),
-                                                             _rewardedInterstitial.get(), _appOpen.get(),
-                                                             _banner.get(), _immersive.get()})
+    for (IInternetConnectionObserver* observer : std::initializer_list<IInternetConnectionObserver*>{
+             _interstitial.get(), _rewarded.get(), _rewardedInterstitial.get(), _appOpen.get(), _banner.get(),
+             _immersive.get()})
       if (observer) monitor->Unsubscribe(observer);
   }
   // Controllers go before the network they were loading from.
@@ -88,7 +87,8 @@ void AdmobController::Initialize() {
   }
   _initialProcess = true;
   if (!_ump)
-    _ump = std::make_unique<UMPController>(_adsService, *this, *_host, _sdk->Consent(), _configs.consentTestDevices);
+    _ump = std::make_unique<UMPController>(_adsService, *this, *_host, _sdk->Consent(),
+                                           _configs.consentTestDevices);
   if (!_monitor) _monitor.Reset(InternetConnectionMonitor::Current());
   if (InternetConnectionMonitor* monitor = _monitor.Get()) monitor->Subscribe(this);
   if (_adsService) _adsService->SetAdBannerHeight(_configs.banner.DefaultBannerDpi);
@@ -141,10 +141,9 @@ engine::Routine AdmobController::Preparation() {
   _sdk->InitializeMediation();
   CreateControllers();
   if (InternetConnectionMonitor* monitor = _monitor.Get())
-    for (IInternetConnectionObserver* observer :
-         std::initializer_list<IInternetConnectionObserver*>{_interstitial.get(), _rewarded.get(),
-                                                             _rewardedInterstitial.get(), _appOpen.get(),
-                                                             _banner.get(), _immersive.get()})
+    for (IInternetConnectionObserver* observer : std::initializer_list<IInternetConnectionObserver*>{
+             _interstitial.get(), _rewarded.get(), _rewardedInterstitial.get(), _appOpen.get(), _banner.get(),
+             _immersive.get()})
       monitor->Subscribe(observer);
   _initialized = true;
   _initialProcess = false;
@@ -174,8 +173,8 @@ void AdmobController::CreateControllers() {
   const AdmobIdsProperty& ids = _configs.global.androidIds;
   _interstitial = std::make_unique<AdmobInterstitialController>(*_sdk, Hooks(), ids._interId, ids._startId);
   _rewarded = std::make_unique<AdmobRewardedAds>(*_sdk, *_host, Hooks(), ids._rewardId, _configs.rewarded);
-  _rewardedInterstitial = std::make_unique<AdmobRewardedInterstitialAds>(*_sdk, *_host, Hooks(), ids._rewardInterId,
-                                                                         _configs.rewardedInterstitial);
+  _rewardedInterstitial = std::make_unique<AdmobRewardedInterstitialAds>(
+      *_sdk, *_host, Hooks(), ids._rewardInterId, _configs.rewardedInterstitial);
   _appOpen = std::make_unique<AdmobAppOpenAds>(*_sdk, Hooks(), ids._openId, _configs.appOpen);
   AdsService* service = _adsService;
   engine::Handle<AdsService> serviceHandle(service);

@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/IAdsServiceHost.h"
 #include "game/ads/PlaceAdsData.h"
 #include "game/ads/admob/IAdmobSdk.h"
@@ -104,7 +104,8 @@ void AdmobImmersive::OnLoadFailed(const std::string& message) {
   onEndLoadedAction = nullptr;
   isImmersiveStartLoaded = false;
   isImmersiveVisible = false;
-  if (PlaceAdsData* data = place.Get(); data && !_data._isCustomShow) data->ShowAnimationObject(false, false, false);
+  if (PlaceAdsData* data = place.Get(); data && !_data._isCustomShow)
+    data->ShowAnimationObject(false, false, false);
   engine::Log::Error("ZAVADIRA: Immersive LoadAd FAILED: " + message);
 }
 
@@ -158,7 +159,8 @@ void AdmobImmersive::MakeVisible(const glm::vec3& angle) {
   }
   auto onShow = std::exchange(OnShowAction, nullptr);
   if (onShow) onShow();
-  if (PlaceAdsData* data = place.Get(); data && !_data._isCustomShow) data->ShowAnimationObject(true, false, false);
+  if (PlaceAdsData* data = place.Get(); data && !_data._isCustomShow)
+    data->ShowAnimationObject(true, false, false);
   if (AnimationsOn()) {
     StopAnimation();
     _animation = _host.StartHostRoutine(ShowAnimation(_alive));

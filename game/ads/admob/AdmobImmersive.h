@@ -62,7 +62,8 @@ class AdmobImmersive {
   bool AnimationsOn() const { return _data._isEnableAnimations && _data._isEnableShowAnimations; }
   void StopAnimation();
   engine::Routine ShowAnimation(std::weak_ptr<bool> alive);
-  engine::Routine OneAnimation(int index, float delay, std::function<void()> action, std::weak_ptr<bool> alive);
+  engine::Routine OneAnimation(int index, float delay, std::function<void()> action,
+                               std::weak_ptr<bool> alive);
 
   ImmersiveData _data;
   IAdmobSdk& _sdk;

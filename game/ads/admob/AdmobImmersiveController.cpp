@@ -21,7 +21,8 @@ AdmobImmersiveController::AdmobImmersiveController(IAdmobSdk& sdk, IAdsServiceHo
     : _hooks(std::move(hooks)), _config(std::move(config)) {
   for (std::size_t i = 0; i < _config._immersiveDataset.size(); ++i) {
     const int index = static_cast<int>(i);
-    _inGameAds[index] = std::make_unique<AdmobImmersive>(index, _config._immersiveDataset[i], sdk, host, _hooks);
+    _inGameAds[index] =
+        std::make_unique<AdmobImmersive>(index, _config._immersiveDataset[i], sdk, host, _hooks);
   }
   // One canvas for the run: a second adapter start must not stack another.
   if (!_config._immersiveAdsCanvas.empty() && !engine::FindObjectOfType<ImmersiveAdsCanvas>())
@@ -39,7 +40,8 @@ void AdmobImmersiveController::Preload() {
   }
 }
 
-void AdmobImmersiveController::RequestImmersive(int index, ImmersiveAdType type, std::function<void()> onLoaded) {
+void AdmobImmersiveController::RequestImmersive(int index, ImmersiveAdType type,
+                                                std::function<void()> onLoaded) {
   if (_inGameAds.empty()) {
     NotRequired("interstitialIds <= 0");
     return;

@@ -8,7 +8,8 @@
 namespace hc::ads::admob {
 
 AdmobInterstitialController::AdmobInterstitialController(IAdmobSdk& sdk, FormatHooks hooks,
-                                                         const std::string& interId, const std::string& startId)
+                                                         const std::string& interId,
+                                                         const std::string& startId)
     : _sdk(sdk), _hooks(std::move(hooks)) {
   _slots[InterstitialType::Interstitial].id = interId;
   _slots[InterstitialType::InterstitialStart].id = startId;

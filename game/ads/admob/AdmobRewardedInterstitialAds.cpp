@@ -86,9 +86,10 @@ void AdmobRewardedInterstitialAds::ShowRewardedInterstitialAd(RewardedInterstiti
     return;
   }
   std::weak_ptr<bool> alive = _alive;
-  popup->OnTimerComplete([this, alive, earned = callbacks.userEarnedReward] {
-         if (!alive.expired()) ShowLoaded(earned);
-       })
+  popup
+      ->OnTimerComplete([this, alive, earned = callbacks.userEarnedReward] {
+        if (!alive.expired()) ShowLoaded(earned);
+      })
       .OnPopupCanceled(callbacks.userCanceledAd)
       .Init(_config.popupLocalizationKeys, _config.popupTimeToShow);
 }

@@ -30,7 +30,8 @@ class IConsentForm {
 class IUmpSdk {
  public:
   virtual ~IUmpSdk() = default;
-  virtual void Update(const ConsentRequestParameters& parameters, std::function<void(ConsentError)> onUpdated) = 0;
+  virtual void Update(const ConsentRequestParameters& parameters,
+                      std::function<void(ConsentError)> onUpdated) = 0;
   virtual ConsentStatus GetConsentStatus() const = 0;
   virtual PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const = 0;
   virtual bool IsConsentFormAvailable() const = 0;

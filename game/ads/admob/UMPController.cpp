@@ -27,8 +27,8 @@ const char* StatusName(ConsentStatus status) {
 
 }  // namespace
 
-UMPController::UMPController(AdsService* service, AdmobController& adapter, IAdsServiceHost& host, IUmpSdk& ump,
-                             std::vector<std::string> testDeviceHashedIds)
+UMPController::UMPController(AdsService* service, AdmobController& adapter, IAdsServiceHost& host,
+                             IUmpSdk& ump, std::vector<std::string> testDeviceHashedIds)
     : _service(service),
       _adapter(adapter),
       _host(host),
@@ -53,7 +53,8 @@ void UMPController::Start() {
   if (_started) return;
   _started = true;
   engine::Log::Info("START PRIVACY INITIALIZATION");
-  _adapter.SetFuncContinueLoad([alive = std::weak_ptr<bool>(_alive), this] { return !alive.expired() && _canContinue; });
+  _adapter.SetFuncContinueLoad(
+      [alive = std::weak_ptr<bool>(_alive), this] { return !alive.expired() && _canContinue; });
   ConsentRequestParameters parameters;
   parameters.testDeviceHashedIds = _testDeviceHashedIds;
   parameters.debugGeographyEea = engine::Application::IsDebugBuild() && !_testDeviceHashedIds.empty();

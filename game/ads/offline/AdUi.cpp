@@ -13,9 +13,11 @@ namespace hc::ads::offline {
 
 using engine::UiFactory;
 
-engine::Text& AdUi::Label(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                          glm::vec2 size, const std::string& text, int fontSize, glm::vec4 color) {
-  engine::Text& label = UiFactory::CreatePlacedText(name, parent, anchor, position, size, text, fontSize, color);
+engine::Text& AdUi::Label(const std::string& name, engine::Transform& parent, glm::vec2 anchor,
+                          glm::vec2 position, glm::vec2 size, const std::string& text, int fontSize,
+                          glm::vec4 color) {
+  engine::Text& label =
+      UiFactory::CreatePlacedText(name, parent, anchor, position, size, text, fontSize, color);
   label.SetBestFit(true, fontSize / 2);
   HouseAds::UseLanguage(label);
   return label;
@@ -24,8 +26,8 @@ engine::Text& AdUi::Label(const std::string& name, engine::Transform& parent, gl
 engine::Button& AdUi::PillButton(const std::string& name, engine::Transform& parent, glm::vec2 anchor,
                                  glm::vec2 position, glm::vec2 size, const std::string& label, int fontSize,
                                  glm::vec4 color) {
-  engine::Button& button =
-      UiFactory::CreateButton(name, parent, engine::SpriteLibrary::Get("button"), "<b>" + label + "</b>", fontSize);
+  engine::Button& button = UiFactory::CreateButton(name, parent, engine::SpriteLibrary::Get("button"),
+                                                   "<b>" + label + "</b>", fontSize);
   UiFactory::Rect(button).Place(anchor, position, size);
   if (auto* image = button.GetGameObject().GetComponent<engine::Image>()) image->SetColor(color);
   if (auto* text = button.GetGameObject().GetComponentInChildren<engine::Text>()) {
@@ -40,7 +42,8 @@ engine::Button& AdUi::CloseButton(const std::string& name, engine::Transform& pa
   engine::Button& button = UiFactory::CreateButton(name, parent, engine::SpriteLibrary::Get("circle"), "",
                                                    static_cast<int>(size * 0.55f));
   UiFactory::Rect(button).Place(anchor, position, {size, size});
-  if (auto* image = button.GetGameObject().GetComponent<engine::Image>()) image->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
+  if (auto* image = button.GetGameObject().GetComponent<engine::Image>())
+    image->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
   engine::Text& cross = UiFactory::CreateText(name + "Label", button.GetTransform(), "<b>×</b>",
                                               static_cast<int>(size * 0.62f), kWhite);
   HouseAds::UseLanguage(cross);
@@ -48,9 +51,9 @@ engine::Button& AdUi::CloseButton(const std::string& name, engine::Transform& pa
 }
 
 engine::Image& AdUi::Badge(engine::Transform& parent, glm::vec2 anchor, glm::vec2 position, float height) {
-  engine::Image& badge = UiFactory::CreatePlacedImage("AdBadge", parent, engine::SpriteLibrary::Get("panel_dark"),
-                                                      anchor, position, {height * 1.9f, height},
-                                                      {1.0f, 1.0f, 1.0f, 0.85f});
+  engine::Image& badge =
+      UiFactory::CreatePlacedImage("AdBadge", parent, engine::SpriteLibrary::Get("panel_dark"), anchor,
+                                   position, {height * 1.9f, height}, {1.0f, 1.0f, 1.0f, 0.85f});
   UiFactory::Rect(badge).SetPivot(anchor);
   badge.SetBorderScale(height / 64.0f);
   badge.SetRaycastTarget(false);

@@ -22,12 +22,13 @@ class AdUi {
   static constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
   // A label of its own rectangle, best-fit down to half its size, in the player's language.
-  static engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                             glm::vec2 size, const std::string& text, int fontSize, glm::vec4 color);
+  static engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec2 anchor,
+                             glm::vec2 position, glm::vec2 size, const std::string& text, int fontSize,
+                             glm::vec4 color);
   // A candy button tinted `color` with a white label.
   static engine::Button& PillButton(const std::string& name, engine::Transform& parent, glm::vec2 anchor,
-                                    glm::vec2 position, glm::vec2 size, const std::string& label, int fontSize,
-                                    glm::vec4 color);
+                                    glm::vec2 position, glm::vec2 size, const std::string& label,
+                                    int fontSize, glm::vec4 color);
   // The round close button in a corner; its label shows the cross or the seconds left.
   static engine::Button& CloseButton(const std::string& name, engine::Transform& parent, glm::vec2 anchor,
                                      glm::vec2 position, float size);

@@ -1,5 +1,8 @@
 #include "game/ads/offline/BannerStripView.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,6 +23,9 @@ using engine::UiFactory;
 namespace {
 // Canvas units the strip is laid out in; the whole strip is scaled to its real height.
 constexpr float kDesignHeight = 100.0f;
+constexpr float kTextLeft = 112.0f;    // right of the icon
+constexpr float kButtonRoom = 190.0f;  // the button and the gap before it
+constexpr float kRoomForBody = 360.0f;
 }  // namespace
 
 BannerStripView& BannerStripView::Create(engine::Transform& canvasRoot, int creative, float heightPixels) {
@@ -47,23 +53,24 @@ void BannerStripView::Build(int creative) {
   line.SetRaycastTarget(false);
 
   // The content keeps a fixed design and is scaled to the strip's height.
-  engine::GameObject& content = UiFactory::CreateObject("Content", root, {0.5f, 0.0f}, {0.0f, 0.0f}, {720.0f, kDesignHeight});
+  engine::GameObject& content =
+      UiFactory::CreateObject("Content", root, {0.5f, 0.0f}, {0.0f, 0.0f}, {720.0f, kDesignHeight});
   UiFactory::Rect(content).SetPivot({0.5f, 0.0f});
   engine::Transform& c = content.GetTransform();
-  engine::Image& icon = UiFactory::CreatePlacedImage("Icon", c, HouseAds::Icon(ad), {0.0f, 0.5f}, {14.0f, 0.0f},
-                                                     {84.0f, 84.0f});
+  engine::Image& icon = UiFactory::CreatePlacedImage("Icon", c, HouseAds::Icon(ad), {0.0f, 0.5f},
+                                                     {14.0f, 0.0f}, {84.0f, 84.0f});
   UiFactory::Rect(icon).SetPivot({0.0f, 0.5f});
   icon.SetRaycastTarget(false);
-  engine::Text& title = AdUi::Label("Title", c, {0.0f, 0.5f}, {112.0f, 16.0f}, {380.0f, 44.0f},
+  engine::Text& title = AdUi::Label("Title", c, {0.0f, 0.5f}, {kTextLeft, 16.0f}, {380.0f, 44.0f},
                                     "<b>" + HouseAds::Localized(ad.titleKey) + "</b>", 34, AdUi::kWhite);
   UiFactory::Rect(title).SetPivot({0.0f, 0.5f});
   title.SetAlignment(engine::TextAnchor::MiddleLeft);
-  engine::Text& body = AdUi::Label("Body", c, {0.0f, 0.5f}, {112.0f, -22.0f}, {380.0f, 36.0f},
+  engine::Text& body = AdUi::Label("Body", c, {0.0f, 0.5f}, {kTextLeft, -22.0f}, {380.0f, 36.0f},
                                    HouseAds::Localized(ad.bodyKey), 24, {1.0f, 1.0f, 1.0f, 0.9f});
   UiFactory::Rect(body).SetPivot({0.0f, 0.5f});
   body.SetAlignment(engine::TextAnchor::MiddleLeft);
   body.SetHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
-  engine::Button& action = AdUi::PillButton(kActionButton, c, {1.0f, 0.5f}, {-86.0f, 0.0f}, {150.0f, 70.0f},
+  engine::Button& action = AdUi::PillButton(kActionButton, c, {1.0f, 0.5f}, {-16.0f, 0.0f}, {150.0f, 70.0f},
                                             HouseAds::Localized("ads_cta"), 28, {0.40f, 0.74f, 0.30f, 1.0f});
   action.onClick.AddListener([] { engine::Log::Info("ADS: house banner clicked"); });
   AdUi::Badge(c, {0.0f, 1.0f}, {6.0f, -4.0f}, 26.0f);
@@ -82,8 +89,21 @@ void BannerStripView::LateUpdate() {
     const float s = units / kDesignHeight;
     if (auto* contentRect = content->GetGameObject().GetComponent<engine::RectTransform>()) {
       contentRect->SetLocalScale({s, s, 1.0f});
-      // As wide as the strip once scaled back, so the button sits at the right edge.
-      contentRect->SetSizeDelta({rect->Size().x / (s > 0.0f ? s : 1.0f), kDesignHeight});
+      // As wide as the strip once scaled back, so the button sits at the right edge; the lines
+      // take what the icon and the button leave.
+      const float width = rect->Size().x / (s > 0.0f ? s : 1.0f);
+      contentRect->SetSizeDelta({width, kDesignHeight});
+      const float lines = std::max(120.0f, width - kTextLeft - kButtonRoom);
+      // A narrow strip keeps the title alone, centred, rather than a line squeezed to nothing.
+      const bool roomy = lines >= kRoomForBody;
+      if (engine::Transform* body = content->Find("Body")) body->GetGameObject().SetActive(roomy);
+      for (const char* name : {"Title", "Body"})
+        if (engine::Transform* line = content->Find(name))
+          if (auto* lineRect = line->GetGameObject().GetComponent<engine::RectTransform>()) {
+            lineRect->SetSizeDelta({lines, lineRect->SizeDelta().y});
+            if (std::string_view(name) == "Title")
+              lineRect->SetAnchoredPosition({kTextLeft, roomy ? 16.0f : 0.0f});
+          }
     }
   }
 }

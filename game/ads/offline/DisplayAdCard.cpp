@@ -19,7 +19,8 @@ using engine::UiFactory;
 
 DisplayAdCard& DisplayAdCard::Create(engine::Transform& parent, int creative, int ratioWidth, int ratioHeight,
                                      std::function<void()> onClick) {
-  const float aspect = ratioWidth > 0 && ratioHeight > 0 ? static_cast<float>(ratioWidth) / ratioHeight : 1.1f;
+  const float aspect =
+      ratioWidth > 0 && ratioHeight > 0 ? static_cast<float>(ratioWidth) / ratioHeight : 1.1f;
   // Extreme strips are drawn as the nearest card the art still fits.
   const float shown = std::clamp(aspect, 0.5f, 4.0f);
   engine::GameObject& root =
@@ -45,7 +46,8 @@ void DisplayAdCard::Build(int creative) {
     if (DisplayAdCard* card = self.Get(); card && card->_onClick) card->_onClick();
   });
 
-  engine::Image& picture = UiFactory::CreateImage("Picture", frame.GetTransform(), HouseAds::Picture(ad), AdUi::kWhite);
+  engine::Image& picture =
+      UiFactory::CreateImage("Picture", frame.GetTransform(), HouseAds::Picture(ad), AdUi::kWhite);
   engine::RectTransform& pictureRect = UiFactory::Rect(picture);
   pictureRect.SetAnchors({0.0f, 0.3f}, {1.0f, 1.0f});
   pictureRect.SetSizeDelta({-20.0f, -20.0f});
@@ -53,9 +55,9 @@ void DisplayAdCard::Build(int creative) {
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
 
-  engine::Text& title = UiFactory::CreateText("Title", frame.GetTransform(),
-                                              "<b>" + HouseAds::Localized(ad.titleKey) + "</b>", 30,
-                                              AdUi::Darker(ad.accent, 0.2f));
+  engine::Text& title =
+      UiFactory::CreateText("Title", frame.GetTransform(), "<b>" + HouseAds::Localized(ad.titleKey) + "</b>",
+                            30, AdUi::Darker(ad.accent, 0.2f));
   engine::RectTransform& titleRect = UiFactory::Rect(title);
   titleRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.3f});
   titleRect.SetSizeDelta({-24.0f, -8.0f});

@@ -31,7 +31,8 @@ FullScreenAdView& FullScreenAdView::Create(engine::Transform& canvasRoot, const 
   auto& view = root.AddComponent<FullScreenAdView>();
   view._spec = spec;
   view._events = std::move(events);
-  view._left = spec.kind == FullScreenKind::Rewarded ? std::max(spec.rewardSeconds, 0.0f) : std::max(spec.closeAfter, 0.0f);
+  view._left = spec.kind == FullScreenKind::Rewarded ? std::max(spec.rewardSeconds, 0.0f)
+                                                     : std::max(spec.closeAfter, 0.0f);
   view._gate = ui::BackKeyGate::Claim(view);
   view.Build();
   view.Refresh();
@@ -46,24 +47,25 @@ void FullScreenAdView::Build() {
   engine::Image& backdrop = UiFactory::CreateImage("Backdrop", root, nullptr, {0.05f, 0.03f, 0.02f, 0.9f});
   UiFactory::Rect(backdrop).Stretch();
 
-  engine::Image& card = UiFactory::CreatePlacedImage("Card", root, engine::SpriteLibrary::Get("panel"), {0.5f, 0.5f},
-                                                     {0.0f, 0.0f}, {640.0f, 940.0f});
+  engine::Image& card = UiFactory::CreatePlacedImage("Card", root, engine::SpriteLibrary::Get("panel"),
+                                                     {0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 940.0f});
   engine::Transform& c = card.GetTransform();
 
-  engine::Image& header = UiFactory::CreatePlacedImage("Accent", c, engine::SpriteLibrary::Get("button"),
-                                                       {0.5f, 1.0f}, {0.0f, -18.0f}, {604.0f, 400.0f}, ad.accent);
+  engine::Image& header =
+      UiFactory::CreatePlacedImage("Accent", c, engine::SpriteLibrary::Get("button"), {0.5f, 1.0f},
+                                   {0.0f, -18.0f}, {586.0f, 388.0f}, ad.accent);
   header.SetBorderScale(0.5f);
   UiFactory::Rect(header).SetPivot({0.5f, 1.0f});
   header.SetRaycastTarget(false);
-  engine::Image& picture = UiFactory::CreatePlacedImage("Picture", header.GetTransform(), HouseAds::Picture(ad),
-                                                        {0.5f, 0.5f}, {0.0f, 3.0f}, {580.0f, 362.0f});
+  engine::Image& picture = UiFactory::CreatePlacedImage(
+      "Picture", header.GetTransform(), HouseAds::Picture(ad), {0.5f, 0.5f}, {0.0f, 3.0f}, {562.0f, 351.0f});
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
   AdUi::Badge(c, {0.0f, 1.0f}, {36.0f, -36.0f}, 46.0f);
 
-  AdUi::Label("Title", c, {0.5f, 1.0f}, {0.0f, -440.0f}, {570.0f, 80.0f},
+  AdUi::Label("Title", c, {0.5f, 1.0f}, {0.0f, -428.0f}, {560.0f, 80.0f},
               "<b>" + HouseAds::Localized(ad.titleKey) + "</b>", 56, AdUi::Darker(ad.accent, 0.25f));
-  engine::Text& body = AdUi::Label("Body", c, {0.5f, 1.0f}, {0.0f, -526.0f}, {560.0f, 110.0f},
+  engine::Text& body = AdUi::Label("Body", c, {0.5f, 1.0f}, {0.0f, -514.0f}, {550.0f, 110.0f},
                                    HouseAds::Localized(ad.bodyKey), 38, AdUi::kBrown);
   body.SetLineSpacing(1.1f);
 
@@ -72,20 +74,22 @@ void FullScreenAdView::Build() {
     engine::Image& track = UiFactory::CreatePlacedImage("Track", c, engine::SpriteLibrary::Get("bar_back"),
                                                         {0.5f, 0.0f}, {0.0f, 250.0f}, {520.0f, 40.0f});
     track.SetRaycastTarget(false);
-    engine::Image& fill = UiFactory::CreateImage("Fill", track.GetTransform(), engine::SpriteLibrary::Get("bar_fill"),
-                                                 ad.accent);
+    engine::Image& fill = UiFactory::CreateImage("Fill", track.GetTransform(),
+                                                 engine::SpriteLibrary::Get("bar_fill"), ad.accent);
     UiFactory::Rect(fill).Stretch(4.0f);
     fill.SetType(engine::Image::Type::Filled);
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill.SetFillAmount(0.0f);
     fill.SetRaycastTarget(false);
     _progress.Reset(&fill);
-    _countdown.Reset(&AdUi::Label("Countdown", c, {0.5f, 0.0f}, {0.0f, 184.0f}, {560.0f, 60.0f}, "", 40, AdUi::kBrown));
+    _countdown.Reset(
+        &AdUi::Label("Countdown", c, {0.5f, 0.0f}, {0.0f, 184.0f}, {560.0f, 60.0f}, "", 40, AdUi::kBrown));
     engine::Text& hint = AdUi::Label("Hint", c, {0.5f, 0.0f}, {0.0f, 64.0f}, {540.0f, 100.0f},
                                      HouseAds::Localized("video_skipped"), 30, {0.55f, 0.42f, 0.32f, 1.0f});
     _hint.Reset(&hint);
-    engine::Button& next = AdUi::PillButton(kContinueButton, c, {0.5f, 0.0f}, {0.0f, 52.0f}, {440.0f, 120.0f},
-                                            HouseAds::Localized("ads_continue"), 46, {0.40f, 0.74f, 0.30f, 1.0f});
+    engine::Button& next =
+        AdUi::PillButton(kContinueButton, c, {0.5f, 0.0f}, {0.0f, 52.0f}, {440.0f, 120.0f},
+                         HouseAds::Localized("ads_continue"), 46, {0.40f, 0.74f, 0.30f, 1.0f});
     next.onClick.AddListener([self] {
       if (FullScreenAdView* view = self.Get()) view->Close();
     });
@@ -141,7 +145,8 @@ void FullScreenAdView::Refresh() {
   }
   const bool open = _left <= 0.0f;
   if (engine::Button* close = _close.Get()) close->SetInteractable(open);
-  if (engine::Text* label = _closeLabel.Get()) label->SetText(open ? "<b>×</b>" : "<b>" + std::to_string(seconds) + "</b>");
+  if (engine::Text* label = _closeLabel.Get())
+    label->SetText(open ? "<b>×</b>" : "<b>" + std::to_string(seconds) + "</b>");
 }
 
 void FullScreenAdView::Close() {

@@ -38,7 +38,8 @@ class FullScreenAdView : public engine::Component {
   static constexpr const char* kContinueButton = "OfflineAdContinue";
   static constexpr const char* kActionButton = "OfflineAdAction";
 
-  static FullScreenAdView& Create(engine::Transform& canvasRoot, const FullScreenSpec& spec, FullScreenEvents events);
+  static FullScreenAdView& Create(engine::Transform& canvasRoot, const FullScreenSpec& spec,
+                                  FullScreenEvents events);
 
   void Update() override;
   void OnDestroy() override;

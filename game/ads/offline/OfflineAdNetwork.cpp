@@ -47,6 +47,8 @@ std::shared_ptr<OfflineAdNetwork> OfflineAdNetwork::Create() {
 }
 
 std::shared_ptr<OfflineAdNetwork> OfflineAdNetwork::Create(OfflineAdsConfig config, OfflineAdsMode mode) {
+  // The canvas comes up with the network, off or not, so scripts find their "ad" command.
+  if (engine::Engine::Exists()) OfflineAdsCanvas::Ensure();
   return std::make_shared<OfflineAdNetwork>(std::move(config), mode);
 }
 
@@ -84,7 +86,8 @@ FullScreenAdView& OfflineAdNetwork::Present(const FullScreenSpec& spec, FullScre
 
 float OfflineAdNetwork::Density() const {
   const float platform = BannerHeight::SaneDpi(engine::Application::Dpi());
-  const float window = BannerHeight::kBaseDpi * static_cast<float>(engine::Application::ScreenHeight()) / kPhoneHeightDp;
+  const float window =
+      BannerHeight::kBaseDpi * static_cast<float>(engine::Application::ScreenHeight()) / kPhoneHeightDp;
   return std::max(platform, window);
 }
 
@@ -125,7 +128,8 @@ void OfflineAdNetwork::LoadRewarded(const std::string& /*adUnitId*/, const admob
   LoadFullScreen(FullScreenKind::Rewarded, _config.rewarded, std::move(answer));
 }
 
-void OfflineAdNetwork::LoadRewardedInterstitial(const std::string& /*adUnitId*/, const admob::AdRequest& /*request*/,
+void OfflineAdNetwork::LoadRewardedInterstitial(const std::string& /*adUnitId*/,
+                                                const admob::AdRequest& /*request*/,
                                                 admob::LoadAnswer answer) {
   LoadFullScreen(FullScreenKind::Rewarded, _config.rewardedInterstitial, std::move(answer));
 }
@@ -145,9 +149,8 @@ std::unique_ptr<admob::IBannerView> OfflineAdNetwork::CreateBannerView(const std
   return std::make_unique<OfflineBannerView>(weak_from_this(), size.height);
 }
 
-std::unique_ptr<admob::IDisplayAdLoader> OfflineAdNetwork::CreateDisplayAdLoader(const std::string& /*adUnitId*/,
-                                                                                 ImmersiveAdType /*type*/,
-                                                                                 int ratioWidth, int ratioHeight) {
+std::unique_ptr<admob::IDisplayAdLoader> OfflineAdNetwork::CreateDisplayAdLoader(
+    const std::string& /*adUnitId*/, ImmersiveAdType /*type*/, int ratioWidth, int ratioHeight) {
   return std::make_unique<OfflineDisplayAdLoader>(weak_from_this(), ratioWidth, ratioHeight);
 }
 
@@ -190,7 +193,8 @@ bool OfflineAdNetwork::IsConsentFormAvailable() const {
 }
 
 bool OfflineAdNetwork::CanRequestAds() const {
-  return _consentStatus == admob::ConsentStatus::NotRequired || _consentStatus == admob::ConsentStatus::Obtained;
+  return _consentStatus == admob::ConsentStatus::NotRequired ||
+         _consentStatus == admob::ConsentStatus::Obtained;
 }
 
 void OfflineAdNetwork::ShowConsentForm(std::function<void(admob::ConsentError)> onClosed) {
@@ -201,15 +205,16 @@ void OfflineAdNetwork::ShowConsentForm(std::function<void(admob::ConsentError)> 
     engine::GameObject::Destroy(&open->GetGameObject());
   }
   std::weak_ptr<OfflineAdNetwork> self = weak_from_this();
-  ConsentFormView& form = ConsentFormView::Create(canvas.Root(), [self, onClosed = std::move(onClosed)](bool consent) {
-    auto live = self.lock();
-    if (!live) return;
-    // Either answer is an answer: ads may be requested, personalised or not.
-    engine::Prefs::SetInt(kConsentPref, consent ? 1 : 0);
-    live->_consentStatus = admob::ConsentStatus::Obtained;
-    engine::Log::Info(std::string("ADS: consent ") + (consent ? "given" : "refused"));
-    if (onClosed) onClosed(std::nullopt);
-  });
+  ConsentFormView& form =
+      ConsentFormView::Create(canvas.Root(), [self, onClosed = std::move(onClosed)](bool consent) {
+        auto live = self.lock();
+        if (!live) return;
+        // Either answer is an answer: ads may be requested, personalised or not.
+        engine::Prefs::SetInt(kConsentPref, consent ? 1 : 0);
+        live->_consentStatus = admob::ConsentStatus::Obtained;
+        engine::Log::Info(std::string("ADS: consent ") + (consent ? "given" : "refused"));
+        if (onClosed) onClosed(std::nullopt);
+      });
   canvas.SetConsentForm(&form);
 }
 
@@ -223,9 +228,10 @@ void OfflineAdNetwork::LoadConsentForm(
       onLoaded(nullptr, std::string("No consent form is needed here."));
       return;
     }
-    auto form = std::make_shared<OfflineConsentForm>([self](std::function<void(admob::ConsentError)> onClosed) {
-      if (auto network = self.lock()) network->ShowConsentForm(std::move(onClosed));
-    });
+    auto form =
+        std::make_shared<OfflineConsentForm>([self](std::function<void(admob::ConsentError)> onClosed) {
+          if (auto network = self.lock()) network->ShowConsentForm(std::move(onClosed));
+        });
     onLoaded(form, std::nullopt);
   });
 }

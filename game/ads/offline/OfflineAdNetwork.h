@@ -44,15 +44,20 @@ class OfflineAdNetwork : public admob::IAdmobSdk,
   void Initialize(std::function<void()> onComplete) override;
   void InitializeDisplayAds() override {}
   void InitializeMediation() override {}
-  void LoadInterstitial(const std::string& adUnitId, const admob::AdRequest& request, admob::LoadAnswer answer) override;
-  void LoadRewarded(const std::string& adUnitId, const admob::AdRequest& request, admob::LoadAnswer answer) override;
+  void LoadInterstitial(const std::string& adUnitId, const admob::AdRequest& request,
+                        admob::LoadAnswer answer) override;
+  void LoadRewarded(const std::string& adUnitId, const admob::AdRequest& request,
+                    admob::LoadAnswer answer) override;
   void LoadRewardedInterstitial(const std::string& adUnitId, const admob::AdRequest& request,
                                 admob::LoadAnswer answer) override;
-  void LoadAppOpen(const std::string& adUnitId, const admob::AdRequest& request, admob::LoadAnswer answer) override;
+  void LoadAppOpen(const std::string& adUnitId, const admob::AdRequest& request,
+                   admob::LoadAnswer answer) override;
   admob::AdSize AnchoredAdaptiveBannerSizeFullWidth() override;
-  std::unique_ptr<admob::IBannerView> CreateBannerView(const std::string& adUnitId, const admob::AdSize& size) override;
-  std::unique_ptr<admob::IDisplayAdLoader> CreateDisplayAdLoader(const std::string& adUnitId, ImmersiveAdType type,
-                                                                 int ratioWidth, int ratioHeight) override;
+  std::unique_ptr<admob::IBannerView> CreateBannerView(const std::string& adUnitId,
+                                                       const admob::AdSize& size) override;
+  std::unique_ptr<admob::IDisplayAdLoader> CreateDisplayAdLoader(const std::string& adUnitId,
+                                                                 ImmersiveAdType type, int ratioWidth,
+                                                                 int ratioHeight) override;
   void SetAppStateListener(std::function<void(admob::AppState)> listener) override;
   admob::IUmpSdk& Consent() override { return *this; }
 
@@ -63,7 +68,8 @@ class OfflineAdNetwork : public admob::IAdmobSdk,
   admob::PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const override;
   bool IsConsentFormAvailable() const override;
   bool CanRequestAds() const override;
-  void LoadConsentForm(std::function<void(std::shared_ptr<admob::IConsentForm>, admob::ConsentError)> onLoaded) override;
+  void LoadConsentForm(
+      std::function<void(std::shared_ptr<admob::IConsentForm>, admob::ConsentError)> onLoaded) override;
   void ShowPrivacyOptionsForm(std::function<void(admob::ConsentError)> onClosed) override;
 
   // The Yandex client.

@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/ads/AdsService.h"
+#include "game/ads/ImmersiveAdsCanvas.h"
+#include "game/ads/PlaceAdsData.h"
 #include "game/ads/offline/ConsentFormView.h"
 #include "game/ads/offline/FullScreenAdView.h"
 
@@ -75,10 +79,39 @@ bool OfflineAdsCanvas::RunScriptLine(const std::vector<std::string>& args) {
   }
   if (verb == "interstitial" && (args.size() == 1 || (args.size() == 2 && args[1] == "start"))) {
     service->ShowInterstitial(args.size() == 2 ? InterstitialType::InterstitialStart
-                                                             : InterstitialType::Interstitial);
+                                               : InterstitialType::Interstitial);
     return true;
   }
-  engine::Log::Error("ad: expected close, rewarded, interstitial [start] or consent accept|decline");
+  if (verb == "rewarded-interstitial" && args.size() == 1) {
+    service->ShowRewardedInterstitialAd(
+        {.userEarnedReward = [] { engine::Log::Info("ADS: scripted rewarded interstitial paid"); },
+         .userCanceledAd = [] { engine::Log::Info("ADS: scripted rewarded interstitial cancelled"); },
+         .adNotAvailable = [] { engine::Log::Info("ADS: scripted rewarded interstitial not available"); }});
+    return true;
+  }
+  if (verb == "display" && args.size() == 2 && (args[1] == "0" || args[1] == "1")) {
+    const int index = args[1][0] - '0';
+    PlaceAdsData* place = ImmersiveAdsCanvas::IsAwake() || engine::FindObjectOfType<ImmersiveAdsCanvas>()
+                              ? ImmersiveAdsCanvas::Instance().Place(index)
+                              : nullptr;
+    if (!place || !place->PlaceAds) {
+      engine::Log::Error("ad display: no place " + args[1] + " for display ads");
+      return false;
+    }
+    // Shown now, or as soon as it has loaded.
+    service->ShowImmersive2DLocal(place, index, ImmersiveAdType::DisplayCanvas, {}, {}, glm::vec3(1.0f),
+                                  &place->PlaceAds->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
+                                  glm::vec2(0.5f), {});
+    return true;
+  }
+  if (verb == "hide-display" && args.size() == 1) {
+    service->HideAllImmersive(false);
+    return true;
+  }
+  engine::Log::Error(
+      "ad: expected close, rewarded, rewarded-interstitial, interstitial [start], display 0|1, hide-display "
+      "or "
+      "consent accept|decline");
   return false;
 }
 

@@ -5,8 +5,14 @@
 //
 //   ad close                  closes the full-screen ad as its close button does (early: no reward)
 //   ad rewarded               asks the advertising service for a rewarded video
+//   ad rewarded-interstitial  asks for a rewarded interstitial (its countdown popup first)
 //   ad interstitial [start]   asks for the regular (or the start) interstitial
+//   ad display 0|1            shows the display ad of the play (0) or win (1) screen in its place
+//   ad hide-display           hides the display ads
 //   ad consent accept|decline answers the consent form
+//
+// The buttons can also be pressed with `click` by their object names (FullScreenAdView,
+// ConsentFormView).
 //
 // A line fails (and the script with it) when there is nothing it can act on.
 #include <functional>
@@ -15,9 +21,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/ads/offline/BannerStripView.h"
 #include "game/ads/offline/ConsentFormView.h"
 #include "game/ads/offline/FullScreenAdView.h"
-#include "game/ads/offline/BannerStripView.h"
 
 namespace hc::engine {
 class Transform;

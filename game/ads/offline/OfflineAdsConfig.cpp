@@ -29,7 +29,8 @@ void FromJson(const nlohmann::json& j, OfflineAdsConfig& out) {
   }
   engine::ReadRanged(j, "initLatency", out.initLatency, 0.0f, 30.0f, OutOfRange::RefuseAsset);
   engine::ReadRanged(j, "rewardedSeconds", out.rewardedSeconds, 1.0f, 120.0f, OutOfRange::RefuseAsset);
-  engine::ReadRanged(j, "interstitialCloseAfter", out.interstitialCloseAfter, 0.0f, 30.0f, OutOfRange::RefuseAsset);
+  engine::ReadRanged(j, "interstitialCloseAfter", out.interstitialCloseAfter, 0.0f, 30.0f,
+                     OutOfRange::RefuseAsset);
   engine::ReadRanged(j, "bannerHeightDp", out.bannerHeightDp, 32.0f, 120.0f, OutOfRange::RefuseAsset);
   if (auto it = j.find("consentRequired"); it != j.end()) {
     if (it->is_boolean())
@@ -44,9 +45,9 @@ void FromJson(const nlohmann::json& j, OfflineAdsConfig& out) {
     return;
   }
   const std::pair<const char*, OfflineFormatSettings*> known[] = {
-      {"banner", &out.banner},   {"interstitial", &out.interstitial},
+      {"banner", &out.banner},     {"interstitial", &out.interstitial},
       {"rewarded", &out.rewarded}, {"rewardedInterstitial", &out.rewardedInterstitial},
-      {"appOpen", &out.appOpen}, {"display", &out.display},
+      {"appOpen", &out.appOpen},   {"display", &out.display},
   };
   for (const auto& [name, value] : formats->items()) {
     bool found = false;

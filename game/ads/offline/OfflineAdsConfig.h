@@ -13,8 +13,8 @@ struct OfflineFormatSettings {
 };
 
 struct OfflineAdsConfig {
-  float initLatency = 0.3f;            // real seconds the network takes to start
-  float rewardedSeconds = 15.0f;       // length of a rewarded video
+  float initLatency = 0.3f;             // real seconds the network takes to start
+  float rewardedSeconds = 15.0f;        // length of a rewarded video
   float interstitialCloseAfter = 3.0f;  // seconds before an interstitial can be closed
   float bannerHeightDp = 50.0f;
   bool consentRequired = false;  // the player is asked for consent before any ad

@@ -29,7 +29,8 @@ void OfflineBannerView::LoadAd(const admob::AdRequest& /*request*/) {
       return;
     }
     if (BannerStripView* old = _strip.Get()) engine::GameObject::Destroy(&old->GetGameObject());
-    BannerStripView& strip = BannerStripView::Create(live->CanvasRoot(), live->NextCreative(), GetHeightInPixels());
+    BannerStripView& strip =
+        BannerStripView::Create(live->CanvasRoot(), live->NextCreative(), GetHeightInPixels());
     strip.GetGameObject().SetActive(!_hidden);
     _strip.Reset(&strip);
     OfflineAdsCanvas::Ensure().SetBanner(&strip);

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Object.h"
-#include "game/ads/offline/BannerStripView.h"
 #include "game/ads/admob/IBannerView.h"
+#include "game/ads/offline/BannerStripView.h"
 
 namespace hc::ads::offline {
 

@@ -47,7 +47,8 @@ void OfflineDisplayAd::SetLocalPosition(const glm::vec3& position) {
 }
 
 void OfflineDisplayAd::SetRotation(const glm::vec3& eulerDegrees) {
-  if (DisplayAdCard* card = _card.Get()) card->GetTransform().SetRotation(glm::quat(glm::radians(eulerDegrees)));
+  if (DisplayAdCard* card = _card.Get())
+    card->GetTransform().SetRotation(glm::quat(glm::radians(eulerDegrees)));
 }
 
 void OfflineDisplayAd::SetLocalRotation(const glm::vec3& eulerDegrees) {

@@ -24,8 +24,8 @@ void OfflineDisplayAdLoader::LoadAd(const admob::AdRequest& /*request*/) {
       OnAdLoadFailed.Emit(OfflineAdNetwork::kNoFill);
       return;
     }
-    DisplayAdCard& card = DisplayAdCard::Create(live->CanvasRoot(), live->NextCreative(), _ratioWidth, _ratioHeight,
-                                                [this, alive] {
+    DisplayAdCard& card = DisplayAdCard::Create(live->CanvasRoot(), live->NextCreative(), _ratioWidth,
+                                                _ratioHeight, [this, alive] {
                                                   if (!alive.expired()) OnAdClicked.Emit();
                                                 });
     OnAdLoaded.Emit(std::make_shared<OfflineDisplayAd>(card));

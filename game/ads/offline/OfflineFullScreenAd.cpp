@@ -6,8 +6,8 @@
 
 namespace hc::ads::offline {
 
-OfflineFullScreenAd::OfflineFullScreenAd(std::weak_ptr<OfflineAdNetwork> network, FullScreenKind kind, int creative,
-                                         OfflineFormatSettings settings)
+OfflineFullScreenAd::OfflineFullScreenAd(std::weak_ptr<OfflineAdNetwork> network, FullScreenKind kind,
+                                         int creative, OfflineFormatSettings settings)
     : _network(std::move(network)), _kind(kind), _creative(creative), _settings(settings) {}
 
 bool OfflineFullScreenAd::CanShowAd() const {

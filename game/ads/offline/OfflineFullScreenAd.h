@@ -11,7 +11,8 @@ namespace hc::ads::offline {
 
 class OfflineAdNetwork;
 
-class OfflineFullScreenAd : public admob::IFullScreenAd, public std::enable_shared_from_this<OfflineFullScreenAd> {
+class OfflineFullScreenAd : public admob::IFullScreenAd,
+                            public std::enable_shared_from_this<OfflineFullScreenAd> {
  public:
   OfflineFullScreenAd(std::weak_ptr<OfflineAdNetwork> network, FullScreenKind kind, int creative,
                       OfflineFormatSettings settings);

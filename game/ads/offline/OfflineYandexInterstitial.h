@@ -13,7 +13,8 @@ class OfflineAdNetwork;
 class OfflineYandexInterstitial : public yandex::IYandexInterstitial,
                                   public std::enable_shared_from_this<OfflineYandexInterstitial> {
  public:
-  OfflineYandexInterstitial(std::weak_ptr<OfflineAdNetwork> network, int creative, OfflineFormatSettings settings);
+  OfflineYandexInterstitial(std::weak_ptr<OfflineAdNetwork> network, int creative,
+                            OfflineFormatSettings settings);
   void Show() override;
   void Destroy() override { _destroyed = true; }
 

@@ -13,7 +13,8 @@ namespace hc::ads::offline {
 template <class Loader, class Ad>
 class OfflineYandexLoader : public Loader {
  public:
-  OfflineYandexLoader(std::weak_ptr<OfflineAdNetwork> network, const OfflineFormatSettings OfflineAdsConfig::* format)
+  OfflineYandexLoader(std::weak_ptr<OfflineAdNetwork> network,
+                      const OfflineFormatSettings OfflineAdsConfig::*format)
       : _network(std::move(network)), _format(format) {}
 
   void LoadAd(const yandex::AdRequestConfiguration& /*configuration*/) override {
@@ -34,7 +35,7 @@ class OfflineYandexLoader : public Loader {
 
  private:
   std::weak_ptr<OfflineAdNetwork> _network;
-  const OfflineFormatSettings OfflineAdsConfig::* _format;
+  const OfflineFormatSettings OfflineAdsConfig::*_format;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

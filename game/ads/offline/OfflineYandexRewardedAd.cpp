@@ -22,10 +22,11 @@ void OfflineYandexRewardedAd::Show() {
     OnAdFailedToShow.Emit("The ad failed to present.");
     return;
   }
-  network->Present({.kind = FullScreenKind::Rewarded,
-                    .creative = _creative,
-                    .rewardSeconds = network->Config().rewardedSeconds},
-                   {.earned = [self] { self->OnRewarded.Emit(); }, .closed = [self] { self->OnAdDismissed.Emit(); }});
+  network->Present(
+      {.kind = FullScreenKind::Rewarded,
+       .creative = _creative,
+       .rewardSeconds = network->Config().rewardedSeconds},
+      {.earned = [self] { self->OnRewarded.Emit(); }, .closed = [self] { self->OnAdDismissed.Emit(); }});
   OnAdShown.Emit();
   OnAdImpression.Emit();
 }

@@ -13,7 +13,8 @@ class OfflineAdNetwork;
 class OfflineYandexRewardedAd : public yandex::IYandexRewardedAd,
                                 public std::enable_shared_from_this<OfflineYandexRewardedAd> {
  public:
-  OfflineYandexRewardedAd(std::weak_ptr<OfflineAdNetwork> network, int creative, OfflineFormatSettings settings);
+  OfflineYandexRewardedAd(std::weak_ptr<OfflineAdNetwork> network, int creative,
+                          OfflineFormatSettings settings);
   void Show() override;
   void Destroy() override { _destroyed = true; }
 

@@ -82,7 +82,8 @@ class IYandexSdk {
   // Pixel width of the screen's safe area.
   virtual float SafeAreaWidthPixels() = 0;
   // A banner at the bottom centre of the screen.
-  virtual std::unique_ptr<IYandexBanner> CreateBanner(const std::string& adUnitId, const BannerAdSize& size) = 0;
+  virtual std::unique_ptr<IYandexBanner> CreateBanner(const std::string& adUnitId,
+                                                      const BannerAdSize& size) = 0;
   virtual std::unique_ptr<IYandexInterstitialLoader> CreateInterstitialLoader() = 0;
   virtual std::unique_ptr<IYandexRewardedLoader> CreateRewardedLoader() = 0;
 };

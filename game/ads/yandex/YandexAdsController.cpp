@@ -92,12 +92,14 @@ void YandexAdsController::CreateControllers() {
   engine::Handle<AdsService> service(_adsService);
   _banner = std::make_unique<YandexAdsBannerController>(*_sdk, Hooks(), ids.bannerId, _configs.banner,
                                                         [service](float height) {
-                                                          if (AdsService* s = service.Get()) s->SetAdBannerHeight(height);
+                                                          if (AdsService* s = service.Get())
+                                                            s->SetAdBannerHeight(height);
                                                         });
   if (AdsService* s = service.Get()) s->SetCompleteBannerInitialized();
   _isBannerInitialized = true;
   _interstitial = std::make_unique<YandexAdsInterstitialController>(*_sdk, Hooks(), ids.interId, ids.startId);
-  _rewarded = std::make_unique<YandexAdsRewardedController>(*_sdk, *_host, Hooks(), ids.rewardId, _configs.rewarded);
+  _rewarded =
+      std::make_unique<YandexAdsRewardedController>(*_sdk, *_host, Hooks(), ids.rewardId, _configs.rewarded);
 }
 
 void YandexAdsController::SetShowing(bool showing) {

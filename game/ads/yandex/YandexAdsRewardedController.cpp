@@ -10,8 +10,9 @@
 
 namespace hc::ads::yandex {
 
-YandexAdsRewardedController::YandexAdsRewardedController(IYandexSdk& sdk, IAdsServiceHost& host, YandexHooks hooks,
-                                                         std::string id, YandexRewardedAdsConfig config)
+YandexAdsRewardedController::YandexAdsRewardedController(IYandexSdk& sdk, IAdsServiceHost& host,
+                                                         YandexHooks hooks, std::string id,
+                                                         YandexRewardedAdsConfig config)
     : _sdk(sdk), _host(host), _hooks(std::move(hooks)), _id(std::move(id)), _config(std::move(config)) {
   Request();
 }
@@ -50,7 +51,8 @@ void YandexAdsRewardedController::Request() {
   _loader->OnAdFailedToLoad.Connect([this](const std::string& message) {
     _loading = false;
     engine::Log::Error("ADS: Rewarded ad failed to load with error: " + message);
-    if (!_host.IsHostRoutineRunning(_delayedReload)) _delayedReload = _host.StartHostRoutine(ReloadLater(_alive));
+    if (!_host.IsHostRoutineRunning(_delayedReload))
+      _delayedReload = _host.StartHostRoutine(ReloadLater(_alive));
   });
   _loader->LoadAd(AdRequestConfiguration{_id});
 }

@@ -34,7 +34,17 @@ void FromJson(const nlohmann::json& j, ToolInformationConfig& out) {
   using Config = ToolInformationConfig;
   engine::ReadRanged(j, "_costUnlock", out._costUnlock, 0, Config::kMaxCost);
   engine::ReadRanged(j, "_costSpecialUnlock", out._costSpecialUnlock, 0, Config::kMaxCost);
-  engine::ReadRanged(j, "_adsSpecialUnlock", out._adsSpecialUnlock, 0, Config::kMaxAds);
+  int ads = out._adsSpecialUnlock;
+  if (engine::ReadRanged(j, "_adsSpecialUnlock", ads, 0, Config::kMaxAds)) {
+    // The profile counts the videos watched toward a special tool only up to its own top, so a
+    // higher price could never be paid; nor could none, which would hand the tool out at once.
+    if (ads < 1 || ads > Config::kMaxAdsSpecialUnlock)
+      engine::ConfigScope::Refuse("ToolInformationConfig: _adsSpecialUnlock = " + std::to_string(ads) +
+                                  " videos can never be watched for a special tool; the price must be 1 to " +
+                                  std::to_string(Config::kMaxAdsSpecialUnlock));
+    else
+      out._adsSpecialUnlock = ads;
+  }
 }
 
 }  // namespace hc::carving

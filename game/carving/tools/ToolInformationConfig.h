@@ -5,12 +5,15 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/carving/tools/ToolInfo.h"
+#include "game/profile/PlayerData.h"
 
 namespace hc::carving {
 
 struct ToolInformationConfig {
   static constexpr int kMaxCost = 1000000000;  // a price the 32-bit balance can reach
   static constexpr int kMaxAds = 1000;
+  // The most videos the profile counts toward a special tool (PlayerData.UnlockToolAds).
+  static constexpr int kMaxAdsSpecialUnlock = profile::PlayerData::kUnlockToolAds.max;
 
   std::vector<ToolInfo> ToolInfos;
   std::vector<ToolInfo> SpecialToolInfos;

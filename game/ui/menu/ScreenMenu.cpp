@@ -30,7 +30,7 @@ void ScreenMenu::Awake() {
       {&_openBattleModeButton, &ScreenMenu::OnOpenBattleMode},
       {&_openStickerModeButton, &ScreenMenu::OnOpenStickerMode}};
   for (const auto& [button, handler] : doors)
-    if (engine::Button* b = button->Get()) b->onClick.AddListener([this, handler] { (this->*handler)(); });
+    if (engine::Button* b = button->Get()) b->onClick.AddListener([this, h = handler] { (this->*h)(); });
   for (engine::Button* b : {_singInServiceButton.Get(), _ratingButton.Get()})
     if (b) b->onClick.AddListener([this] { SingInService(); });
   if (engine::InputField* field = _nicknameInputField.Get()) {

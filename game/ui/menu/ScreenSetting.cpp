@@ -38,9 +38,9 @@ void ScreenSetting::Awake() {
   for (auto [button, toggle] : {std::pair{_soundButton, _soundToggle}, std::pair{_musicButton, _musicToggle},
                                 std::pair{_vibrationButton, _vibrationToggle}})
     if (engine::Button* b = button.Get())
-      b->onClick.AddListener([this, toggle] {
+      b->onClick.AddListener([this, pressed = toggle] {
         PlayClip(_buttonClickAudioClip);
-        if (engine::Toggle* t = toggle.Get()) t->SetIsOn(!t->IsOn());
+        if (engine::Toggle* t = pressed.Get()) t->SetIsOn(!t->IsOn());
       });
   if (engine::Toggle* t = _soundToggle.Get())
     t->onValueChanged.AddListener([](bool on) {

@@ -92,11 +92,10 @@ TEST_P(MainGameEndToEnd, TheWinScreenShowsTheRewardTheMultiplierStripAndTheVideo
 // play screen that then offers the skip.
 TEST_P(MainGameEndToEnd, AFailedLevelShowsTheFailScreenAndThenThePlayScreenWithItsSkip) {
   Run("--autoplay 1", "", false);  // the tutorial is passed
-  // No house ads: the start interstitial of this second run would cover the strokes.
-  // The visit opens with the menu, the first day's reward over it.
+    // No house ads: the start interstitial of this second run would cover the strokes. The visit
+  // opens with the menu and the first day's reward.
   Run("--ads unfilled",
-      "wait-screen ScreenDailyRewards 30\nclick ScreenDailyRewards/claimButton\nwait-screen ScreenMenu "
-      "10\nwait 1\n"
+      "wait-screen ScreenDailyRewards 30\nclick ScreenDailyRewards/claimButton\nwait 0.6\nwait-screen ScreenMenu 10\n"
       "click ScreenMenu/playButton\nwait-screen ScreenGame 30\nwait 0.5\n"
       "drag 170 400 370 400 0.8\ndrag 270 300 270 520 0.8\ndrag 180 320 360 500 0.8\ndrag 360 320 180 500 "
       "0.8\n"

@@ -206,10 +206,10 @@ TEST_F(SceneryEndToEnd, TheWinThatReachesTheNextLocationShowsItsPicture) {
            {"LocationData", {{"CurrentTypeVisual", 1}, {"UnlockTypeVisual", {1}}, {"CountToUnlock", 2}}}});
   // The visit opens with the menu, the first day's reward over it.
   Run("",
-      "wait-screen ScreenDailyRewards 60\nclick ScreenDailyRewards/claimButton\nwait-screen ScreenMenu "
-      "10\nwait 1\n"
-      "click ScreenMenu/playButton\nwait-screen ScreenGame 30\nwait 0.5\ndrag 100 480 440 480 1.0\n"
-      "drag 100 520 440 520 1.0\n"
+      // The visit opens with the menu and the first day's reward.
+      "wait-screen ScreenDailyRewards 60\nclick ScreenDailyRewards/claimButton\nwait 0.6\n"
+      "click ScreenMenu/playButton\nwait-screen ScreenGame 20\nwait 0.5\n"
+      "drag 100 480 440 480 1.0\ndrag 100 520 440 520 1.0\n"
       "wait-screen ScreenUnlockWallpaper 20\nwait 1.5\nscreenshot " +
           Png("new_location") + "\nquit\n",
       EasyContent());

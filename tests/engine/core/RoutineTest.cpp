@@ -1,3 +1,4 @@
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -107,6 +108,44 @@ TEST_F(Waits, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyed) {
   Frames(3);
   EXPECT_EQ(ticks, 5) << "ran in the frame it was destroyed, then stopped";
   EXPECT_EQ(engine().Routines().RunningCount(), 0);
+}
+
+// Regression: a routine stopped while waiting on a temporary `co_await WaitUntil{...}` crashed
+// (GCC 12 destroys a co_await's temporaries twice, and the wait owned its condition). A wait whose
+// condition owns captures is named first; both kinds let go of their captures exactly once.
+TEST_F(Waits, StoppingAWaitingRoutineReleasesItsConditionOnce) {
+  auto token = std::make_shared<int>(7);
+  int stopped = 0;
+  auto temporary = [&stopped]() -> Routine {
+    co_await WaitUntil{[&stopped] { return stopped < 0; }};
+    co_await WaitWhile{[&stopped] { return stopped >= 0; }};
+  };
+  auto named = [](std::shared_ptr<int> held) -> Routine {
+    WaitUntil zero{[held] { return *held == 0; }};
+    co_await zero;
+  };
+  host.StartRoutine(temporary());
+  host.StartRoutine(named(token));
+  Frames(2);
+  EXPECT_GT(token.use_count(), 1) << "the waiting routine holds its capture";
+  host.GetGameObject().SetActive(false);
+  Frames(1);
+  EXPECT_EQ(token.use_count(), 1);
+  EXPECT_EQ(engine().Routines().RunningCount(), 0);
+}
+
+TEST_F(Waits, AWaitWhileResumesWhenItsConditionStopsHolding) {
+  bool busy = true, done = false;
+  auto waiter = [&]() -> Routine {
+    co_await WaitWhile{[&] { return busy; }};
+    done = true;
+  };
+  host.StartRoutine(waiter());
+  Frames(3);
+  EXPECT_FALSE(done);
+  busy = false;
+  Frames(1);
+  EXPECT_TRUE(done);
 }
 
 TEST_F(Waits, InactiveObjectCannotStartARoutine) {

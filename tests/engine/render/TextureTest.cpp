@@ -55,6 +55,49 @@ TEST_F(TextureTest, BadPixelBuffersAreRefused) {
   EXPECT_EQ(ok->Pixels(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
 }
 
+// The glyph atlas: one byte a pixel, read back as white with that alpha, so what the UI draws and
+// what a screenshot of the atlas shows agree.
+TEST_F(TextureTest, AlphaTexturesHoldOneBytePerPixelAndReadAsWhite) {
+  EXPECT_EQ(Texture::FromAlpha(2, 2, std::vector<std::uint8_t>(16)), nullptr) << "RGBA-sized bytes";
+  EXPECT_EQ(Texture::FromAlpha(0, 2, {}), nullptr);
+  auto t = Texture::FromAlpha(3, 2, {0, 10, 20, 30, 40, 50});
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->Format(), TextureFormat::Alpha8);
+  EXPECT_EQ(t->PixelAt(1, 1), 0xffffff28u);
+  EXPECT_EQ(t->PixelAt(3, 0), 0u);
+  EXPECT_FALSE(t->SetPixels(3, 2, std::vector<std::uint8_t>(24))) << "an RGBA buffer is the wrong size";
+  ASSERT_TRUE(t->SetPixels(1, 1, {7}));
+  EXPECT_EQ(t->PixelAt(0, 0), 0xffffff07u);
+  const auto png = dataDir() / "alpha.png";
+  ASSERT_TRUE(t->SavePng(png));
+  EXPECT_EQ(Texture::FromPng(png)->PixelAt(0, 0), 0xffffff07u);
+}
+
+TEST_F(TextureTest, BlocksLandWhereAskedAndOnlyInside) {
+  auto rgba = Texture::FromPixels(4, 3, std::vector<std::uint8_t>(48, 0));
+  const std::uint8_t two[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+  // Two pixels a row out of a source three pixels wide: the pitch, not the width, finds row two.
+  ASSERT_TRUE(rgba->WriteBlock(2, 1, 2, 2, two, 12));
+  EXPECT_EQ(rgba->PixelAt(2, 1), 0x01020304u);
+  EXPECT_EQ(rgba->PixelAt(3, 1), 0x05060708u);
+  EXPECT_EQ(rgba->PixelAt(2, 2), 0x0a0b0c0du);
+  EXPECT_EQ(rgba->PixelAt(1, 1), 0u) << "nothing left of the block";
+
+  auto alpha = Texture::FromAlpha(4, 3, std::vector<std::uint8_t>(12, 0));
+  const std::uint8_t ink[] = {200, 201, 202, 203};
+  ASSERT_TRUE(alpha->WriteBlock(0, 2, 4, 1, ink, 4));
+  EXPECT_EQ(alpha->PixelAt(3, 2), 0xffffffcbu);
+  const struct {
+    int x, y, w, h;
+  } outside[] = {{-1, 0, 2, 1}, {0, -1, 1, 1}, {3, 0, 2, 1}, {0, 2, 1, 2}, {0, 0, -1, 1}};
+  for (const auto& c : outside) {
+    EXPECT_FALSE(alpha->WriteBlock(c.x, c.y, c.w, c.h, ink, 4))
+        << c.x << "," << c.y << " " << c.w << "x" << c.h;
+  }
+  EXPECT_EQ(alpha->Pixels(), (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 200, 201, 202, 203}))
+      << "a refused block writes nothing";
+}
+
 TEST_F(TextureTest, MissingOrCorruptPngsLogAndGiveNothing) {
   EXPECT_EQ(Texture::FromPng(dataDir() / "nowhere.png"), nullptr);
   EXPECT_TRUE(logs.Contains(LogLevel::Error, "Texture: cannot read " + (dataDir() / "nowhere.png").string()));

@@ -240,6 +240,30 @@ TEST_F(WidgetTest, InputFieldTakesTypedTextOnlyWhileFocused) {
   EXPECT_EQ(ended, "");
 }
 
+// Regression: a field left with Return stayed the selected object, so the next tap on it did not
+// select it again and typing went nowhere.
+TEST_F(WidgetTest, AFieldLeftWithReturnTakesTypingAgainAtTheNextTap) {
+  auto& canvas = Canvas();
+  auto& go = UiFactory::CreateObject("Name", T(canvas), {0.5f, 0.5f}, {0, 0}, {300, 80});
+  go.AddComponent<Image>();
+  auto& field = go.AddComponent<InputField>();
+  for (const char* typed : {"Пчела", "蜂"}) {
+    SCOPED_TRACE(typed);
+    ASSERT_TRUE(UiSystem::Click("Name"));
+    ASSERT_TRUE(field.IsFocused());
+    EXPECT_TRUE(_input->TextInputWanted());
+    field.SetText("");
+    _input->Inject(InputEvent::TextCommit(typed));
+    Frames(1);
+    EXPECT_EQ(field.GetText(), typed);
+    _input->Inject(InputEvent::KeyPress(Key::Return));
+    Frames(1);
+    _input->Inject(InputEvent::KeyRelease(Key::Return));
+    Frames(1);
+    EXPECT_FALSE(field.IsFocused());
+  }
+}
+
 TEST_F(WidgetTest, SliderClampsRoundsAndFollowsThePointer) {
   auto& canvas = Canvas();
   auto& go = UiFactory::CreateObject("Bonus", T(canvas), {0, 0}, {100, 100}, {400, 40});

@@ -56,6 +56,7 @@ class GameCameraFlow : public hc::testing::EngineTest {
     ASSERT_NE(cameras, nullptr);
     zoom = cameras->GetDynamicCamera();
     ASSERT_NE(zoom, nullptr);
+    ASSERT_EQ(engine::FindObjectOfType<carving::InputsController>()->_dynamicCamera, zoom);
   }
   template <class F>
   bool RunUntil(F done, double seconds) {
@@ -100,7 +101,7 @@ TEST_F(GameCameraFlow, CarvingZoomsInWithTheCookieOnScreenAndAWinLeavesTheCamera
       240));
   EXPECT_GT(closest, 0.5f * zoom->ZoomReach()) << "carving brought the camera closer";
   EXPECT_LE(closest, zoom->ZoomReach() + 1e-4f);
-  // Up to the frame the level's scene goes away with its camera.
+  // Through the win chain (its screens, or the next scene once the carver presses on).
   const engine::Handle<carving::DynamicCamera> live(zoom);
   RunUntil(
       [&] {

@@ -101,11 +101,12 @@ TEST_P(SavedModeStart, TheNextStartPlaysTheSavedModeOrTheMainMode) {
   EXPECT_EQ(core::GameManager::Instance().CurrentTypeGame(), base::TypeGameEnum::Default);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, SavedModeStart,
-    ::testing::Values(SavedCase{"Default", 0, "game_universal"}, SavedCase{"Halloween", 1, "game_universal"},
-                      SavedCase{"Christmas", 2, "game_universal"}, SavedCase{"Creator", 3, "game_universal"},
-                      SavedCase{"Battle", 4, "game_battle_mode"}, SavedCase{"Sticker", 5, "game_universal"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, SavedModeStart,
+                         ::testing::Values(SavedCase{"Default", 0, "game_universal"},
+                                           SavedCase{"Halloween", 1, "game_universal"},
+                                           SavedCase{"Christmas", 2, "game_universal"},
+                                           SavedCase{"Creator", 3, "game_universal"},
+                                           SavedCase{"Battle", 4, "game_battle_mode"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,13 +14,14 @@
 #include "engine/core/Time.h"
 #include "engine/platform/LaunchOptions.h"
 #include "game/ads/AdsService.h"
+#include "game/ads/offline/OfflineAdNetwork.h"
+#include "game/ads/offline/OfflineAdsMode.h"
 #include "game/carving/level/LevelController.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/core/BootstrapperFakeLoading.h"
 #include "game/core/CookieGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenFakeLoading.h"
-#include "tests/game/ads/FakeAdNetwork.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -105,14 +106,18 @@ TEST_F(LoadingFlow, StartingAtTheMainSceneShowsItsLoadingScreenToo) {
   EXPECT_EQ(scenes, std::vector<std::string>{"game_universal"});
 }
 
-// An ad network that never comes up (offline, no consent) holds the boot only for its limit.
+// An ad network that never comes up (offline, no consent: --ads off) holds the boot only for its
+// limit.
 TEST_F(LoadingFlow, WithANetworkThatNeverStartsTheGameStillStarts) {
-  hc::testing::FakeAdNetwork network(/*startsAtOnce=*/false);
-  engine::GameObject::Create("AdsService").AddComponent<ads::AdsService>();
+  using ads::offline::OfflineAdNetwork;
+  OfflineAdNetwork::SetMode(ads::offline::OfflineAdsMode::Off);
+  struct Back {
+    ~Back() { OfflineAdNetwork::SetMode(ads::offline::OfflineAdsMode::Offline); }
+  } back;
   Start("boot");
   ASSERT_TRUE(RunUntil([this] { return Active() == "game_universal"; }, 8.0)) << "the boot never went on";
-  EXPECT_GE(network.InitializeCalls(), 1);
-  EXPECT_FALSE(hc::testing::FakeAdNetwork::Initialized());
+  EXPECT_TRUE(ads::AdsService::Instance().InitialProcess()) << "the network was asked to start and still is";
+  EXPECT_FALSE(ads::AdsService::Instance().IsInitialized());
   EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning,
                             "ADS: the ad network is not ready after 4 s; the game starts without it"));
   EXPECT_NEAR(LoadingUntilPlay(), 9.0, 0.2);

@@ -88,12 +88,14 @@ class MainGameFlow : public EngineTest {
   // profile as `prepare` leaves it, and plays until the level takes input.
   // The player owns every cookie skin and every place, so a win goes straight to the win screen:
   // the screens of a new skin and a new place between the two have tests of their own.
+  // `ownEverything`: every skin and place is the player's already, so no unlock screen comes
+  // between levels unless a test wants one.
   template <class F>
-  void Visit(F prepare) {
+  void Visit(F prepare, bool ownEverything = true) {
     engine().Scenes().LoadScene("game_universal");
     engine().LoadPendingSceneNow();
     ASSERT_TRUE(RunUntil([] { return profile::DataManager::IsAwake() && Game() && Game()->IsInitial(); }, 5));
-    OwnEverySkinAndPlace(Data());
+    if (ownEverything) OwnEverySkinAndPlace(Data());
     prepare(Data());
     // As a new run of the game with that profile would start: the tutorial's skip of the menu
     // from the fresh profile above is not carried over.
@@ -118,24 +120,28 @@ class MainGameFlow : public EngineTest {
   // Waits for play, taking one free card on the way when the visit opens with the card bonus.
   void WaitForTheNextVisit() {
     ASSERT_TRUE(RunUntil([this] { return Active() == "loading"; }, 5)) << "no reload";
-    // A visit that opens with the menu goes on as a player would: past the screens between levels
-    // and the daily reward, play.
     ASSERT_TRUE(RunUntil(
         [this] {
-          if (!PassTheScreensBetweenLevels() && Active() == "game_universal" && !Playing())
-            TryClick("ScreenDailyRewards", "claimButton") || TryClick("ScreenMenu", "playButton");
+          PassTheScreensBetweenLevels();
           return Active() == "game_universal" && Playing();
         },
         15))
         << "no play";
   }
   // A player on the way to the next level: admires a new place, goes on from a skin's progress
-  // (or gives a full one up), takes one free card and declines the video card.
+  // (or gives a full one up), takes one free card and declines the video card, takes the day's
+  // reward and plays from the menu.
   static bool PassTheScreensBetweenLevels() {
     static const std::pair<const char*, const char*> kOnward[] = {
-        {"ScreenUnlockWallpaper", "continueButton"}, {"ScreenUnlockCookieSkins", "nextButton"},
-        {"ScreenUnlockCookieSkins", "skipButton"},   {"ScreenCardBonus", "card1"},
-        {"ScreenCardBonus", "nextButton"},           {"ScreenCardBonus", "endButton"}};
+        {"ScreenUnlockWallpaper", "continueButton"},
+        {"ScreenUnlockCookieSkins", "nextButton"},
+        {"ScreenUnlockCookieSkins", "skipButton"},
+        {"ScreenCardBonus", "card1"},
+        {"ScreenCardBonus", "nextButton"},
+        {"ScreenCardBonus", "endButton"},
+        // A visit that opens with the menu: the day's reward, then play.
+        {"ScreenDailyRewards", "claimButton"},
+        {"ScreenMenu", "playButton"}};
     for (const auto& [screen, field] : kOnward)
       if (PressNow(screen, field)) return true;
     return false;

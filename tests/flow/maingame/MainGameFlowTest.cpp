@@ -13,6 +13,7 @@
 #include "game/services/AchievementsController.h"
 #include "game/ui/game/ScreenFail.h"
 #include "game/ui/game/ScreenGame.h"
+#include "game/ui/game/ScreenUnlockWallpaper.h"
 #include "game/ui/game/ScreenWin.h"
 #include "game/ui/menu/ScreenTop.h"
 #include "game/ui/screens/ScreenMessageExit.h"
@@ -185,6 +186,36 @@ TEST_F(MainGameFlow, WinningCountsTheLevelStatisticsUpToAllFive) {
           << "statistic " << i;
     EXPECT_EQ(Manager().CountCompleteLevel(), completed + 1);
   }
+}
+
+// Regression: a location presented on the way to the next level (here after a skip, with its
+// counter already at its threshold) went on down the win chain: a win screen after a skip, or a
+// second win screen and bonus after a win. From there the chain ends: on to the next level.
+TEST_F(MainGameFlow, ALocationPresentedOnTheWayToTheNextLevelEndsTheChain) {
+  Visit(
+      [](profile::DataManager& data) {
+        data.SetIdLevel(6);
+        data.SetCounterToLocation(3);  // what the second location asks for
+      },
+      /*ownEverything=*/false);
+  ASSERT_TRUE(Data().CheckLockLocation(profile::TypeVisualEnum::Visual2));
+  Lose();
+  ASSERT_TRUE(Click("ScreenFail", "skipButton", 3.0));
+  ads->Close(ShowResult::Finished);
+  ASSERT_TRUE(RunUntil([] { return Shown<ui::ScreenUnlockWallpaper>(); }, 2.0)) << "the location is due";
+  ASSERT_TRUE(Click("ScreenUnlockWallpaper", "continueButton", 3.0));
+  engine::Handle<core::CookieGame> visit(Game());
+  ASSERT_TRUE(RunUntil([visit] { return Shown<ui::ScreenWin>() || !visit; }, 3.0));
+    EXPECT_FALSE(Shown<ui::ScreenWin>()) << "no win screen on the way out: the scene reloads";
+  // Through the next visit's menu.
+  ASSERT_TRUE(RunUntil(
+      [] {
+        PassTheScreensBetweenLevels();
+        return Playing();
+      },
+      15.0));
+  EXPECT_EQ(Data().LastLevel(), 7);
+  EXPECT_FALSE(Data().CheckLockLocation(profile::TypeVisualEnum::Visual2)) << "the location was won";
 }
 
 // Regression: past the end of the list the label showed the list's place ("Level 2" on the 43rd

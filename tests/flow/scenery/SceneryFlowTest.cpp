@@ -16,6 +16,7 @@
 #include "game/ui/game/ScreenUnlockWallpaper.h"
 #include "game/ui/game/ScreenWin.h"
 #include "game/ui/menu/ScreenMenu.h"
+
 #include "tests/flow/maingame/MainGameFixture.h"
 
 namespace hc::testing {
@@ -145,17 +146,18 @@ TEST_F(SceneryFlow, AVisitOpenedByTheCardBonusGoesOnToTheMenuOnceTheCardsAreColl
   ASSERT_TRUE(Click("ScreenCardBonus", "nextButton", 3.0));
   ASSERT_TRUE(Click("ScreenCardBonus", "endButton", 4.0));
   ASSERT_TRUE(RunUntil([] { return Shown<ui::ScreenMenu>(); }, 3.0))
-      << "the menu opens once the cards are collected";
+      << "the menu comes once the cards are collected";
   EXPECT_FALSE(Playing());
   EXPECT_FALSE(Shown<carving::ScreenCardBonus>());
-  // Past the day's reward when one is due, play.
+  // Past the day's reward the menu's play button starts the level.
+
   ASSERT_TRUE(RunUntil(
       [] {
-        if (!Playing()) TryClick("ScreenDailyRewards", "claimButton") || TryClick("ScreenMenu", "playButton");
+        PassTheScreensBetweenLevels();
         return Playing();
       },
-      8.0))
-      << "play goes on from the menu";
+      5.0))
+      << "the level starts from the menu";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/ads/ImmersiveAdsCanvas.h"
 #include "game/ads/PlaceAdsData.h"
 #include "game/ads/RewardedInterAdPopup.h"
+#include "game/ads/admob/AdmobBannerController.h"
 #include "game/ads/admob/AdmobController.h"
 #include "game/ads/admob/AdmobImmersive.h"
 #include "tests/game/ads/AdsFixture.h"
@@ -94,13 +95,13 @@ TEST_F(AdmobAdapterTest, DisabledAdsTakeTheBannerAndDisplayAdsButLeaveRewardedVi
   auto display = admob->displayLoaders[0]->Fill();
   auto other = admob->displayLoaders[1]->Fill();
   auto* canvas = &ads::ImmersiveAdsCanvas::Instance();
-  ASSERT_TRUE(service.ShowImmersive2DLocal(canvas->Place(0), 0, ads::ImmersiveAdType::DisplayCanvas, {}, {}, {1, 1, 1},
-                                           &canvas->Place(0)->PlaceAds->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                           {0.5f, 0.5f}, {}));
+  ASSERT_TRUE(service.ShowImmersive2DLocal(canvas->Place(0), 0, ads::ImmersiveAdType::DisplayCanvas, {}, {},
+                                           {1, 1, 1}, &canvas->Place(0)->PlaceAds->GetTransform(),
+                                           {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}));
   auto interstitial = admob->Fill(FakeAdmobSdk::Interstitial);
 
   ads::AdsStaticData::DisableAds();
-  EXPECT_TRUE(banner->destroyed);
+  EXPECT_TRUE(admob->banners.empty()) << "the banner view is gone";
   EXPECT_EQ(heights.back(), 0.0f);
   EXPECT_EQ(service.AdBannerHeight(), 0.0f);
   EXPECT_TRUE(display->destroyed);
@@ -122,6 +123,17 @@ TEST_F(AdmobAdapterTest, DisabledAdsTakeTheBannerAndDisplayAdsButLeaveRewardedVi
   video->Close();
   Frames(1);
   EXPECT_TRUE(paid);
+}
+
+TEST_F(AdmobAdapterTest, AReconnectionLeavesOneBanner) {
+  auto& service = Started();
+  ASSERT_EQ(admob->banners.size(), 1u);
+  admob->banners[0]->Loaded();
+  Frames(2);
+  service.AdmobAdapter()->BannerController()->OnInternetConnected();
+  ASSERT_EQ(admob->banners.size(), 1u) << "the old view went before the new one";
+  EXPECT_EQ(admob->banners[0]->loads, 1);
+  EXPECT_FALSE(service.AdmobAdapter()->BannerController()->IsBannerLoaded()) << "until the new one loads";
 }
 
 TEST_F(AdmobAdapterTest, AShowWhileTheDisplayAdLoadsShowsItWhenItArrives) {
@@ -182,14 +194,13 @@ TEST_F(AdmobAdapterTest, TheRewardedInterstitialCountsDownBeforeTheAdAndACancelG
   service.ShowRewardedInterstitialAd({.adNotAvailable = [&] { notAvailable = true; }});
   EXPECT_TRUE(notAvailable);
 
-  const struct {
-    bool cancel;
-  } cases[] = {{false}, {true}};
+  const struct { bool cancel; } cases[] = {{false}, {true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cancel ? "cancelled" : "watched");
     auto ad = admob->Fill(FakeAdmobSdk::RewardedInterstitial);
     int earned = 0, cancelled = 0;
-    service.ShowRewardedInterstitialAd({.userEarnedReward = [&] { ++earned; }, .userCanceledAd = [&] { ++cancelled; }});
+    service.ShowRewardedInterstitialAd(
+        {.userEarnedReward = [&] { ++earned; }, .userCanceledAd = [&] { ++cancelled; }});
     auto* popup = engine::FindObjectOfType<ads::RewardedInterAdPopup>();
     ASSERT_NE(popup, nullptr);
     Seconds(1.0);

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ads/InternetConnectionMonitor.h"
 #include "game/ads/IUrlOpener.h"
+#include "game/ads/InternetConnectionMonitor.h"
 #include "game/ads/admob/AdmobController.h"
 #include "tests/game/ads/AdsFixture.h"
 #include "tests/game/ads/FakeReachabilityBackend.h"
@@ -30,7 +30,8 @@ class AdsServiceTest : public AdsFixture {
  protected:
   // A monitor whose pings the test answers; it sends nothing anywhere.
   FakeReachabilityBackend& Monitor() {
-    auto& monitor = engine::GameObject::Create("InternetConnectionMonitor").AddComponent<ads::InternetConnectionMonitor>();
+    auto& monitor = engine::GameObject::Create("InternetConnectionMonitor")
+                        .AddComponent<ads::InternetConnectionMonitor>();
     ads::InternetConnectionMonitorConfig config;
     config.useInternetConnectionMonitoring = true;
     config.pingAddress = "127.0.0.1:9";

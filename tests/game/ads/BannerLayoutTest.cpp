@@ -24,10 +24,10 @@ TEST(BannerHeightTest, TheDefaultHeightInPixelsRoundsHalvesToEven) {
   const struct {
     float dp, dpi, pixels;
   } cases[] = {
-      {50.0f, 160.0f, 50.0f}, {50.0f, 240.0f, 75.0f}, {50.0f, 480.0f, 150.0f}, {50.0f, 163.2f, 51.0f},
-      {1.0f, 80.0f, 0.0f},    // 0.5 goes down to the even 0
-      {3.0f, 80.0f, 2.0f},    // 1.5 goes up to the even 2
-      {5.0f, 80.0f, 2.0f},    // 2.5 goes down to the even 2
+      {50.0f, 160.0f, 50.0f}, {50.0f, 240.0f, 75.0f}, {50.0f, 480.0f, 150.0f},
+      {50.0f, 163.2f, 51.0f}, {1.0f, 80.0f, 0.0f},  // 0.5 goes down to the even 0
+      {3.0f, 80.0f, 2.0f},                          // 1.5 goes up to the even 2
+      {5.0f, 80.0f, 2.0f},                          // 2.5 goes down to the even 2
       {0.0f, 160.0f, 0.0f},   {-50.0f, 160.0f, 0.0f}, {kNaN, 160.0f, 0.0f},
   };
   for (const auto& c : cases)
@@ -45,7 +45,8 @@ TEST(BannerHeightTest, NoDpiOrNoWindowHeightKeepsTheLayoutFinite) {
   for (float windowHeight : {0.0f, -1.0f, kNaN, kInf})
     EXPECT_EQ(BannerHeight::ToCanvasUnits(75.0f, windowHeight, 1280.0f, 1.15f), 0.0f) << windowHeight;
   EXPECT_EQ(BannerHeight::ToCanvasUnits(kInf, 960.0f, 1280.0f, 1.15f), 0.0f);
-  EXPECT_FLOAT_EQ(BannerHeight::ToCanvasUnits(75.0f, 960.0f, 1280.0f, 1.15f), 75.0f / 960.0f * 1280.0f * 1.15f);
+  EXPECT_FLOAT_EQ(BannerHeight::ToCanvasUnits(75.0f, 960.0f, 1280.0f, 1.15f),
+                  75.0f / 960.0f * 1280.0f * 1.15f);
 }
 
 class BannerLayoutTest : public AdsFixture {

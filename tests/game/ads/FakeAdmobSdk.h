@@ -16,7 +16,8 @@
 
 namespace hc::testing {
 
-class FakeFullScreenAd : public ads::admob::IFullScreenAd, public std::enable_shared_from_this<FakeFullScreenAd> {
+class FakeFullScreenAd : public ads::admob::IFullScreenAd,
+                         public std::enable_shared_from_this<FakeFullScreenAd> {
  public:
   bool CanShowAd() const override { return canShow && !destroyed; }
   void Show(std::function<void()> onUserEarnedReward) override {
@@ -99,7 +100,9 @@ class FakeDisplayAd : public ads::admob::IDisplayAd {
 
 class FakeDisplayAdLoader : public ads::admob::IDisplayAdLoader {
  public:
-  explicit FakeDisplayAdLoader(std::vector<FakeDisplayAdLoader*>& live) : _live(live) { _live.push_back(this); }
+  explicit FakeDisplayAdLoader(std::vector<FakeDisplayAdLoader*>& live) : _live(live) {
+    _live.push_back(this);
+  }
   ~FakeDisplayAdLoader() override { std::erase(_live, this); }
   void LoadAd(const ads::admob::AdRequest&) override { ++loads; }
   std::shared_ptr<FakeDisplayAd> Fill() {
@@ -128,7 +131,8 @@ class FakeAdmobSdk : public ads::admob::IAdmobSdk, public ads::admob::IUmpSdk {
   }
   void InitializeDisplayAds() override {}
   void InitializeMediation() override {}
-  void LoadInterstitial(const std::string& id, const ads::admob::AdRequest&, ads::admob::LoadAnswer a) override {
+  void LoadInterstitial(const std::string& id, const ads::admob::AdRequest&,
+                        ads::admob::LoadAnswer a) override {
     loads[Interstitial].push_back({id, std::move(a)});
   }
   void LoadRewarded(const std::string& id, const ads::admob::AdRequest&, ads::admob::LoadAnswer a) override {
@@ -142,10 +146,12 @@ class FakeAdmobSdk : public ads::admob::IAdmobSdk, public ads::admob::IUmpSdk {
     loads[AppOpen].push_back({id, std::move(a)});
   }
   ads::admob::AdSize AnchoredAdaptiveBannerSizeFullWidth() override { return {360.0f, 60.0f}; }
-  std::unique_ptr<ads::admob::IBannerView> CreateBannerView(const std::string&, const ads::admob::AdSize&) override {
+  std::unique_ptr<ads::admob::IBannerView> CreateBannerView(const std::string&,
+                                                            const ads::admob::AdSize&) override {
     return std::make_unique<FakeBannerView>(banners);
   }
-  std::unique_ptr<ads::admob::IDisplayAdLoader> CreateDisplayAdLoader(const std::string&, ads::ImmersiveAdType, int,
+  std::unique_ptr<ads::admob::IDisplayAdLoader> CreateDisplayAdLoader(const std::string&,
+                                                                      ads::ImmersiveAdType, int,
                                                                       int) override {
     return std::make_unique<FakeDisplayAdLoader>(displayLoaders);
   }
@@ -155,7 +161,8 @@ class FakeAdmobSdk : public ads::admob::IAdmobSdk, public ads::admob::IUmpSdk {
   ads::admob::IUmpSdk& Consent() override { return *this; }
 
   // The consent platform: nothing to ask unless a test says so.
-  void Update(const ads::admob::ConsentRequestParameters&, std::function<void(ads::admob::ConsentError)> cb) override {
+  void Update(const ads::admob::ConsentRequestParameters&,
+              std::function<void(ads::admob::ConsentError)> cb) override {
     if (cb) cb(std::nullopt);
   }
   ads::admob::ConsentStatus GetConsentStatus() const override { return consentStatus; }
@@ -164,7 +171,8 @@ class FakeAdmobSdk : public ads::admob::IAdmobSdk, public ads::admob::IUmpSdk {
   }
   bool IsConsentFormAvailable() const override { return false; }
   bool CanRequestAds() const override { return true; }
-  void LoadConsentForm(std::function<void(std::shared_ptr<ads::admob::IConsentForm>, ads::admob::ConsentError)>) override {}
+  void LoadConsentForm(
+      std::function<void(std::shared_ptr<ads::admob::IConsentForm>, ads::admob::ConsentError)>) override {}
   void ShowPrivacyOptionsForm(std::function<void(ads::admob::ConsentError)> cb) override {
     ++privacyFormsShown;
     if (cb) cb(std::nullopt);
@@ -198,7 +206,8 @@ class FakeAdmobSdk : public ads::admob::IAdmobSdk, public ads::admob::IUmpSdk {
   int initializeCalls = 0;
   int privacyFormsShown = 0;
   ads::admob::ConsentStatus consentStatus = ads::admob::ConsentStatus::NotRequired;
-  ads::admob::PrivacyOptionsRequirementStatus privacyOptions = ads::admob::PrivacyOptionsRequirementStatus::NotRequired;
+  ads::admob::PrivacyOptionsRequirementStatus privacyOptions =
+      ads::admob::PrivacyOptionsRequirementStatus::NotRequired;
   std::map<Kind, std::deque<Load>> loads;
   std::vector<FakeBannerView*> banners;
   std::vector<FakeDisplayAdLoader*> displayLoaders;

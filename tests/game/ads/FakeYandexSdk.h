@@ -105,7 +105,8 @@ class FakeYandexSdk : public ads::yandex::IYandexSdk {
   ads::yandex::BannerAdSize StickySize(float widthDp) override { return {widthDp, 56.0f}; }
   float ConvertPixelsToDp(float pixels) override { return pixels / 2.0f; }
   float SafeAreaWidthPixels() override { return 720.0f; }
-  std::unique_ptr<ads::yandex::IYandexBanner> CreateBanner(const std::string&, const ads::yandex::BannerAdSize&) override {
+  std::unique_ptr<ads::yandex::IYandexBanner> CreateBanner(const std::string&,
+                                                           const ads::yandex::BannerAdSize&) override {
     return std::make_unique<FakeYandexBanner>(banners);
   }
   std::unique_ptr<ads::yandex::IYandexInterstitialLoader> CreateInterstitialLoader() override {

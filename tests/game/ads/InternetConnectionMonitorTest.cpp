@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "game/ads/InternetConnectionMonitor.h"
 #include "game/ads/TcpReachabilityBackend.h"
-#include "tests/game/ads/LoopbackSocket.h"
 #include "tests/game/ads/FakeReachabilityBackend.h"
+#include "tests/game/ads/LoopbackSocket.h"
 #include "tests/support/EngineTest.h"
 
 namespace hc::testing {
@@ -203,7 +203,8 @@ TEST_F(InternetConnectionMonitorTest, TriesAndObserversAgainstALocalListenerAndA
   const std::string nowhere = closed.Address();
   closed.Close();
 
-  auto& monitor = engine::GameObject::Create("InternetConnectionMonitor").AddComponent<InternetConnectionMonitor>();
+  auto& monitor =
+      engine::GameObject::Create("InternetConnectionMonitor").AddComponent<InternetConnectionMonitor>();
   monitor.SetBackend(std::make_unique<LoopbackBackend>());
   InternetConnectionMonitorConfig config = Config();
   config.pingAddress = nowhere;

@@ -61,8 +61,10 @@ TEST_F(PrivacyPolicyTest, OnlyAnHttpsAddressIsOpenedAndWhole) {
       EXPECT_TRUE(recorder->opened.empty()) << c.url;
       ASSERT_EQ(logs.Entries().size(), 1u) << c.url;
       EXPECT_EQ(logs.Entries()[0].level, engine::LogLevel::Error);
-      EXPECT_TRUE(logs.Entries()[0].text.starts_with("Privacy policy: refused to open '")) << logs.Entries()[0].text;
-      EXPECT_EQ(logs.Entries()[0].text.find('\n'), std::string::npos) << "one line, whatever the address holds";
+      EXPECT_TRUE(logs.Entries()[0].text.starts_with("Privacy policy: refused to open '"))
+          << logs.Entries()[0].text;
+      EXPECT_EQ(logs.Entries()[0].text.find('\n'), std::string::npos)
+          << "one line, whatever the address holds";
     }
   }
 }
@@ -70,8 +72,9 @@ TEST_F(PrivacyPolicyTest, OnlyAnHttpsAddressIsOpenedAndWhole) {
 TEST_F(PrivacyPolicyTest, WithoutABrowserNothingIsStarted) {
   ads::PrivacyPolicy::SetOpener(nullptr);
   EXPECT_FALSE(ads::PrivacyPolicy::Open("https://example.org/privacy"));
-  EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning,
-                            "Privacy policy: no browser in this run; not opening https://example.org/privacy"));
+  EXPECT_TRUE(
+      logs.Contains(engine::LogLevel::Warning,
+                    "Privacy policy: no browser in this run; not opening https://example.org/privacy"));
 }
 
 }  // namespace

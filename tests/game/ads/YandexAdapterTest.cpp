@@ -26,7 +26,7 @@ TEST_F(YandexAdapterTest, ARussianDeviceGetsEveryCallToTheYandexNetwork) {
   EXPECT_EQ(service.GetAdmobImmersive(0), nullptr);
 }
 
-TEST_F(YandexAdapterTest, ABannerRequestReplacesThePreviousBanner) {
+TEST_F(YandexAdapterTest, TheBannersHeightOnlyGrowsAndGoesWithDisabledAds) {
   std::vector<float> heights;
   auto& service = Started("ru");
   service.OnSetAdBannerHeight().Connect([&](float h) { heights.push_back(h); });
@@ -38,7 +38,7 @@ TEST_F(YandexAdapterTest, ABannerRequestReplacesThePreviousBanner) {
   service.SetAdBannerHeightTest(40.0f);
   EXPECT_EQ(service.AdBannerHeight(), 56.0f) << "the stored height only grows";
   ads::AdsStaticData::DisableAds();
-  EXPECT_TRUE(first->destroyed);
+  EXPECT_TRUE(yandex->banners.empty()) << "the banner is gone";
   EXPECT_EQ(heights.back(), 0.0f);
   EXPECT_EQ(service.AdBannerHeight(), 0.0f);
 }
@@ -51,8 +51,8 @@ TEST_F(YandexAdapterTest, TheFormatsThisNetworkLacksAnswerNothing) {
                                       .adNotAvailable = [&] { ++heard; }});
   bool loaded = false;
   service.RequestImmersive(0, ads::ImmersiveAdType::DisplayCanvas, [&] { loaded = true; });
-  EXPECT_FALSE(service.ShowImmersive2DLocal(nullptr, 0, ads::ImmersiveAdType::DisplayCanvas, {}, {}, {1, 1, 1},
-                                            nullptr, {}, {}, {}, {}));
+  EXPECT_FALSE(service.ShowImmersive2DLocal(nullptr, 0, ads::ImmersiveAdType::DisplayCanvas, {}, {},
+                                            {1, 1, 1}, nullptr, {}, {}, {}, {}));
   service.ShowAppOpenAds();
   Frames(2);
   EXPECT_EQ(heard, 0);

@@ -17,7 +17,7 @@ struct RowCase {
 };
 
 // The loading screen's routing: the holiday modes share the main scene, the other modes have
-// their own. The main mode and the battle are built so far.
+// their own. The main, the battle and the sticker modes are built so far.
 TEST(GameModes, EachTypeHasOneRowWithItsScene) {
   const RowCase cases[] = {
       {TypeGameEnum::Default, "game_universal", true},
@@ -25,7 +25,7 @@ TEST(GameModes, EachTypeHasOneRowWithItsScene) {
       {TypeGameEnum::ChristmasMode, "game_universal", false},
       {TypeGameEnum::CreatorCookieMode, "game_creator_cookie_mode", false},
       {TypeGameEnum::BattleMode, "game_battle_mode", true},
-      {TypeGameEnum::StickerMode, "game_sticker_mode", false},
+      {TypeGameEnum::StickerMode, "game_sticker_mode", true},
   };
   ASSERT_EQ(GameModes::All().size(), std::size(cases));
   for (const RowCase& c : cases) {

@@ -1,6 +1,7 @@
 #pragma once
 // The data manager on a fresh engine: the profile's writes are counted (and can be made to fail),
 // the default profile has authored start money so "default" is visible.
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,25 @@
 
 namespace hc::profile {
 
+// Profile writes counted by the writing thread. Reading the count first waits for the writes
+// already asked for, so a deferred save counts in the frame that asked for it.
+class WriteCount {
+ public:
+  operator int() const {
+    engine::FileSystem::WaitForWrites();
+    return _count.load();
+  }
+  WriteCount& operator=(int count) {
+    engine::FileSystem::WaitForWrites();
+    _count = count;
+    return *this;
+  }
+  void Add() { ++_count; }
+
+ private:
+  std::atomic<int> _count{0};
+};
+
 class DataManagerTest : public hc::testing::EngineTest {
  protected:
   DataManagerTest() {
@@ -25,11 +45,14 @@ class DataManagerTest : public hc::testing::EngineTest {
       for (const auto& e : std::filesystem::directory_iterator(dataDir()))
         profile |= e.path().filename().string().rfind("MainProfile.json.tmp", 0) == 0;
       if (!profile) return true;
-      ++writes;
-      return !failWrites;
+      writes.Add();
+      return !failWrites.load();
     });
   }
-  ~DataManagerTest() override { engine::FileSystem::SetBeforeRenameHookForTests(nullptr); }
+  ~DataManagerTest() override {
+    engine::FileSystem::WaitForWrites();
+    engine::FileSystem::SetBeforeRenameHookForTests(nullptr);
+  }
 
   // The manager after its first frame, when the profile has been read (or made).
   DataManager& Started(const std::string& language = "EN") {
@@ -67,8 +90,8 @@ class DataManagerTest : public hc::testing::EngineTest {
     return n;
   }
 
-  int writes = 0;
-  bool failWrites = false;
+  WriteCount writes;
+  std::atomic<bool> failWrites{false};
 };
 
 }  // namespace hc::profile

@@ -136,5 +136,28 @@ TEST_F(ToolCatalogueTest, PricesWeightsAndTypesOutsideTheirRangeKeepTheDefaultWi
   }
 }
 
+// Regression: the profile keeps at most five videos toward a special tool, so a price of six or
+// more could never be paid and the video button took videos for nothing.
+TEST_F(ToolCatalogueTest, AVideoPriceTheProfileCannotCountIsRefused) {
+  for (int price : {0, 6, 7, 1000}) {
+    SCOPED_TRACE(price);
+    logs.Clear();
+    engine::ConfigScope scope("tools/ToolInformationConfig.json");
+    ToolInformationConfig config;
+    FromJson(nlohmann::json{{"_adsSpecialUnlock", price}}, config);
+    EXPECT_TRUE(scope.Refused());
+    EXPECT_TRUE(logs.Contains(
+        "tools/ToolInformationConfig.json: ToolInformationConfig: _adsSpecialUnlock = " +
+        std::to_string(price) + " videos can never be watched for a special tool; the price must be 1 to 5"));
+  }
+  for (int price = 1; price <= ToolInformationConfig::kMaxAdsSpecialUnlock; ++price) {
+    engine::ConfigScope scope("tools/ToolInformationConfig.json");
+    ToolInformationConfig config;
+    FromJson(nlohmann::json{{"_adsSpecialUnlock", price}}, config);
+    EXPECT_FALSE(scope.Refused()) << price;
+    EXPECT_EQ(config.AdsSpecialUnlock(), price);
+  }
+}
+
 }  // namespace
 }  // namespace hc::carving

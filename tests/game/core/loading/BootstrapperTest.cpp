@@ -65,15 +65,16 @@ TEST_F(BootstrapperTest, SkipGoesOnAfterOneFrameWithoutStartingTheAdNetwork) {
   EXPECT_FALSE(engine().Scenes().HasPendingLoad());
   Frames(1);  // one frame later it asks for the next scene
   EXPECT_TRUE(InNext());
-  EXPECT_EQ(ads->InitializeCalls(), 0);
+  EXPECT_FALSE(ads::AdsService::Instance().InitialProcess());
+  EXPECT_EQ(admob->initializeCalls, 0);
 }
 
 TEST_F(BootstrapperTest, TheBarFillsStandsForTheNetworkAndGoesOnOnceItIsUp) {
   Build({});
   EXPECT_FALSE(barObject->ActiveSelf());
   Frames(2);
+  EXPECT_TRUE(ads::AdsService::Instance().InitialProcess()) << "the boot starts the network";
   EXPECT_TRUE(barObject->ActiveSelf()) << "the bar shows once the boot starts it";
-  ASSERT_TRUE(RunUntil([this] { return ads->InitializeCalls() == 1; }, 0.5)) << "the boot starts the network";
   ASSERT_TRUE(RunUntil([this] { return bootBar->VisualLoad() > 0.5f; }, 2.0));
   EXPECT_TRUE(bootBar->IsLoading());
 
@@ -81,15 +82,15 @@ TEST_F(BootstrapperTest, TheBarFillsStandsForTheNetworkAndGoesOnOnceItIsUp) {
   const float atStop = bootBar->VisualLoad();
   EXPECT_NEAR(atStop, kBarStop / kBarTime, 0.02f) << "the bar stands at its stop point";
   EXPECT_FALSE(InNext());
-  ads->FinishStart(true);
+  StartAds();
   ASSERT_TRUE(RunUntil([this] { return InNext(); }, 1.0));
   EXPECT_FALSE(logs.Contains(engine::LogLevel::Warning, "ADS: the ad network is not ready"));
 }
 
 TEST_F(BootstrapperTest, ANetworkUpBeforeTheStopPointDoesNotHoldTheBar) {
   Build({});
-  ASSERT_TRUE(RunUntil([this] { return ads->InitializeCalls() == 1; }, 0.5));
-  ads->FinishStart(true);
+  Frames(2);
+  StartAds();
   int heard = 0;
   bootBar->OnLoadNextScene().Connect([&] { ++heard; });
   ASSERT_TRUE(RunUntil([this] { return InNext(); }, 3.0));
@@ -113,8 +114,8 @@ TEST_P(BootWaitCap, ANetworkThatNeverComesUpHoldsTheBootOnlyForTheLimit) {
   config._maxAdsWaitSeconds = 3.0f;
   Build({.config = config, .withBar = GetParam().barInScene});
   ASSERT_TRUE(RunUntil([this] { return InNext(); }, 10.0)) << "the boot never went on";
-  EXPECT_EQ(ads->InitializeCalls(), 1);
-  EXPECT_FALSE(hc::testing::FakeAdNetwork::Initialized());
+  EXPECT_TRUE(ads::AdsService::Instance().InitialProcess()) << "the network was asked to start";
+  EXPECT_FALSE(ads::AdsService::Instance().IsInitialized());
   // Behind the bar the wait begins at its stop point and the bar then fills; unseen it begins at
   // once. Either way 0.1 s pass before the next scene.
   const bool bar = GetParam().withFakeLoading && GetParam().barInScene;

@@ -1,48 +1,97 @@
 #pragma once
-// A scene with what a loading needs: the advertising service over a fake network (started or not,
-// as the test says), the profile, the screen manager with a loading screen whose bar is a filled
-// image, and the loading's controller.
+// A scene with what a loading needs: the advertising service over a fake AdMob network that comes
+// up only when the test says so, the profile, the screen manager with a loading screen whose bar is
+// a filled image, and the loading's controller.
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/NullSoundBackend.h"
+#include "engine/audio/SoundSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
+#include "game/ads/AdNetworks.h"
 #include "game/ads/AdsService.h"
+#include "game/ads/AdsStaticData.h"
+#include "game/ads/AdsToast.h"
 #include "game/core/FakeLoadingController.h"
 #include "game/core/ScreenFakeLoading.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/DefaultProfile.h"
+#include "game/ui/BackKeyGate.h"
 #include "game/ui/screens/GUIController.h"
-#include "tests/game/ads/FakeAdNetwork.h"
+#include "tests/game/ads/FakeAdmobSdk.h"
+#include "tests/game/ads/FakeYandexSdk.h"
 #include "tests/support/EngineTest.h"
 
 namespace hc::testing {
+
+// The AdMob network that comes up when the test says so, or never.
+class LateAdmobSdk : public FakeAdmobSdk {
+ public:
+  void Initialize(std::function<void()> onComplete) override {
+    ++initializeCalls;
+    _pending = std::move(onComplete);
+  }
+  bool Asked() const { return static_cast<bool>(_pending); }
+  void CompleteInitialization() {
+    ASSERT_TRUE(_pending) << "the network was not asked to start";
+    auto done = std::move(_pending);
+    _pending = nullptr;
+    done();
+  }
+
+ private:
+  std::function<void()> _pending;
+};
 
 class LoadingFixture : public EngineTest {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
 
+  LoadingFixture() { Systems(); }
+  ~LoadingFixture() override {
+    ads::AdNetworks::SetFactory(nullptr);
+    ads::AdsToast::Set(nullptr);
+    ads::AdsStaticData::Reset();
+  }
+  // What the ad adapters lean on, on every engine (again after a Restart).
+  void Systems() {
+    engine().AddSystem<engine::InputSystem>();
+    engine().AddSystem<engine::SoundSystem>(std::make_unique<engine::NullSoundBackend>());
+    ads::AdsStaticData::Reset();
+    ui::BackKeyGate::ResetForTests();
+    ads::AdsToast::Set([](const std::string&) {});
+    ads::AdNetworks::SetFactory([this] { return ads::AdNetworkPorts{admob, yandex}; });
+  }
   // The service and the profile live across scenes, as in the game.
   void AddServices() {
-    ads.reset();  // a network of an earlier run of the test gives its place up first
-    ads = std::make_unique<FakeAdNetwork>(/*startsAtOnce=*/false);
+    engine().App().systemLanguage = "en";
     engine::GameObject::Create("AdsService").AddComponent<ads::AdsService>();
-    ads::AdsService::Instance();  // the one instance
     profile::DataManager::Instance().Init("MainProfile", false, std::make_shared<profile::DefaultProfile>(),
                                           "EN");
   }
-  // The provider is up with every interstitial loaded.
+  // The network comes up with both interstitials loaded (the regular one is asked for first).
   void StartAds() {
-    ads::AdsService::Instance().ManualInitialization();
-    ASSERT_TRUE(RunUntil([this] { return ads->InitializeCalls() > 0; }, 1.0))
-        << "the network was not started";
-    ads->FinishStart(true);
-    ASSERT_TRUE(RunUntil([] { return FakeAdNetwork::Initialized(); }, 1.0));
-    ads->ready = {AdFormat::Interstitial, AdFormat::InterstitialStart};
-    ads->Serve();
-    ads->ServeEveryFrame();
+    ads::AdsService::Instance().ManualInitialization();  // unless the game already asked
+    // The adapter asks the network once its consent step is through, a few frames on.
+    ASSERT_TRUE(RunUntil([this] { return admob->Asked(); }, 1.0));
+    admob->CompleteInitialization();
+    Frames(2);
+    ASSERT_TRUE(ads::AdsService::Instance().IsInitialized());
+    regular = admob->Fill(FakeAdmobSdk::Interstitial);
+    start = admob->Fill(FakeAdmobSdk::Interstitial);
+  }
+  // The interstitials shown so far, by kind: "start", then "regular".
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> shown(start ? start->shows : 0, "start");
+    shown.insert(shown.end(), regular ? regular->shows : 0, "regular");
+    return shown;
   }
   // The screen manager with a loading screen, and the controller; call inside a scene's builder or
   // before the first frame.
@@ -69,21 +118,12 @@ class LoadingFixture : public EngineTest {
     }
     return false;
   }
-  // The pause the ad networks keep between two full-screen ads: its time, and two presses of the
-  // screen on two frames.
-  void PassTheAdPause() {
-    auto* input = engine::InputSystem::Current();
-    if (!input) input = &engine().AddSystem<engine::InputSystem>();
-    Seconds(21.0);
-    for (int i = 0; i < 2; ++i) {
-      input->Inject(engine::InputEvent::Down({10.0f, 10.0f}));
-      input->Inject(engine::InputEvent::Up({10.0f, 10.0f}));
-      Frames(1);
-    }
-  }
   bool ScreenShown() const { return screen->IsShowed() && screen->GetGameObject().ActiveInHierarchy(); }
 
-  std::unique_ptr<FakeAdNetwork> ads;  // under the service, which takes its network at creation
+  std::shared_ptr<LateAdmobSdk> admob = std::make_shared<LateAdmobSdk>();
+  std::shared_ptr<FakeYandexSdk> yandex = std::make_shared<FakeYandexSdk>();
+  std::shared_ptr<FakeFullScreenAd> regular;
+  std::shared_ptr<FakeFullScreenAd> start;
   core::ScreenFakeLoading* screen = nullptr;
   engine::Image* bar = nullptr;
   core::FakeLoadingController* controller = nullptr;
