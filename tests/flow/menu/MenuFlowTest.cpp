@@ -13,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "game/carving/NeedleTool.h"
 #include "game/carving/tools/ToolController.h"
+#include "game/modes/sticker/ScreenBookSticker.h"
+
 #include "game/ui/daily/ScreenDailyRewards.h"
 #include "game/ui/menu/ScreenMenu.h"
 #include "game/ui/menu/ScreenSetting.h"
@@ -169,6 +171,22 @@ TEST_F(MenuFlow, TheCalendarOpensAMenuVisitOnlyWhileADayCanBeClaimed) {
   ASSERT_TRUE(
       RunUntil([this] { return Active() == "game_universal" && Shown<ui::ScreenDailyRewards>(); }, 15));
   EXPECT_TRUE(Shown<ui::ScreenMenu>());
+}
+
+TEST_F(MenuFlow, TheAlbumShowsTheStickersAndTheStickerDoorStartsTheStickerMode) {
+  ToTheMenu([](profile::DataManager&) {});
+  ASSERT_TRUE(Press("ScreenDailyRewards", "claimButton"));
+  ASSERT_TRUE(RunUntil([] { return !Shown<ui::ScreenDailyRewards>(); }, 2));
+  ui::ScreenMenu& menu = *Screen<ui::ScreenMenu>();
+  EXPECT_FALSE(menu._openBookComing->ActiveSelf());
+  EXPECT_FALSE(menu._openStickerModeComing->ActiveSelf());
+  ASSERT_TRUE(Press("ScreenMenu", "openBookButton"));
+  ASSERT_TRUE(RunUntil([] { return Shown<modes::sticker::ScreenBookSticker>(); }, 2));
+  EXPECT_FALSE(Screen<modes::sticker::ScreenBookSticker>()->Items().empty()) << "the collection";
+  ASSERT_TRUE(Press("ScreenBookSticker", "closeButton"));
+  ASSERT_TRUE(RunUntil([] { return !Shown<modes::sticker::ScreenBookSticker>(); }, 2));
+  ASSERT_TRUE(Press("ScreenMenu", "openStickerModeButton"));
+  ASSERT_TRUE(RunUntil([this] { return Active() == "game_sticker_mode"; }, 10)) << "the sticker mode's scene";
 }
 
 }  // namespace
