@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/ads/AdsService.h"
 #include "game/carving/locations/VisualController.h"
 #include "game/carving/skins/CookieSkinsController.h"
 #include "game/carving/tools/ToolController.h"
@@ -217,8 +218,8 @@ void InitialSettings(CookieGame& game, ui::ScreenSetting& settings) {
        .onGetStateGameFunc = [] { return GameManager::Instance().CurrentStateGame(); },
        .onSetStateGameAction = [](base::StateGameEnum state) { GameManager::Instance().SetStateGame(state); },
        .onSignInAction = SignIn,
-       // The privacy options come with the advertising layer's consent forms.
-       .onPolicyAction = nullptr});
+       // The consent platform's privacy form where it has one, else the policy page in the browser.
+       .onPolicyAction = [](const std::string& url) { ads::AdsService::Instance().PrivacyPolicy(url); }});
 }
 
 ui::ShopCatalogue Catalogue(CookieGame& game) {

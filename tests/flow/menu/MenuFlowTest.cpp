@@ -2,6 +2,7 @@
 // the shop where a needle is bought and equipped, the level played with that needle; the settings
 // opened from the menu and from a level; the calendar only while a day can be claimed.
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "game/ads/IUrlOpener.h"
+#include "game/ads/PrivacyPolicy.h"
 #include "game/carving/NeedleTool.h"
 #include "game/carving/tools/ToolController.h"
 #include "game/modes/sticker/ScreenBookSticker.h"
@@ -151,6 +154,27 @@ TEST_F(MenuFlow, TheSettingsGiveBackTheMenuAndTheLevelTheirStateEveryTime) {
     EXPECT_EQ(Manager().CurrentStateGame(), StateGameEnum::Game);
     EXPECT_TRUE(Inputs()->IsEnableInput());
   }
+}
+
+class UrlRecorder : public ads::IUrlOpener {
+ public:
+  bool Open(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+  std::vector<std::string> opened;
+};
+
+TEST_F(MenuFlow, TheSettingsPrivacyButtonOpensTheConfiguredPolicyPage) {
+  auto opener = std::make_shared<UrlRecorder>();
+  ads::PrivacyPolicy::SetOpener(opener);
+  ToTheMenu([](profile::DataManager&) {});
+  ASSERT_TRUE(Press("ScreenDailyRewards", "claimButton"));
+  ASSERT_TRUE(RunUntil([] { return !Shown<ui::ScreenDailyRewards>(); }, 2));
+  ASSERT_TRUE(Press("ScreenTop", "settingButton"));
+  ASSERT_TRUE(Press("ScreenSetting", "privacyButton"));
+  EXPECT_EQ(opener->opened, std::vector<std::string>{ads::PrivacyPolicy::DefaultUrl()});
+  ads::PrivacyPolicy::SetOpener(nullptr);
 }
 
 TEST_F(MenuFlow, TheCalendarOpensAMenuVisitOnlyWhileADayCanBeClaimed) {
