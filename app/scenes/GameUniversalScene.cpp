@@ -8,6 +8,8 @@
 #include "app/screens/SceneryScreens.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
+#include "app/screens/StickerScreenTemplates.h"
+
 #include "app/templates/Celebration.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
@@ -35,6 +37,8 @@
 #include "game/carving/upgrades/UpgradeController.h"
 #include "game/core/CookieGame.h"
 #include "game/core/FakeLoadingController.h"
+#include "game/modes/sticker/StickerController.h"
+
 #include "game/modes/battle/BattleController.h"
 #include "game/services/daily/DailyRewardsController.h"
 #include "game/ui/screens/GUIController.h"
@@ -81,6 +85,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
                                         screens::kScreenUnlockCookieSkinsTemplate,
                                         screens::kScreenCardBonusTemplate,
                                         screens::kQuitPopupTemplate,
+                                        screens::kStickerBookTemplate,
                                         screens::kToastTemplate};
   // The battle door's opponent search and ticket purchase.
   for (const std::string& battle : screens::BattleEntryScreens()) templates.push_back(battle);
@@ -135,7 +140,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   game._inputsController.Reset(&inputs);
   game._poolManager.Reset(&pool);
   game._upgradeController.Reset(&upgrades);
-    game._toolController.Reset(&tools);
+  game._toolController.Reset(&tools);
   game._cookieSkinsController.Reset(&skins);
   game._visualController.Reset(&visuals);
   game._cardBonusController.Reset(&cards);
@@ -144,6 +149,7 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   game._shopViewModelController.Reset(&BuildShopPreview(nullptr));
   game._keyTitleWin = "maingame_win_title";
   game._battleController.Reset(&controllers.AddComponent<modes::battle::BattleController>());
+  game._stickerController.Reset(&controllers.AddComponent<modes::sticker::StickerController>());
 }
 
 }  // namespace hc::app

@@ -43,6 +43,31 @@ engine::GameObject& BuildScreenGameBattleMode(engine::Transform* parent) {
   screen._playerNameText.Reset(player.name);
   screen._progressPlayerViewer._progressSlider.Reset(player.progress);
 
+  // Portrait: the seam across at the opponent's band, each card at the left of its side of it.
+  // Landscape: the seam down the middle, each card at the top left of its half, under the top bar.
+  const glm::vec2 card = UiFactory::Rect(*bot.name).ParentRect()->SizeDelta();
+  screen._splitPlacements = {
+      {.rect = Handle<RectTransform>(&UiFactory::Rect(seam)),
+       .portraitAnchor = {0.5f, kSplitLine},
+       .portraitSize = {760.0f, 14.0f},
+       .landscapeAnchor = {0.5f, 0.5f},
+       .landscapeSize = {14.0f, 2000.0f}},
+      {.rect = Handle<RectTransform>(UiFactory::Rect(*bot.name).ParentRect()),
+       .portraitAnchor = {0.0f, kSplitLine},
+       .portraitPosition = {178.0f, 84.0f},
+       .portraitSize = card,
+       .landscapeAnchor = {0.5f, 1.0f},
+       .landscapePosition = {198.0f, -210.0f},
+       .landscapeSize = card},
+      {.rect = Handle<RectTransform>(UiFactory::Rect(*player.name).ParentRect()),
+       .portraitAnchor = {0.0f, kSplitLine},
+       .portraitPosition = {178.0f, -84.0f},
+       .portraitSize = card,
+       .landscapeAnchor = {0.0f, 1.0f},
+       .landscapePosition = {198.0f, -210.0f},
+       .landscapeSize = card},
+  };
+
   screen._ratingViewer._ratingText.Reset(
       &CounterPill(face, "Rating", "icon_cup", {0.0f, 0.0f}, {25.0f, 30.0f}, {210.0f, 80.0f}));
   screen._ticketsViewer._ratingText.Reset(

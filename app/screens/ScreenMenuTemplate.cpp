@@ -84,9 +84,16 @@ engine::GameObject& BuildScreenMenu(engine::Transform* parent) {
   if (Transform* mark = sticker.button->GetTransform().Find("Icon"))
     screen._stickerModeImage.Reset(mark->GetGameObject().GetComponent<Image>());
   screen._stickerWaitGameSprite = SpriteLibrary::Get("icon_sticker");
-  screen._timerStickerWaitText.Reset(&ShadowedLabel(sticker.button->GetTransform(), "StickerTimer",
-                                                    {0.5f, 0.0f}, {0.0f, -2.0f}, {door + 40.0f, 34.0f}, 26,
-                                                    palette::kCream));
+  // The time left, on a dark pill across the disc's lower half, clear of the caption.
+  Image& timerBack = UiFactory::CreateImage("StickerTimerBack", sticker.button->GetTransform(),
+                                            SpriteLibrary::Get("toast_pill"));
+  Centre(UiFactory::Rect(timerBack), {0.5f, 0.32f}, {0.0f, 0.0f}, {door + 24.0f, 40.0f});
+  timerBack.SetRaycastTarget(false);
+  Text& timer = GameLabel(timerBack.GetTransform(), "StickerTimer", {0.5f, 0.5f}, {0.0f, 1.0f},
+                          {door + 6.0f, 30.0f}, 26, palette::kCream);
+  screen._timerStickerWaitText.Reset(&timer);
+  screen._timerStickerWaitBack.Reset(&timerBack.GetGameObject());
+  timerBack.GetGameObject().SetActive(false);
 
   // The two upgrades side by side, and play under them.
   const glm::vec2 card(290.0f, 172.0f);

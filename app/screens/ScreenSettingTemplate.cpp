@@ -72,7 +72,8 @@ engine::GameObject& BuildScreenSetting(engine::Transform* parent) {
   ScreenKit::AsPopup(screen, cardRect);
   screen._cardTransform.Reset(&cardRect);
   screen._policyRowHeight = 124.0f;
-  screen._privacyUrl = "https://honeycomb.example/privacy";
+  // Empty: the advertising layer opens its configured policy page.
+  screen._privacyUrl.clear();
   screen._buttonClickAudioClip = "click";
   return root;
 }

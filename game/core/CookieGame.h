@@ -42,6 +42,10 @@ namespace hc::modes::battle {
 class BattleController;
 }
 
+namespace hc::modes::sticker {
+class StickerController;
+}
+
 namespace hc::core {
 
 class FakeLoadingController;
@@ -78,6 +82,8 @@ class CookieGame : public engine::Component, public IGame {
   engine::Handle<FakeLoadingController> _fakeLoadingController;
   // The battle door's rules (MainMenuWiring gives them their configuration).
   engine::Handle<modes::battle::BattleController> _battleController;
+  // The sticker schedule behind the menu's sticker door.
+  engine::Handle<modes::sticker::StickerController> _stickerController;
   std::string _keyTitleWin = "title_win";
   float _fakeTimeValue = 1.5f;
   float _startSliderValue = 0.1f;

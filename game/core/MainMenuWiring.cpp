@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/ads/AdsService.h"
 #include "game/carving/locations/VisualController.h"
 #include "game/carving/skins/CookieSkinsController.h"
 #include "game/carving/tools/ToolController.h"
@@ -10,13 +11,21 @@
 #include "game/core/FakeLoadingController.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModes.h"
+#include "game/core/StickerMenuLink.h"
+
 #include "game/modes/battle/BattleConfig.h"
 #include "game/modes/battle/BattleController.h"
+#include "game/modes/sticker/ScreenBookSticker.h"
+#include "game/modes/sticker/StickerConfig.h"
+#include "game/modes/sticker/StickerController.h"
+
 #include "game/profile/DataManager.h"
 #include "game/services/AchievementsController.h"
 #include "game/services/GameServiceManager.h"
 #include "game/services/daily/DailyRewardsController.h"
+#include "game/ui/Pictures.h"
 #include "game/ui/daily/ScreenDailyRewards.h"
+
 #include "game/ui/menu/ScreenMenu.h"
 #include "game/ui/menu/ScreenSetting.h"
 #include "game/ui/menu/ScreenTop.h"
@@ -73,8 +82,54 @@ void SignIn(std::function<void(bool)> done) {
   GameManager::Instance().SingInService(std::move(done), false);
 }
 
+void ShowStickerBook() {
+  auto* book = Screen<modes::sticker::ScreenBookSticker>();
+  if (!book) return;
+  if (auto config =
+          engine::Resources::Load<modes::sticker::StickerConfig>(modes::sticker::StickerConfig::kResource))
+    book->Init(config->_stickerInformationDataset,
+               [](int sticker) { return Data().CheckIsUnlockSticker(sticker); });
+  Show(book);
+}
+
+void InitialStickerBook(CookieGame& game) {
+  auto* book = Screen<modes::sticker::ScreenBookSticker>();
+  if (!book) return;
+  engine::Handle<FakeLoadingController> loading(game.GetFakeLoadingController());
+  book->InitAction(
+      [] {
+        if (ui::ScreenTop* top = Screen<ui::ScreenTop>()) top->DisableButton();
+      },
+      [] {
+        if (ui::ScreenTop* top = Screen<ui::ScreenTop>()) top->EnableSetting();
+      },
+      [loading] {
+        Hide(Screen<modes::sticker::ScreenBookSticker>());
+        if (FakeLoadingController* l = loading.Get()) l->ShowInterstitial();
+      });
+}
+
 void InitialMenu(CookieGame& game, ui::ScreenMenu& menu) {
-  menu.Init(Data().LastLevel() + 1, false, false, NickName(), nullptr);
+  // The sticker door opens while the schedule has a sticker to win; the album shows the collection.
+  engine::Handle<modes::sticker::StickerController> stickers(game._stickerController);
+  std::function<void()> openStickers;
+  std::function<void(ui::ScreenMenu&, bool)> listenStickers;
+  if (modes::sticker::StickerController* s = stickers.Get(); s && Built(base::TypeGameEnum::StickerMode)) {
+    openStickers = [stickers] {
+      modes::sticker::StickerController* live = stickers.Get();
+      if (live && live->IsCanPlayMode()) live->LoadStickerMode();
+    };
+    auto& link = menu.GetGameObject().AddComponent<StickerMenuLink>();
+    link.Link(menu, *s);
+    engine::Handle<StickerMenuLink> linkHandle(&link);
+    listenStickers = [linkHandle](ui::ScreenMenu&, bool add) {
+      if (StickerMenuLink* l = linkHandle.Get()) l->Listen(add);
+    };
+  }
+  modes::sticker::StickerController* s = stickers.Get();
+  const std::string sticker = s ? s->GetUnlockSticker() : std::string();
+  menu.Init(Data().LastLevel() + 1, s && s->IsCanPlayMode(), s && s->IsAllStickerUnlock(), NickName(),
+            sticker.empty() ? nullptr : ui::Pictures::Sprite(sticker));
   engine::Handle<ui::ScreenMenu> menuHandle(&menu);
   // The battle door and the ticket counter go through the scene's battle rules; a scene without
   // them shows the door as coming.
@@ -97,13 +152,14 @@ void InitialMenu(CookieGame& game, ui::ScreenMenu& menu) {
          MainMenuWiring::HideMenu();
        })
                                                          : nullptr,
-       // The sticker book and the sticker mode come with their own parts of the game.
-       .onOpenBookStickersAction = nullptr,
+
+       .onOpenBookStickersAction =
+           Screen<modes::sticker::ScreenBookSticker>() ? std::function<void()>(ShowStickerBook) : nullptr,
        .onOpenCreateCookieModeAction = Built(base::TypeGameEnum::CreatorCookieMode)
                                            ? std::function<void()>([&game] { game.OnLoadCreateMode(); })
                                            : nullptr,
        .onOpenBattleModeAction = openBattle,
-       .onOpenStickerModeAction = nullptr,
+       .onOpenStickerModeAction = openStickers,
        .onUpdateNickName =
            [menuHandle] {
              if (ui::ScreenMenu* live = menuHandle.Get()) live->UpdateNickName(NickName());
@@ -116,6 +172,7 @@ void InitialMenu(CookieGame& game, ui::ScreenMenu& menu) {
              else
                Data().RemoveMoneyListener(listener);
            },
+       .onChangeStickerModeListenerAction = listenStickers,
        .onSetNickNameAction =
            [](const std::string& typed) {
              Data().SetNickName(typed);
@@ -161,8 +218,8 @@ void InitialSettings(CookieGame& game, ui::ScreenSetting& settings) {
        .onGetStateGameFunc = [] { return GameManager::Instance().CurrentStateGame(); },
        .onSetStateGameAction = [](base::StateGameEnum state) { GameManager::Instance().SetStateGame(state); },
        .onSignInAction = SignIn,
-       // The privacy options come with the advertising layer's consent forms.
-       .onPolicyAction = nullptr});
+       // The consent platform's privacy form where it has one, else the policy page in the browser.
+       .onPolicyAction = [](const std::string& url) { ads::AdsService::Instance().PrivacyPolicy(url); }});
 }
 
 ui::ShopCatalogue Catalogue(CookieGame& game) {
@@ -298,6 +355,9 @@ void MainMenuWiring::InitialScreens(CookieGame& game) {
       engine::Log::Error("Battle configuration missing: " +
                          std::string(modes::battle::BattleConfig::kResource));
   }
+  if (modes::sticker::StickerController* stickers = game._stickerController.Get())
+    stickers->InitFromContent();
+  InitialStickerBook(game);
   if (ui::ScreenMenu* menu = Screen<ui::ScreenMenu>()) InitialMenu(game, *menu);
   if (ui::ScreenSetting* settings = Screen<ui::ScreenSetting>()) InitialSettings(game, *settings);
   if (services::DailyRewardsController* daily = game._dailyRewardsController.Get()) {

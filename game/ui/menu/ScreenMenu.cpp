@@ -77,7 +77,7 @@ void ScreenMenu::Init(int idLevel, bool isCanStickerMode, bool isAllStickerUnloc
                       const std::string& nickName, std::shared_ptr<engine::Sprite> icon) {
   if (engine::Text* level = _levelText.Get()) level->SetText(MenuText::Format(_levelKey, idLevel));
   UpdateNickName(nickName);
-  if (engine::Text* timer = _timerStickerWaitText.Get()) timer->SetText("");
+  SetTimerText("");
   OnCanPlayModeSticker(isCanStickerMode, std::move(icon));
   if (isAllStickerUnlock) OnUnlockingAllStickers();
 }
@@ -111,15 +111,26 @@ void ScreenMenu::InitUpgrade() {
 }
 
 void ScreenMenu::OnCanPlayModeSticker(bool isCanPlay, std::shared_ptr<engine::Sprite> icon) {
-  const bool playable = isCanPlay && icon;
+  _stickerPlayable = isCanPlay && icon;
+
   if (engine::Image* image = _stickerModeImage.Get())
-    image->SetSprite(playable ? icon : _stickerWaitGameSprite);
+    image->SetSprite(_stickerPlayable ? std::move(icon) : _stickerWaitGameSprite);
+  RefreshStickerDoor();
+}
+
+void ScreenMenu::RefreshStickerDoor() {
+  // A mode not in the game yet still says so when pressed; a waiting one takes no presses.
   if (engine::Button* b = _openStickerModeButton.Get())
-    b->SetInteractable(playable || !_callbacks.onOpenStickerModeAction);
+    b->SetInteractable(_stickerPlayable || !_callbacks.onOpenStickerModeAction);
 }
 
 void ScreenMenu::OnTimerUpdate(std::chrono::seconds timeSpan) {
-  if (engine::Text* timer = _timerStickerWaitText.Get()) timer->SetText(CountdownText::Format(timeSpan));
+  SetTimerText(CountdownText::Format(timeSpan));
+}
+
+void ScreenMenu::SetTimerText(const std::string& text) {
+  if (engine::Text* timer = _timerStickerWaitText.Get()) timer->SetText(text);
+  SetShown(_timerStickerWaitBack.Get(), !text.empty());
 }
 
 void ScreenMenu::OnUnlockingAllStickers() {
@@ -164,6 +175,7 @@ bool ScreenMenu::IsDoorOpen(const engine::Handle<engine::Button>& door) const {
 }
 
 void ScreenMenu::RefreshDoors() {
+  RefreshStickerDoor();
   SetShown(_openBookComing.Get(), !_callbacks.onOpenBookStickersAction);
   SetShown(_openCreateCookieModeComing.Get(), !_callbacks.onOpenCreateCookieModeAction);
   SetShown(_openBattleModeComing.Get(), !_callbacks.onOpenBattleModeAction);

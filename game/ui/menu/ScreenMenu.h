@@ -77,6 +77,8 @@ class ScreenMenu : public GUIScreen {
   engine::Handle<engine::Image> _stickerModeImage;
   std::shared_ptr<engine::Sprite> _stickerWaitGameSprite;
   engine::Handle<engine::Text> _timerStickerWaitText;
+  // Shown while the countdown has something to say.
+  engine::Handle<engine::GameObject> _timerStickerWaitBack;
   engine::Handle<engine::Text> _levelText;
   std::string _levelKey = "level_n";
   engine::Handle<UpgradeButton> _changeErrorUpgradeButton;
@@ -128,10 +130,13 @@ class ScreenMenu : public GUIScreen {
  private:
   void Door(const std::function<void()>& action);
   void RefreshDoors();
+  void RefreshStickerDoor();
+  void SetTimerText(const std::string& text);
   bool IsSignedIn() const;
 
   Callbacks _callbacks;
   bool _stickerListening = false;
+  bool _stickerPlayable = false;
   bool _upgradeListening = false;
   // The name before this edit began, put back when the player leaves the field empty.
   std::string _nameBeforeEdit;

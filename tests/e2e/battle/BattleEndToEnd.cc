@@ -9,6 +9,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -72,9 +74,15 @@ class BattleEndToEnd : public ::testing::TestWithParam<const char*> {
     dir = hc::testing::MakeTempDir("hc-battle-e2e");
     std::printf("shots in %s\n", dir.c_str());
   }
+  // The shots stay; the copies of the content and the runs' data go.
+  void TearDown() override {
+    std::error_code ec;
+    for (const fs::path& copy : leftovers) fs::remove_all(copy, ec);
+  }
   // The game's content with `patch` applied to the battle's files, in the test's folder.
   std::string Content(const std::string& name, float winPercent, float botSeconds) {
     const fs::path content = dir / name;
+    leftovers.push_back(content);
     fs::copy(hc::engine::FileSystem::ContentDir(), content, fs::copy_options::recursive);
     auto edit = [&](const char* file, auto&& change) {
       std::ifstream in(content / "battle" / file);
@@ -97,6 +105,7 @@ class BattleEndToEnd : public ::testing::TestWithParam<const char*> {
   void Run(const std::string& env, const std::string& name, const std::string& script) {
     const auto file = dir / (name + ".txt");
     std::ofstream(file) << script;
+    leftovers.push_back(dir / name);
     const std::string command =
         env + hc::testing::UnderXvfb(std::string(HONEYCOMB_EXE) +
                                      " --ads unfilled --scene game_battle_mode --language " + GetParam() +
@@ -118,6 +127,7 @@ class BattleEndToEnd : public ::testing::TestWithParam<const char*> {
   }
 
   fs::path dir;
+  std::vector<fs::path> leftovers;
 };
 
 // The opponent's band is the top 30 % (288 rows at 540 x 960); the player's view is below it.

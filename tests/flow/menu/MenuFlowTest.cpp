@@ -2,6 +2,7 @@
 // the shop where a needle is bought and equipped, the level played with that needle; the settings
 // opened from the menu and from a level; the calendar only while a day can be claimed.
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,12 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "game/ads/IUrlOpener.h"
+#include "game/ads/PrivacyPolicy.h"
 #include "game/carving/NeedleTool.h"
 #include "game/carving/tools/ToolController.h"
+#include "game/modes/sticker/ScreenBookSticker.h"
+
 #include "game/ui/daily/ScreenDailyRewards.h"
 #include "game/ui/menu/ScreenMenu.h"
 #include "game/ui/menu/ScreenSetting.h"
@@ -151,6 +156,27 @@ TEST_F(MenuFlow, TheSettingsGiveBackTheMenuAndTheLevelTheirStateEveryTime) {
   }
 }
 
+class UrlRecorder : public ads::IUrlOpener {
+ public:
+  bool Open(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+  std::vector<std::string> opened;
+};
+
+TEST_F(MenuFlow, TheSettingsPrivacyButtonOpensTheConfiguredPolicyPage) {
+  auto opener = std::make_shared<UrlRecorder>();
+  ads::PrivacyPolicy::SetOpener(opener);
+  ToTheMenu([](profile::DataManager&) {});
+  ASSERT_TRUE(Press("ScreenDailyRewards", "claimButton"));
+  ASSERT_TRUE(RunUntil([] { return !Shown<ui::ScreenDailyRewards>(); }, 2));
+  ASSERT_TRUE(Press("ScreenTop", "settingButton"));
+  ASSERT_TRUE(Press("ScreenSetting", "privacyButton"));
+  EXPECT_EQ(opener->opened, std::vector<std::string>{ads::PrivacyPolicy::DefaultUrl()});
+  ads::PrivacyPolicy::SetOpener(nullptr);
+}
+
 TEST_F(MenuFlow, TheCalendarOpensAMenuVisitOnlyWhileADayCanBeClaimed) {
   ToTheMenu([](profile::DataManager&) {});
   EXPECT_TRUE(Shown<ui::ScreenDailyRewards>());
@@ -169,6 +195,22 @@ TEST_F(MenuFlow, TheCalendarOpensAMenuVisitOnlyWhileADayCanBeClaimed) {
   ASSERT_TRUE(
       RunUntil([this] { return Active() == "game_universal" && Shown<ui::ScreenDailyRewards>(); }, 15));
   EXPECT_TRUE(Shown<ui::ScreenMenu>());
+}
+
+TEST_F(MenuFlow, TheAlbumShowsTheStickersAndTheStickerDoorStartsTheStickerMode) {
+  ToTheMenu([](profile::DataManager&) {});
+  ASSERT_TRUE(Press("ScreenDailyRewards", "claimButton"));
+  ASSERT_TRUE(RunUntil([] { return !Shown<ui::ScreenDailyRewards>(); }, 2));
+  ui::ScreenMenu& menu = *Screen<ui::ScreenMenu>();
+  EXPECT_FALSE(menu._openBookComing->ActiveSelf());
+  EXPECT_FALSE(menu._openStickerModeComing->ActiveSelf());
+  ASSERT_TRUE(Press("ScreenMenu", "openBookButton"));
+  ASSERT_TRUE(RunUntil([] { return Shown<modes::sticker::ScreenBookSticker>(); }, 2));
+  EXPECT_FALSE(Screen<modes::sticker::ScreenBookSticker>()->Items().empty()) << "the collection";
+  ASSERT_TRUE(Press("ScreenBookSticker", "closeButton"));
+  ASSERT_TRUE(RunUntil([] { return !Shown<modes::sticker::ScreenBookSticker>(); }, 2));
+  ASSERT_TRUE(Press("ScreenMenu", "openStickerModeButton"));
+  ASSERT_TRUE(RunUntil([this] { return Active() == "game_sticker_mode"; }, 10)) << "the sticker mode's scene";
 }
 
 }  // namespace

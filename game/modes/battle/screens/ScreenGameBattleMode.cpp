@@ -1,5 +1,6 @@
 #include "game/modes/battle/screens/ScreenGameBattleMode.h"
 
+#include "engine/core/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/localization/ZLocalizationManager.h"
@@ -31,7 +32,21 @@ void ScreenGameBattleMode::Init(const std::string& namePlayer, const std::string
   _isInit = true;
 }
 
+void ScreenGameBattleMode::Place() {
+  const int landscape = engine::Application::ScreenWidth() > engine::Application::ScreenHeight() ? 1 : 0;
+  if (landscape == _landscape) return;
+  _landscape = landscape;
+  for (const SplitPlacement& p : _splitPlacements)
+    if (engine::RectTransform* rect = p.rect.Get()) {
+      rect->Place(landscape ? p.landscapeAnchor : p.portraitAnchor,
+                  landscape ? p.landscapePosition : p.portraitPosition,
+                  landscape ? p.landscapeSize : p.portraitSize);
+      rect->SetPivot({0.5f, 0.5f});
+    }
+}
+
 void ScreenGameBattleMode::Update() {
+  Place();
   if (_isInit) {
     _progressPlayerViewer.UpdateProgress();
     _progressBotViewer.UpdateProgress();

@@ -3,6 +3,9 @@
 // player's rating and tickets. The back key offers to leave the battle.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/core/Object.h"
 #include "game/base/IProgressListener.h"
@@ -12,8 +15,9 @@
 #include "game/ui/screens/GUIScreen.h"
 
 namespace hc::engine {
+class RectTransform;
 class Text;
-}
+}  // namespace hc::engine
 
 namespace hc::modes::battle {
 
@@ -32,7 +36,16 @@ class ScreenGameBattleMode : public ui::GUIScreen {
     std::function<void(int tickets)> onOpenTicketMessageAction = nullptr;
   };
 
+  // Where an element of the display goes in each shape of the split screen: the opponent's view a
+  // band at the top in portrait, the right half in landscape.
+  struct SplitPlacement {
+    engine::Handle<engine::RectTransform> rect;
+    glm::vec2 portraitAnchor{0.5f}, portraitPosition{0.0f}, portraitSize{0.0f};
+    glm::vec2 landscapeAnchor{0.5f}, landscapePosition{0.0f}, landscapeSize{0.0f};
+  };
+
   // Configured by the screen's builder.
+  std::vector<SplitPlacement> _splitPlacements;
   ui::ProgressViewer _progressPlayerViewer;
   ui::ProgressViewer _progressBotViewer;
   engine::Handle<engine::Text> _playerNameText;
@@ -51,12 +64,16 @@ class ScreenGameBattleMode : public ui::GUIScreen {
   void BackButton() override;
 
   bool IsInit() const { return _isInit; }
+  bool IsLandscape() const { return _landscape == 1; }
 
  private:
   void Unlisten();
+  // Lays the elements out for the screen's shape when it changed.
+  void Place();
 
   bool _isInit = false;
   bool _listening = false;
+  int _landscape = -1;  // not placed yet
 };
 
 }  // namespace hc::modes::battle

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TimeScaleOwner.h"
 #include "engine/ui/Button.h"
@@ -445,6 +446,33 @@ TEST_F(BattleScreens, TheRaceDisplayFollowsBothListsAndLeavesThemWhenItGoes) {
   Frames(1);
   EXPECT_TRUE(mine.list.empty());
   EXPECT_TRUE(theirs.list.empty());
+}
+
+TEST_F(BattleScreens, TheRaceDisplayFollowsTheSplitScreensShape) {
+  auto& race = Get<ScreenGameBattleMode>();
+  engine::GameObject& card = engine::UiFactory::CreateObject("Card", race.GetTransform());
+  race._splitPlacements = {{.rect = engine::Handle<engine::RectTransform>(&engine::UiFactory::Rect(card)),
+                            .portraitAnchor = {0.0f, 0.7f},
+                            .portraitPosition = {178.0f, 84.0f},
+                            .portraitSize = {300.0f, 130.0f},
+                            .landscapeAnchor = {0.5f, 1.0f},
+                            .landscapePosition = {198.0f, -210.0f},
+                            .landscapeSize = {300.0f, 130.0f}}};
+  controller->ShowScreen(race);
+  Frames(2);
+  EXPECT_FALSE(race.IsLandscape());
+  EXPECT_EQ(engine::UiFactory::Rect(card).AnchoredPosition(), glm::vec2(178.0f, 84.0f));
+  // The device turns: the next frame lays the display out again.
+  engine::Application::Info().screenWidth = 1280;
+  engine::Application::Info().screenHeight = 720;
+  Frames(1);
+  EXPECT_TRUE(race.IsLandscape());
+  EXPECT_EQ(engine::UiFactory::Rect(card).AnchoredPosition(), glm::vec2(198.0f, -210.0f));
+  engine::Application::Info().screenWidth = 720;
+  engine::Application::Info().screenHeight = 1280;
+  Frames(1);
+  EXPECT_FALSE(race.IsLandscape());
+  EXPECT_EQ(engine::UiFactory::Rect(card).AnchoredPosition(), glm::vec2(178.0f, 84.0f));
 }
 
 TEST_F(BattleScreens, TheLeaveDialogAndTheGivenUpScreenDoWhatTheirButtonsSay) {

@@ -132,13 +132,12 @@ TEST_F(ScreenSettingTest, ThePrivacyRowIsThereOnlyWithSomeoneToShowIt) {
   Shown<ScreenSetting>();
   EXPECT_FALSE(Settings()._privacyButton->GetGameObject().ActiveSelf());
   Hide(Settings());
-  std::string asked;
+  std::string asked = "nothing asked";
   Wire([&](const std::string& url) { asked = url; });
   EXPECT_GT(Settings()._cardTransform->SizeDelta().y, withoutPolicy) << "the card makes room for the row";
   Shown<ScreenSetting>();
   ASSERT_TRUE(Click(Settings(), "privacyButton"));
-  EXPECT_EQ(asked, Settings()._privacyUrl);
-  EXPECT_EQ(asked.rfind("https://", 0), 0u);
+  EXPECT_EQ(asked, Settings()._privacyUrl) << "empty: the advertising layer's configured page";
 }
 
 TEST_F(ScreenSettingTest, TheGamesServiceButtonSignsInFirstThenOpensTheAchievements) {
