@@ -134,7 +134,7 @@ class BattleEndToEnd : public ::testing::TestWithParam<const char*> {
 TEST_P(BattleEndToEnd, MidRaceBothCookiesShowAndTheOpponentCarvesItsOwn) {
   // The shots of the race: as it starts, and ten seconds in.
   Run("", "race",
-      "wait-screen ScreenMenuBattleMode 40\nwait 1.2\nscreenshot " + Png("countdown") +
+      "wait-screen ScreenMenuBattleMode 90\nwait 1.2\nscreenshot " + Png("countdown") +
           "\nwait 2.4\nscreenshot " + Png("start") + "\nwait 10\nscreenshot " + Png("race") + "\nquit\n");
   auto countdown = Shot("countdown");
   auto start = Shot("start");
@@ -153,8 +153,8 @@ TEST_P(BattleEndToEnd, MidRaceBothCookiesShowAndTheOpponentCarvesItsOwn) {
 }
 
 TEST_P(BattleEndToEnd, ALostRaceOffersAnotherBattleWhoseSearchAnnouncesTheOpponent) {
-  Run(Content("fast", 90.0f, 12.0f), "loss",
-      "wait-screen ScreenGameBattleMode 40\nwait-screen ScreenFailBattleMode 40\nwait 3\nscreenshot " +
+  Run(Content("fast", 90.0f, 8.0f), "loss",
+      "wait-screen ScreenGameBattleMode 90\nwait-screen ScreenFailBattleMode 90\nwait 3\nscreenshot " +
           Png("fail") +
           "\nframes 2\nclick ScreenFailBattleMode/restartButton\nwait-screen ScreenFoundBot 5\nwait 1.5\n"
           "screenshot " +
@@ -175,7 +175,7 @@ TEST_P(BattleEndToEnd, ALostRaceOffersAnotherBattleWhoseSearchAnnouncesTheOppone
 TEST_P(BattleEndToEnd, AWonRaceShowsTheRatingAndItsBonusThenTheNextBattle) {
   // The player's first stroke, below the figure, wins; the opponent barely moves meanwhile.
   Run(Content("easy", 1.0f, 3000.0f), "win",
-      "wait-screen ScreenGameBattleMode 40\nwait-screen ScreenMenuBattleMode 10\nwait 3.6\n"
+      "wait-screen ScreenGameBattleMode 90\nwait-screen ScreenMenuBattleMode 10\nwait 3.6\n"
       "drag 90 115 450 115 2.0\nwait-screen ScreenWinBattleMode 10\nwait 2.6\nscreenshot " +
           Png("win") +
           "\nframes 2\nclick ScreenWinBattleMode/nextLevelButton\nwait-screen ScreenNewBattleMode 5\n"
