@@ -213,8 +213,9 @@ test('the browser build plays level 1 and keeps its save across a reload', { tim
     const saved = await readSave(page);
     assert.ok(saved, 'the save is back in the data folder');
     assert.equal(saved.PlayerData.Money, moneyWon);
-    // The game read it too: it starts at the level after the one won.
-    await logged(page, logLines, 'StartLevel_2', 90_000);
+    // The game read it too: its menu (a returning player starts there) stands at the level after
+    // the one won.
+    await logged(page, logLines, 'Menu: level 2', 90_000);
   });
 
   assert.deepEqual(pageErrors, [], 'no script errors on the page');

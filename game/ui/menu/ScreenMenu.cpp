@@ -1,6 +1,9 @@
 #include "game/ui/menu/ScreenMenu.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -76,6 +79,8 @@ void ScreenMenu::OnShow() {
 void ScreenMenu::Init(int idLevel, bool isCanStickerMode, bool isAllStickerUnlock,
                       const std::string& nickName, std::shared_ptr<engine::Sprite> icon) {
   if (engine::Text* level = _levelText.Get()) level->SetText(MenuText::Format(_levelKey, idLevel));
+  // Says in the log which level the profile stands at, for support and for the browser test.
+  engine::Log::Info("Menu: level " + std::to_string(idLevel));
   UpdateNickName(nickName);
   SetTimerText("");
   OnCanPlayModeSticker(isCanStickerMode, std::move(icon));
