@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -432,8 +433,15 @@ engine::Routine ScreenShopTools::Roulette(bool special) {
   // A prize with no cell on the page has nothing to land on: it is equipped at once.
   if (CellOf(page, prize) && locked.size() > 1) {
     ShopItem* previous = locked.front();
-    for (int step = 0; step < kRouletteSteps; ++step) {
-      co_await engine::WaitForSecondsRealtime{kRouletteStepSeconds};
+    // The steps keep to a timeline from the start rather than waiting one after another, so slow
+    // frames drop a step instead of drawing the roulette out: it lasts its length on any device.
+    const double start = engine::Time::RealtimeSinceStartup();
+    for (int step = 0; step < kRouletteSteps;) {
+      const double due = start + (step + 1) * static_cast<double>(kRouletteStepSeconds);
+      co_await engine::WaitForSecondsRealtime{
+          static_cast<float>(std::max(0.0, due - engine::Time::RealtimeSinceStartup()))};
+      step = std::max(step + 1, static_cast<int>((engine::Time::RealtimeSinceStartup() - start) /
+                                                 static_cast<double>(kRouletteStepSeconds)));
       std::vector<ShopItem*> others;
       for (ShopItem* item : locked)
         if (item != previous) others.push_back(item);

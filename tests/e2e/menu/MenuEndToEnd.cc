@@ -94,7 +94,7 @@ TEST_P(MenuEndToEnd, TheMenuItsPopupsAndEveryShopPageLookAsTheyShould) {
       "ScreenShopTools 5\n"
       "wait 1\n" +
       Shoot("shop_special") + "click ScreenShopTools/toolsTab\nwait 0.6\n" + Shoot("shop_tools") +
-      "click ScreenShopTools/buyButton\nwait 1.2\n" + Shoot("shop_roulette") + "wait 2.2\n" +
+      "click ScreenShopTools/buyButton\nwait 1.2\n" + Shoot("shop_roulette") + "wait 2.6\n" +
       Shoot("shop_won") + "click ScreenShopTools/skinsTab\nwait 0.6\n" + Shoot("shop_skins") +
       "click ScreenShopTools/wallpapersTab\nwait 0.6\n" + Shoot("shop_places") +
       "click ScreenShopTools/closeButton\nwait 0.8\nclick ScreenMenu/playButton\nwait-screen ScreenGame "

@@ -226,6 +226,21 @@ TEST_F(ScreenShopToolsTest, ThePriceExactlyInThePurseBuysAndOneCoinShortOnlySays
   }
 }
 
+// The roulette once waited a step after each step, so every step took at least a frame and a slow
+// device drew it out to ten frames or more; it keeps to its timeline now and ends on time.
+TEST_F(ScreenShopToolsTest, OnSlowFramesTheRouletteStillEndsWithinItsLengthAndAFrame) {
+  ScreenShopTools& shop = Open();
+  Data().SetMoney(shop.CostUnlockTool());
+  ASSERT_TRUE(Click(shop, "toolsTab"));
+  ASSERT_TRUE(Click(shop, "buyButton"));
+  ASSERT_TRUE(shop.IsRouletteRunning());
+  constexpr double kSlowFrame = 0.45;
+  engine().RunFor(ScreenShopTools::kRouletteSteps * ScreenShopTools::kRouletteStepSeconds + kSlowFrame,
+                  kSlowFrame);
+  EXPECT_FALSE(shop.IsRouletteRunning());
+  EXPECT_EQ(shop.RouletteTrail().back(), Current()) << "it still stops on the prize";
+}
+
 TEST_F(ScreenShopToolsTest, ThreeVideosBuyAMagicNeedleAndTheCountStartsAgain) {
   ScreenShopTools& shop = Open();
   ASSERT_EQ(shop.CostUnlockAdsTool(), 3);
