@@ -39,8 +39,13 @@ engine::GameObject& BuildScreenGame(engine::Transform* parent) {
   UiFactory::Rect(block).Stretch();
   screen._blockPanelTransform.Reset(&block);
 
+  // The level's name sits on a dark pill: under it the wallpaper's window is as light as the text.
+  Image& levelPill = UiFactory::CreatePlacedImage("LevelPill", face, SpriteLibrary::Get("toast_pill"),
+                                                  {0.5f, 1.0f}, {0.0f, -205.0f}, {380.0f, 76.0f});
+  UiFactory::Rect(levelPill).SetPivot({0.5f, 0.5f});
+  levelPill.SetRaycastTarget(false);
   screen._levelText.Reset(
-      &ShadowedLabel(face, "Level", {0.5f, 1.0f}, {0.0f, -170.0f}, {420.0f, 74.0f}, 54, palette::kCream));
+      &ShadowedLabel(face, "Level", {0.5f, 1.0f}, {0.0f, -170.0f}, {340.0f, 74.0f}, 54, palette::kCream));
   Slider& progress =
       ValueBar(face, "Progress", {0.5f, 1.0f}, {0.0f, -236.0f}, {440.0f, 42.0f}, {0.52f, 0.86f, 0.36f, 1.0f});
   screen._progressViewer._progressSlider.Reset(&progress);

@@ -27,9 +27,11 @@ engine::GameObject& BuildScreenTop(engine::Transform* parent) {
   Image& coin = ScreenKit::Icon(pill.GetTransform(), "coin", {0.0f, 0.0f}, {70.0f, 70.0f});
   UiFactory::Rect(coin).Place({0.0f, 0.5f}, {44.0f, 2.0f}, {70.0f, 70.0f});
   screen._iconMoneyTransform.Reset(&UiFactory::Rect(coin));
-  Text& money = GameLabel(pill.GetTransform(), "MoneyText", {0.0f, 0.5f}, {160.0f, 2.0f}, {140.0f, 60.0f}, 42,
+  // Right of the coin and inside the pill, shrinking for the longest short numbers ("999.99K").
+  Text& money = GameLabel(pill.GetTransform(), "MoneyText", {0.0f, 0.5f}, {124.0f, 2.0f}, {114.0f, 60.0f}, 42,
                           palette::kCream);
   money.SetAlignment(TextAnchor::MiddleLeft);
+  money.SetBestFit(true, 26);
   screen._moneyViewer.moneyText.Reset(&money);
 
   // Settings and home share the top right corner: the menu has one, a level the other.
