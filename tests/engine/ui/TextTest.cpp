@@ -79,6 +79,25 @@ TEST_F(TextTest, FontsHaveEveryScriptTheGameShows) {
   EXPECT_EQ(FontLibrary::ScriptForLanguage("RU"), FontScript::Default);
 }
 
+// Regression: emoji in a player's name drew as missing-glyph boxes, and the joiners and variation
+// selectors between them as boxes of their own.
+TEST_F(TextTest, EmojiDrawAndTheirJoinersTakeNoRoom) {
+  FontLibrary& fonts = FontLibrary::Shared();
+  ASSERT_TRUE(fonts.Available());
+  for (char32_t ch : {char32_t{0x1F36A}, char32_t{0x1F469}, char32_t{0x2764}, char32_t{0x1F44B}}) {
+    SCOPED_TRACE(static_cast<unsigned>(ch));
+    for (FontScript script : {FontScript::Default, FontScript::Cjk})
+      EXPECT_TRUE(fonts.HasGlyph(ch, script)) << "tools/setup.sh installs the symbol face";
+  }
+  for (char32_t ch : {char32_t{0x200D}, char32_t{0xFE0F}, char32_t{0xE0067}}) {
+    SCOPED_TRACE(static_cast<unsigned>(ch));
+    const Glyph* g = fonts.GetGlyph(ch, 32, false, FontScript::Default);
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(g->hasBitmap);
+    EXPECT_EQ(g->advance, 0.0f);
+  }
+}
+
 TEST_F(TextTest, WrapsAtSpacesAndBetweenCjkCharacters) {
   auto& canvas = Canvas();
   auto& box = UiFactory::CreateObject("Box", T(canvas), {0.5f, 0.5f}, {0, 0}, {220, 400});
