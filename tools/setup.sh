@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev
   libglm-dev libbullet-dev nlohmann-json3-dev libpugixml-dev libfmt-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-comfortaa fonts-droid-fallback
+  fonts-dejavu-core fonts-comfortaa fonts-droid-fallback fonts-symbola
   xvfb xauth libgl1-mesa-dri mesa-utils
   "$@"
 )

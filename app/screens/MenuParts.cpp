@@ -180,7 +180,9 @@ InputField& NameField(Transform& parent, const std::string& name, const std::str
                                            {size.x - 90.0f, size.y - 16.0f}, "", 38, palette::kCocoa);
   // A name is shown as typed: markup in it is text like any other.
   text.SetRichText(false);
-  // Sixteen wide letters still fit.
+  // One line, as in any name field: a long name shrinks instead of wrapping. Sixteen wide letters
+  // still fit.
+  text.SetHorizontalOverflow(Text::HorizontalOverflow::Overflow);
   text.SetBestFit(true, 14);
   text.SetLanguage(language);
   Text& hint = UiFactory::CreatePlacedText(

@@ -45,17 +45,23 @@ engine::GameObject& BuildScreenMenu(engine::Transform* parent) {
                                               {1.0f, 1.0f}, {-66.0f, -186.0f}, 92.0f));
   screen._singInServiceButton.Reset(&RoundIconButton(face, "SignInButton", "round_cream", "icon_gamepad",
                                                      {1.0f, 1.0f}, {-66.0f, -294.0f}, 92.0f));
-  screen._titleButtonConnect.Reset(&ShadowedLabel(face, "SignInCaption", {1.0f, 1.0f}, {-64.0f, -356.0f},
-                                                  {120.0f, 34.0f}, 24, palette::kCream));
+  // Its caption on a dark tag under it, as wide as the gap right of the name allows, so it reads
+  // over the wall and the table alike.
+  Image& captionBack = UiFactory::CreateImage("SignInCaptionBack", face, SpriteLibrary::Get("toast_pill"));
+  Centre(UiFactory::Rect(captionBack), {1.0f, 1.0f}, {-80.0f, -372.0f}, {152.0f, 38.0f});
+  captionBack.SetRaycastTarget(false);
+  screen._titleButtonConnect.Reset(&GameLabel(captionBack.GetTransform(), "SignInCaption", {0.5f, 0.5f},
+                                              {0.0f, 1.0f}, {138.0f, 28.0f}, 24, palette::kCream));
 
   // The level to play and the player's name.
   // On a honey ribbon, so it reads over any wall.
+  // The label keeps clear of the ribbon's rounded ends, so a long word ("Уровень") stays on it.
   Image& ribbon = UiFactory::CreatePlacedImage("LevelRibbon", face, SpriteLibrary::Get("pill_orange"),
-                                               {0.5f, 1.0f}, {0.0f, 0.0f}, {320.0f, 100.0f});
-  Centre(UiFactory::Rect(ribbon), {0.5f, 1.0f}, {0.0f, -236.0f}, {320.0f, 100.0f});
+                                               {0.5f, 1.0f}, {0.0f, 0.0f}, {340.0f, 100.0f});
+  Centre(UiFactory::Rect(ribbon), {0.5f, 1.0f}, {0.0f, -236.0f}, {340.0f, 100.0f});
   ribbon.SetRaycastTarget(false);
   screen._levelText.Reset(&ShadowedLabel(ribbon.GetTransform(), "Level", {0.5f, 0.5f}, {0.0f, 6.0f},
-                                         {320.0f, 70.0f}, 58, palette::kCream));
+                                         {280.0f, 70.0f}, 58, palette::kCream));
   screen._nicknameInputField.Reset(
       &NameField(face, "NickName", "menu_nickname_hint", {0.5f, 1.0f}, {0.0f, -332.0f}, {340.0f, 72.0f}));
 

@@ -171,7 +171,9 @@ GameObject& BuildBook(Transform* parent) {
   ScreenKit::Backdrop(root.GetTransform());
   engine::RectTransform& card = ScreenKit::Popup(root.GetTransform(), {660.0f, 940.0f});
   Transform& face = card.GetTransform();
-  ScreenKit::Title(face, "sticker_book_title");
+  // Narrower than a plain popup's title: "Альбом наклеек" would run under the close button.
+  engine::Text& title = ScreenKit::Title(face, "sticker_book_title");
+  UiFactory::Rect(title.GetGameObject()).SetSizeDelta({440.0f, 80.0f});
   GameObject& content =
       UiFactory::CreateObject("Content", face, {0.5f, 1.0f}, {0.0f, -150.0f}, {600.0f, 740.0f});
   auto& rows = content.AddComponent<engine::GridLayoutGroup>();

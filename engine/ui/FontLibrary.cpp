@@ -24,6 +24,9 @@ constexpr const char* kComfortaaBold = "/usr/share/fonts/truetype/comfortaa/Comf
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kDroid = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+// Last in every chain and optional: the symbols and emoji players type into names, drawn in one
+// colour like any text.
+constexpr const char* kSymbola = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
 constexpr int kPad = 1;
 
 }  // namespace
@@ -57,9 +60,13 @@ bool FontLibrary::Available() {
     return false;
   }
   auto exists = [](const char* p) { return std::filesystem::exists(p); };
-  const Face wanted[] = {{kComfortaa, kComfortaaBold}, {kDejaVu, kDejaVuBold}, {kDroid, ""}};
+  const Face wanted[] = {{kComfortaa, kComfortaaBold}, {kDejaVu, kDejaVuBold}, {kDroid, ""}, {kSymbola, ""}};
   for (const Face& f : wanted) {
     if (!exists(f.regular.c_str())) {
+      if (f.regular == kSymbola) {
+        _faces.push_back(nullptr);  // emoji then draw as the missing-glyph box
+        continue;
+      }
       Log::Warning("fonts: missing " + f.regular + " (install the font packages with tools/setup.sh)");
       _faces.push_back(nullptr);
       continue;
@@ -78,7 +85,7 @@ bool FontLibrary::Available() {
 }
 
 std::vector<int> FontLibrary::Chain(FontScript script) const {
-  return script == FontScript::Cjk ? std::vector<int>{2, 0, 1} : std::vector<int>{0, 1, 2};
+  return script == FontScript::Cjk ? std::vector<int>{2, 0, 1, 3} : std::vector<int>{0, 1, 2, 3};
 }
 
 void* FontLibrary::FontFor(int face, int pixelSize, bool bold) {
@@ -216,6 +223,11 @@ const Glyph* FontLibrary::GetGlyph(char32_t ch, int pixelSize, bool bold, FontSc
   }
   Placed placed;
   Glyph& g = placed.glyph;
+  // Joiners, variation selectors and tags only steer how their neighbours look: where no face
+  // knows them they take no room rather than showing as boxes between the emoji they join.
+  const bool ignorable = (ch >= 0x200B && ch <= 0x200F) || (ch >= 0x2060 && ch <= 0x206F) ||
+                         (ch >= 0xFE00 && ch <= 0xFE0F) || (ch >= 0xE0000 && ch <= 0xE0FFF);
+  if (!font && ignorable) return &_glyphs.emplace(key, placed).first->second.glyph;
   if (!font) {
     // Nothing has it: draw the first face's missing-glyph box rather than dropping the character.
     for (int face : Chain(script))

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Graphemes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -27,6 +28,23 @@ std::u32string Printable(std::string_view text) {
   return out;
 }
 
+// Within the limit, counted in characters as the player sees them (0: no limit).
+std::u32string Fit(const std::u32string& chars, int limit) {
+  return Graphemes::Fit(chars, limit > 0 ? static_cast<size_t>(limit) : chars.size());
+}
+
+// The character boundary before (or after) the caret.
+int Step(const std::u32string& chars, int caret, bool forward) {
+  const std::vector<size_t> starts = Graphemes::Boundaries(chars);
+  const auto at = static_cast<size_t>(std::clamp(caret, 0, static_cast<int>(chars.size())));
+  if (forward) {
+    const auto it = std::upper_bound(starts.begin(), starts.end(), at);
+    return static_cast<int>(it == starts.end() ? chars.size() : *it);
+  }
+  const auto it = std::lower_bound(starts.begin(), starts.end(), at);
+  return it == starts.begin() ? 0 : static_cast<int>(*std::prev(it));
+}
+
 }  // namespace
 
 std::u32string InputField::Chars() const {
@@ -35,8 +53,7 @@ std::u32string InputField::Chars() const {
 }
 
 void InputField::SetText(std::string_view text) {
-  std::u32string chars = Printable(text);
-  if (_limit > 0 && static_cast<int>(chars.size()) > _limit) chars.resize(static_cast<size_t>(_limit));
+  const std::u32string chars = Fit(Printable(text), _limit);
   const std::string next = Join(chars);
   const bool changed = next != _text;
   _text = next;
@@ -45,8 +62,7 @@ void InputField::SetText(std::string_view text) {
 }
 
 void InputField::SetTextWithoutNotify(std::string_view text) {
-  std::u32string chars = Printable(text);
-  if (_limit > 0 && static_cast<int>(chars.size()) > _limit) chars.resize(static_cast<size_t>(_limit));
+  const std::u32string chars = Fit(Printable(text), _limit);
   _text = Join(chars);
   _caret = static_cast<int>(chars.size());
   Changed(false);
@@ -54,11 +70,11 @@ void InputField::SetTextWithoutNotify(std::string_view text) {
 
 void InputField::SetCharacterLimit(int limit) {
   _limit = std::max(0, limit);
-  std::u32string chars = Chars();
-  if (_limit > 0 && static_cast<int>(chars.size()) > _limit) {
-    chars.resize(static_cast<size_t>(_limit));
-    _text = Join(chars);
-    _caret = std::min(_caret, _limit);
+  const std::u32string chars = Chars();
+  const std::u32string fitted = Fit(chars, _limit);
+  if (fitted != chars) {
+    _text = Join(fitted);
+    _caret = std::min(_caret, static_cast<int>(fitted.size()));
     Changed(true);
   }
 }
@@ -70,18 +86,22 @@ void InputField::SetCaretPosition(int position) {
 
 void InputField::InsertText(std::string_view typed) {
   _composition.clear();
-  std::u32string chars = Chars();
-  std::u32string add = Printable(typed);
-  if (_limit > 0) {
-    const int room = std::max(0, _limit - static_cast<int>(chars.size()));
-    if (static_cast<int>(add.size()) > room) add.resize(static_cast<size_t>(room));
-  }
-  if (add.empty()) return RefreshShown();
+  const std::u32string chars = Chars();
+  const std::u32string add = Printable(typed);
   _caret = std::clamp(_caret, 0, static_cast<int>(chars.size()));
-  chars.insert(static_cast<size_t>(_caret), add);
-  _caret += static_cast<int>(add.size());
-  _text = Join(chars);
-  Changed(true);
+  // As many whole typed characters as the limit has room for; an accent typed after a letter
+  // joins that letter and takes no room of its own.
+  const std::vector<size_t> cuts = Graphemes::Boundaries(add);
+  for (auto cut = cuts.rbegin(); cut != cuts.rend() && *cut > 0; ++cut) {
+    std::u32string next = chars;
+    next.insert(static_cast<size_t>(_caret), add, 0, *cut);
+    const std::u32string fitted = Fit(next, _limit);
+    if (Graphemes::Count(fitted) != Graphemes::Count(next)) continue;
+    _caret += static_cast<int>(*cut);
+    _text = Join(fitted);
+    return Changed(true);
+  }
+  RefreshShown();
 }
 
 void InputField::SetComposition(std::string_view composing) {
@@ -93,8 +113,9 @@ void InputField::Backspace() {
   std::u32string chars = Chars();
   _caret = std::clamp(_caret, 0, static_cast<int>(chars.size()));
   if (_caret == 0) return;
-  chars.erase(static_cast<size_t>(_caret - 1), 1);
-  --_caret;
+  const int from = Step(chars, _caret, false);
+  chars.erase(static_cast<size_t>(from), static_cast<size_t>(_caret - from));
+  _caret = from;
   _text = Join(chars);
   Changed(true);
 }
@@ -103,7 +124,8 @@ void InputField::DeleteForward() {
   std::u32string chars = Chars();
   _caret = std::clamp(_caret, 0, static_cast<int>(chars.size()));
   if (_caret >= static_cast<int>(chars.size())) return;
-  chars.erase(static_cast<size_t>(_caret), 1);
+  const int to = Step(chars, _caret, true);
+  chars.erase(static_cast<size_t>(_caret), static_cast<size_t>(to - _caret));
   _text = Join(chars);
   Changed(true);
 }
@@ -158,8 +180,8 @@ void InputField::Update() {
   }
   if (Input::GetKeyDown(Key::Backspace)) Backspace();
   if (Input::GetKeyDown(Key::Delete)) DeleteForward();
-  if (Input::GetKeyDown(Key::Left)) SetCaretPosition(_caret - 1);
-  if (Input::GetKeyDown(Key::Right)) SetCaretPosition(_caret + 1);
+  if (Input::GetKeyDown(Key::Left)) SetCaretPosition(Step(Chars(), _caret, false));
+  if (Input::GetKeyDown(Key::Right)) SetCaretPosition(Step(Chars(), _caret, true));
   if (Input::GetKeyDown(Key::Home)) SetCaretPosition(0);
   if (Input::GetKeyDown(Key::End)) SetCaretPosition(1 << 30);
   if (Input::GetKeyDown(Key::Return)) Unfocus();

@@ -1,8 +1,9 @@
 #pragma once
 // A one-line text entry. Pressing it focuses it (and asks the platform for text input, which
 // brings up the IME or an on-screen keyboard); typed text is inserted at the caret up to the
-// character limit, counted in characters, not bytes, so a Russian or Japanese name is cut at a
-// whole character. IME compositions show in place until committed.
+// character limit, counted in characters as the player sees them (engine/ui/Graphemes.h), not
+// bytes or code points, so a Russian or Japanese name, an accented letter or an emoji family is
+// cut, deleted and stepped over whole. IME compositions show in place until committed.
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ class InputField : public Selectable {
   // 0 means no limit. Lowering it cuts the current text.
   int CharacterLimit() const { return _limit; }
   void SetCharacterLimit(int limit);
-  // Caret position in characters from the start.
+  // Caret position in code points from the start.
   int CaretPosition() const { return _caret; }
   void SetCaretPosition(int position);
   const std::string& Composition() const { return _composition; }

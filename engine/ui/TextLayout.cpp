@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+
+#include "engine/ui/Graphemes.h"
 
 namespace hc::engine {
 namespace {
@@ -13,6 +16,17 @@ struct LineSpan {
 
 bool IsSpace(char32_t c) {
   return c == U' ' || c == U'\t' || c == 0x3000;
+}
+
+// Marks that may not begin a line in Japanese and Chinese: the long vowel mark, small kana,
+// closing brackets and punctuation, so "クッキー" never breaks before its "ー". Accents and
+// emoji joiners stay with the character they belong to.
+bool CannotStartLine(char32_t c) {
+  static constexpr std::u32string_view kMarks =
+      U"ー〜、。，．・：；！？）」』】〕〉》〙〗｝］ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々ゝゞヽ"
+      U"ヾ"
+      U"!),.:;?]}";
+  return kMarks.find(c) != std::u32string_view::npos || Graphemes::Extends(c);
 }
 
 }  // namespace
@@ -68,6 +82,7 @@ TextLayoutResult TextLayout::Layout(const std::vector<StyledChar>& text, const T
     size_t j = i + 1;
     if (!IsCjk(c))
       while (j < text.size() && text[j].ch != U'\n' && !IsSpace(text[j].ch) && !IsCjk(text[j].ch)) ++j;
+    while (j < text.size() && CannotStartLine(text[j].ch)) ++j;
     float wordWidth = 0.0f;
     for (size_t k = i; k < j; ++k) wordWidth += glyphs[k].advance;
     if (s.wrap && x + wordWidth > maxWidth && line.width > 0.0f) {

@@ -406,17 +406,6 @@ void ScreenShopTools::Unlock(bool special) {
       if (ShopItem* first = page->ShopItems().front().Get()) first->Select(true);
   }
   StopRoulette();
-  _rouletteRunning = true;
-  _rouletteSpecial = special;
-  _rouletteTrail.clear();
-  _unlockCoroutine = StartRoutine(Roulette(special));
-  CheckAchievementsTools();
-}
-
-engine::Routine ScreenShopTools::Roulette(bool special) {
-  SetShown(_touchBlockPanel.Get(), true);
-  ShopCategoryController* page =
-      special ? _specialToolCategoryController.Get() : _toolCategoryController.Get();
   std::vector<ShopItem*> locked;
   if (page)
     for (const auto& handle : page->ShopItems())
@@ -427,31 +416,43 @@ engine::Routine ScreenShopTools::Roulette(bool special) {
   const auto& draw =
       special ? _callbacks.onGenerateIdUnlockSpecialToolFunc : _callbacks.onGenerateIdUnlockToolFunc;
   const int prize = draw ? draw() : ShopItemInitData::kEmpty;
-  // Owned before anything moves: a roulette cut short still leaves the prize paid for.
+  // Owned before anything moves, and before the animation may be refused: whatever happens to the
+  // roulette, the coins or videos are never spent for nothing.
   if (_callbacks.onUnlockToolAction) _callbacks.onUnlockToolAction(prize);
+  _rouletteRunning = true;
+  _rouletteSpecial = special;
+  _rouletteTrail.clear();
+  SetShown(_touchBlockPanel.Get(), true);
   if (!_rouleteAudioClip.empty()) _rulSound = engine::Sound::PlayLoop(_rouleteAudioClip);
-  // A prize with no cell on the page has nothing to land on: it is equipped at once.
-  if (CellOf(page, prize) && locked.size() > 1) {
-    ShopItem* previous = locked.front();
-    // The steps keep to a timeline from the start rather than waiting one after another, so slow
-    // frames drop a step instead of drawing the roulette out: it lasts its length on any device.
-    const double start = engine::Time::RealtimeSinceStartup();
-    for (int step = 0; step < kRouletteSteps;) {
-      const double due = start + (step + 1) * static_cast<double>(kRouletteStepSeconds);
-      co_await engine::WaitForSecondsRealtime{
-          static_cast<float>(std::max(0.0, due - engine::Time::RealtimeSinceStartup()))};
-      step = std::max(step + 1, static_cast<int>((engine::Time::RealtimeSinceStartup() - start) /
-                                                 static_cast<double>(kRouletteStepSeconds)));
-      std::vector<ShopItem*> others;
-      for (ShopItem* item : locked)
-        if (item != previous) others.push_back(item);
-      ShopItem* next = others[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
-      SelectOnly(page, next);
-      _rouletteTrail.push_back(next->Id());
-      previous = next;
-    }
+  // A prize with no cell on the page has nothing to land on, and a shop switched off (a video's
+  // answer arriving after it closed) runs no animation: the prize is equipped at once.
+  const bool animate = CellOf(page, prize) && locked.size() > 1 && GetGameObject().ActiveInHierarchy();
+  _roulettePrize = prize;
+  if (animate) _unlockCoroutine = StartRoutine(Roulette(page, std::move(locked)));
+  if (!_unlockCoroutine.Valid()) FinishRoulette(special, prize);
+  CheckAchievementsTools();
+}
+
+engine::Routine ScreenShopTools::Roulette(ShopCategoryController* page, std::vector<ShopItem*> locked) {
+  ShopItem* previous = locked.front();
+  // The steps keep to a timeline from the start rather than waiting one after another, so slow
+  // frames drop a step instead of drawing the roulette out: it lasts its length on any device.
+  const double start = engine::Time::RealtimeSinceStartup();
+  for (int step = 0; step < kRouletteSteps;) {
+    const double due = start + (step + 1) * static_cast<double>(kRouletteStepSeconds);
+    co_await engine::WaitForSecondsRealtime{
+        static_cast<float>(std::max(0.0, due - engine::Time::RealtimeSinceStartup()))};
+    step = std::max(step + 1, static_cast<int>((engine::Time::RealtimeSinceStartup() - start) /
+                                               static_cast<double>(kRouletteStepSeconds)));
+    std::vector<ShopItem*> others;
+    for (ShopItem* item : locked)
+      if (item != previous) others.push_back(item);
+    ShopItem* next = others[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
+    SelectOnly(page, next);
+    _rouletteTrail.push_back(next->Id());
+    previous = next;
   }
-  FinishRoulette(special, prize);
+  FinishRoulette(_rouletteSpecial, _roulettePrize);
 }
 
 void ScreenShopTools::FinishRoulette(bool special, int prize) {

@@ -144,7 +144,7 @@ class ScreenShopTools : public GUIScreen {
 
  private:
   void Unlock(bool special);
-  engine::Routine Roulette(bool special);
+  engine::Routine Roulette(ShopCategoryController* page, std::vector<ShopItem*> locked);
   void FinishRoulette(bool special, int prize);
   void UpdateToolCategory(bool special);
   void DeselectAll(ShopCategoryController* category);
@@ -169,6 +169,7 @@ class ScreenShopTools : public GUIScreen {
   bool _rouletteSpecial = false;
   int _rulSound = -1;
   std::vector<int> _rouletteTrail;
+  int _roulettePrize = -1;
   // Names scripts press the cells by ("toolCell0"), kept for the views Buttons() hands out.
   std::vector<std::string> _cellNames;
 };

@@ -79,6 +79,25 @@ TEST_F(TextTest, FontsHaveEveryScriptTheGameShows) {
   EXPECT_EQ(FontLibrary::ScriptForLanguage("RU"), FontScript::Default);
 }
 
+// Regression: emoji in a player's name drew as missing-glyph boxes, and the joiners and variation
+// selectors between them as boxes of their own.
+TEST_F(TextTest, EmojiDrawAndTheirJoinersTakeNoRoom) {
+  FontLibrary& fonts = FontLibrary::Shared();
+  ASSERT_TRUE(fonts.Available());
+  for (char32_t ch : {char32_t{0x1F36A}, char32_t{0x1F469}, char32_t{0x2764}, char32_t{0x1F44B}}) {
+    SCOPED_TRACE(static_cast<unsigned>(ch));
+    for (FontScript script : {FontScript::Default, FontScript::Cjk})
+      EXPECT_TRUE(fonts.HasGlyph(ch, script)) << "tools/setup.sh installs the symbol face";
+  }
+  for (char32_t ch : {char32_t{0x200D}, char32_t{0xFE0F}, char32_t{0xE0067}}) {
+    SCOPED_TRACE(static_cast<unsigned>(ch));
+    const Glyph* g = fonts.GetGlyph(ch, 32, false, FontScript::Default);
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(g->hasBitmap);
+    EXPECT_EQ(g->advance, 0.0f);
+  }
+}
+
 TEST_F(TextTest, WrapsAtSpacesAndBetweenCjkCharacters) {
   auto& canvas = Canvas();
   auto& box = UiFactory::CreateObject("Box", T(canvas), {0.5f, 0.5f}, {0, 0}, {220, 400});
@@ -110,6 +129,37 @@ TEST_F(TextTest, WrapsAtSpacesAndBetweenCjkCharacters) {
     EXPECT_EQ(text.Layout().lineCount, 1);
     EXPECT_GT(text.Layout().size.x, 220.0f);
   }
+}
+
+// Regression: Japanese broke anywhere between characters, so a label could start its second line
+// with the long vowel mark of "クッキー" or a small "っ".
+TEST_F(TextTest, JapaneseNeverStartsALineWithAMarkThatBelongsToTheCharacterBefore) {
+  auto& canvas = Canvas();
+  auto& box = UiFactory::CreateObject("Box", T(canvas), {0.5f, 0.5f}, {0, 0}, {220, 600});
+  Text& text = box.AddComponent<Text>();
+  text.SetFontSize(30);
+  text.SetScript(FontScript::Cjk);
+  text.SetHorizontalOverflow(Text::HorizontalOverflow::Wrap);
+  text.SetVerticalOverflow(Text::VerticalOverflow::Overflow);
+  const std::u32string phrase = U"レベルをクリアして新しいクッキーを焼こう。ちょっと待ってね！";
+  const std::u32string mustNotLead = U"ーっょ。！";
+  text.SetText(Utf8::Encode(std::vector<char32_t>(phrase.begin(), phrase.end())));
+  int wrapped = 0;
+  // Every width from the longest unbreakable run ("ちょっ", three characters) to the whole phrase,
+  // so each place a line can end is met.
+  for (float width = 100.0f; width <= 900.0f; width += 3.0f) {
+    SCOPED_TRACE(width);
+    UiFactory::Rect(box).SetSizeDelta({width, 600.0f});
+    const TextLayoutResult& laid = text.Layout();
+    ASSERT_EQ(laid.glyphs.size(), phrase.size());
+    for (size_t i = 1; i < phrase.size(); ++i) {
+      const bool newLine = laid.glyphs[i].rect.max.y < laid.glyphs[i - 1].rect.min.y;
+      if (!newLine) continue;
+      ++wrapped;
+      EXPECT_EQ(mustNotLead.find(phrase[i]), std::u32string::npos) << i;
+    }
+  }
+  EXPECT_GT(wrapped, 0) << "the narrow widths wrap";
 }
 
 TEST_F(TextTest, TruncationBestFitAndAlignment) {

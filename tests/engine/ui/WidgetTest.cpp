@@ -5,6 +5,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/Graphemes.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/Utf8.h"
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace hc::testing {
@@ -197,6 +199,65 @@ TEST_F(WidgetTest, InputFieldLimitCountsCharactersNotBytes) {
   changes.clear();
   field.InsertText("x");
   EXPECT_TRUE(changes.empty());
+}
+
+// Regression: the limit counted code points, so a name cut at the limit could end in half an emoji
+// family (a dangling joiner) or in a letter that had lost its accent, and backspace took a skin
+// tone or an accent off instead of the character.
+TEST_F(WidgetTest, InputFieldCutsAndDeletesWholeCharactersAsThePlayerSeesThem) {
+  auto& go = UiFactory::CreateObject("Name", T(Canvas()));
+  auto& field = go.AddComponent<InputField>();
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";  // five code points
+  const std::string waving = "\U0001F44B\U0001F3FD";                        // hand and skin tone
+  const std::string flag = "\U0001F1EF\U0001F1F5";                          // J and P letters
+  const std::string accented = "e\u0301";                                   // e and an acute
+  const std::string gaDakuten = "\u304B\u3099";  // か and a combining voicing mark
+  std::string pile = "a", kept = "a";            // one letter under forty acute accents, and what stays of it
+  for (int i = 0; i < 40; ++i) pile += "\u0301";
+  for (size_t i = 1; i < Graphemes::kMaxCodePointsPerCharacter; ++i) kept += "\u0301";
+  struct Case {
+    const char* what;
+    int limit;
+    std::vector<std::string> typed;
+    std::string text;
+  } cases[] = {
+      {"an emoji family is one character", 2, {"a" + family + "b"}, "a" + family},
+      {"a family that does not fit is left out whole", 2, {"ab", family}, "ab"},
+      {"a skin tone stays with its hand", 1, {waving + waving}, waving},
+      {"two flags are two characters", 1, {flag + flag}, flag},
+      {"an accent typed into a full field joins its letter", 3, {"Cafe", "\u0301"}, "Caf\u0301"},
+      {"combining marks count with their letter",
+       3,
+       {accented + accented + accented + "x"},
+       accented + accented + accented},
+      {"kana with a combining voicing mark", 2, {gaDakuten + gaDakuten + gaDakuten}, gaDakuten + gaDakuten},
+      {"a letter under a pile of accents keeps a few", 0, {pile}, kept},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    field.SetCharacterLimit(0);
+    field.SetTextWithoutNotify("");
+    field.SetCharacterLimit(c.limit);
+    for (const std::string& t : c.typed) field.InsertText(t);
+    EXPECT_EQ(field.GetText(), c.text);
+    EXPECT_EQ(Utf8::Sanitize(field.GetText()), field.GetText());
+  }
+  // Backspace, delete and the arrows take a whole character.
+  field.SetCharacterLimit(0);
+  field.SetText("x" + family + accented + waving);
+  field.Backspace();
+  EXPECT_EQ(field.GetText(), "x" + family + accented);
+  field.Backspace();
+  EXPECT_EQ(field.GetText(), "x" + family);
+  field.SetCaretPosition(1);
+  field.DeleteForward();
+  EXPECT_EQ(field.GetText(), "x");
+  // Setting a text cuts it the same way.
+  field.SetCharacterLimit(2);
+  field.SetText(flag + accented + family);
+  EXPECT_EQ(field.GetText(), flag + accented);
+  field.SetCharacterLimit(1);
+  EXPECT_EQ(field.GetText(), flag);
 }
 
 TEST_F(WidgetTest, InputFieldTakesTypedTextOnlyWhileFocused) {

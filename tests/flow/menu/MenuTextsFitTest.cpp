@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/localization/ZLocalizationManager.h"
@@ -78,6 +79,48 @@ TEST_F(MenuTextsFit, EveryMenuScreenTextFitsItsBoxInEveryLanguage) {
         if (text->GetText().empty()) continue;
         EXPECT_TRUE(text->Layout().fits) << text->GetGameObject().Name() << ": \"" << text->GetText() << "\"";
       }
+    engine::GameObject::Destroy(&canvas);
+    Frames(1);
+  }
+}
+
+// Regression: the level label fitted its own box but that box was as wide as its ribbon, so a long
+// word ("Уровень 9999") ran over the ribbon's rounded ends; the games-service caption was shrunk
+// to an unreadable size in a box narrower than its text.
+TEST_F(MenuTextsFit, TheMenuLabelsStayOnTheirBackgroundsAndClearOfEachOther) {
+  auto& table = localization::ZLocalizationManager::Instance();
+  for (const char* language : {"EN", "RU", "CN", "JP", "DE", "PT"}) {
+    SCOPED_TRACE(language);
+    table.ChangeLanguage(language);
+    engine::GameObject& canvas = engine::UiFactory::CreateCanvas(std::string("Canvas") + language);
+    engine::GameObject* screen =
+        engine::Templates::Instantiate(app::screens::kScreenMenuTemplate, &canvas.GetTransform());
+    Frames(1);
+    auto* menu = screen->GetComponent<ui::ScreenMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->Init(9999, false, false, "ＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷ", nullptr);
+    menu->CheckSingIn();
+    const auto rect = [&](const std::string& name) {
+      for (engine::RectTransform* r : screen->GetComponentsInChildren<engine::RectTransform>(true))
+        if (r->GetGameObject().Name() == name) return r->ScreenRect();
+      ADD_FAILURE() << name << " missing";
+      return engine::UiRect{};
+    };
+    const auto overlap = [](const engine::UiRect& a, const engine::UiRect& b) {
+      return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    // The level's box stays on the ribbon's straight part and a little of its curve.
+    const engine::UiRect ribbon = rect("LevelRibbon");
+    const engine::UiRect level = rect("Level");
+    EXPECT_GE(level.min.x, ribbon.min.x + ribbon.Height() / 4.0f - 0.5f);
+    EXPECT_LE(level.max.x, ribbon.max.x - ribbon.Height() / 4.0f + 0.5f);
+    // The caption reads at no less than three quarters of its size, on its tag, clear of its
+    // neighbours.
+    engine::Text& caption = *menu->_titleButtonConnect;
+    EXPECT_GE(caption.ShownFontSize(), caption.FontSize() * 3 / 4) << caption.GetText();
+    const engine::UiRect tag = rect("SignInCaptionBack");
+    for (const char* neighbour : {"NickName", "SignInButton", "BattleDoor", "LevelRibbon"})
+      EXPECT_FALSE(overlap(tag, rect(neighbour))) << neighbour;
     engine::GameObject::Destroy(&canvas);
     Frames(1);
   }

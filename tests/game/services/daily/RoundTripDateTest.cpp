@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "game/services/daily/RoundTripDate.h"
@@ -32,6 +36,46 @@ TEST(RoundTripDate, ReadsBackWhatItWritesAndTheFormsOtherWritersUse) {
     EXPECT_EQ(*read, c.moment);
   }
   EXPECT_EQ(RoundTripDate::Parse(RoundTripDate::Format(kMoment)), kMoment) << "the machine's own zone";
+}
+
+// The machine's zone, for one test: the form is read the same whatever zone or language the
+// device is set to, and a date written without a zone is the writer's local time.
+class InZone {
+ public:
+  explicit InZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) _old = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~InZone() {
+    if (_old.empty())
+      unsetenv("TZ");
+    else
+      setenv("TZ", _old.c_str(), 1);
+    tzset();
+  }
+
+ private:
+  std::string _old;
+};
+
+TEST(RoundTripDate, ReadsALocalDateWithoutZoneInTheMachinesZone) {
+  const struct {
+    const char* zone;
+    const char* written;
+    const char* withoutZone;
+  } cases[] = {
+      {"HNY-02", "2024-05-01T15:45:12.0000000+02:00", "2024-05-01T15:45:12.1234567"},
+      {"HNY+05:30", "2024-05-01T08:15:12.0000000-05:30", "2024-05-01T08:15:12"},
+      {"UTC0", "2024-05-01T13:45:12.0000000+00:00", "2024-05-01T13:45:12.0000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zone);
+    InZone zone(c.zone);
+    EXPECT_EQ(RoundTripDate::Format(kMoment), c.written);
+    EXPECT_EQ(RoundTripDate::Parse(c.written), kMoment);
+    EXPECT_EQ(RoundTripDate::Parse(c.withoutZone), kMoment);
+  }
 }
 
 TEST(RoundTripDate, RefusesAnythingThatIsNotAWholeValidDate) {

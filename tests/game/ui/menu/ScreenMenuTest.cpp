@@ -93,6 +93,13 @@ TEST_F(ScreenMenuTest, TheNicknameIsStoredAndShownExactlyAsTyped) {
       {"<b>bold</b> & co", "<b>bold</b> & co"},
       // Sixteen characters at most, counted as characters: the Japanese one is cut whole.
       {"ハニカムハニカムハニカムハニカムハニカム", "ハニカムハニカムハニカムハニカム"},
+      // Emoji, skin tones and accents made of combining marks are kept as typed, and the limit
+      // counts each as one character: the family at the end is kept or left out whole.
+      {"\U0001F36A Baker \U0001F469\u200D\U0001F373\U0001F44B\U0001F3FD",
+       "\U0001F36A Baker \U0001F469\u200D\U0001F373\U0001F44B\U0001F3FD"},
+      {"Zoe\u0308 Cre\u0300me", "Zoe\u0308 Cre\u0300me"},
+      {"aaaaaaaaaaaaaaa\U0001F468\u200D\U0001F469\u200D\U0001F467b",
+       "aaaaaaaaaaaaaaa\U0001F468\u200D\U0001F469\u200D\U0001F467"},
       {"a\tb\nc", "abc"},
   };
   // As the platform delivers typing: a tap on the field, the IME's composition, the committed

@@ -270,6 +270,53 @@ TEST_F(ScreenShopToolsTest, ThreeVideosBuyAMagicNeedleAndTheCountStartsAgain) {
   }
 }
 
+// Regression: the needle was drawn inside the roulette's routine, which a closed shop refuses to
+// start, so a video whose answer came after the shop had closed bought nothing, and the shop then
+// took itself for mid-roulette and refused every purchase.
+TEST_F(ScreenShopToolsTest, AVideoPaysOnlyWhenWatchedToTheEndEvenIfTheShopClosedMeanwhile) {
+  ScreenShopTools& shop = Open();
+  ASSERT_TRUE(Click(shop, "toolsTab"));
+  const struct {
+    const char* what;
+    ads::ShowResult result;
+    bool closeShopFirst;
+    bool buys;
+  } cases[] = {
+      {"closed early", ads::ShowResult::Skipped, false, false},
+      {"failed", ads::ShowResult::Failed, false, false},
+      {"closed early, shop closed", ads::ShowResult::Skipped, true, false},
+      {"watched, shop closed", ads::ShowResult::Finished, true, true},
+      {"watched", ads::ShowResult::Finished, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!shop.IsShowed()) Shown<ScreenShopTools>();
+    ASSERT_TRUE(Click(shop, "toolsTab"));
+    const std::set<int> before = Owned();
+    ASSERT_TRUE(Click(shop, "buyAdsButton"));
+    Frames(2);
+    if (c.closeShopFirst) Hide(shop);
+    ads->Close(c.result);
+    Frames(2);
+    const std::set<int> after = Owned();
+    ASSERT_EQ(after.size(), before.size() + (c.buys ? 1 : 0));
+    if (c.buys && c.closeShopFirst) {
+      EXPECT_FALSE(shop.IsRouletteRunning()) << "no animation in a closed shop";
+      EXPECT_FALSE(before.count(Current())) << "the needle won is equipped at once";
+    }
+    RouletteEnds();
+    if (c.buys) {
+      EXPECT_FALSE(before.count(Current())) << "the needle won is equipped";
+    }
+  }
+  // Buying still works afterwards.
+  Data().SetMoney(shop.CostUnlockTool());
+  const size_t owned = Owned().size();
+  ASSERT_TRUE(Click(shop, "buyButton"));
+  EXPECT_EQ(Owned().size(), owned + 1);
+  EXPECT_EQ(Data().Money(), 0);
+}
+
 TEST_F(ScreenShopToolsTest, ChangingPageDuringTheRouletteStopsItAndKeepsTheNeedleWon) {
   ScreenShopTools& shop = Open();
   Data().SetMoney(shop.CostUnlockTool());
