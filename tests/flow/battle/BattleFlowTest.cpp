@@ -9,8 +9,11 @@
 #include "engine/core/Find.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/carving/CookieModel.h"
 #include "game/carving/CookiePart.h"
+#include "game/carving/NeedleTool.h"
 #include "game/carving/locations/SplitController.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/modes/battle/NeedleToolBot.h"
@@ -287,6 +290,43 @@ TEST_P(BattleSplitShapes, EachHalfOfTheSplitScreenFramesItsWholeCookie) {
       ASSERT_TRUE(v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f)
           << camera->GetGameObject().Name() << " sees a piece at " << v.x << ", " << v.y;
     }
+  }
+}
+
+// Both needles at rest lie whole in their own half, the player's where the hand picks it up and the
+// opponent's beside its cookie, so either is seen to move from its first stroke.
+TEST_P(BattleSplitShapes, EachHalfShowsItsWholeNeedleAtRest) {
+  const auto [width, height] = GetParam();
+  engine::Application::Info().screenWidth = width;
+  engine::Application::Info().screenHeight = height;
+  OpenTheMenu();
+  ASSERT_TRUE(Click("ScreenMenu", "openBattleModeButton"));
+  IntoTheBattle();
+  Frames(2);
+  const auto* split = engine::FindObjectOfType<carving::SplitController>();
+  ASSERT_TRUE(split);
+  carving::NeedleTool* tool = Inputs()->CurrentNeedleTool();
+  auto* bot = engine::FindObjectOfType<NeedleToolBot>();
+  ASSERT_TRUE(tool && bot);
+  engine::GameObject* mine = &tool->GetGameObject();
+  while (mine->GetTransform().Parent() &&
+         mine->GetTransform().Parent() != Inputs()->_toolsDestroyTransform.Get())
+    mine = &mine->GetTransform().Parent()->GetGameObject();
+  for (const auto& [camera, needle] : {std::pair{split->_playerCamera.Get(), mine},
+                                       std::pair{split->_botCamera.Get(), &bot->GetGameObject()}}) {
+    ASSERT_TRUE(camera);
+    int points = 0;
+    for (const engine::MeshRenderer* renderer : needle->GetComponentsInChildren<engine::MeshRenderer>()) {
+      if (!renderer->GetMesh()) continue;
+      const glm::mat4 toWorld = renderer->GetTransform().LocalToWorldMatrix();
+      for (const glm::vec3& local : renderer->GetMesh()->positions) {
+        const glm::vec3 v = camera->WorldToViewportPoint(glm::vec3(toWorld * glm::vec4(local, 1.0f)));
+        ++points;
+        ASSERT_TRUE(v.z > 0.0f && v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f)
+            << camera->GetGameObject().Name() << " sees its needle at " << v.x << ", " << v.y;
+      }
+    }
+    EXPECT_GT(points, 0) << "a needle without a model";
   }
 }
 
