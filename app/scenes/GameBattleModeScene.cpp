@@ -4,6 +4,7 @@
 #include "app/scenes/SpineScenes.h"
 #include "app/screens/BattleScreenTemplates.h"
 #include "app/screens/GameScreenTemplates.h"
+#include "app/screens/MenuScreenTemplates.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
 #include "app/templates/Celebration.h"
@@ -31,6 +32,7 @@
 #include "game/modes/battle/BattleModeGame.h"
 #include "game/modes/battle/LevelController.h"
 #include "game/modes/battle/NeedleToolBot.h"
+#include "game/modes/battle/SplitCameraFraming.h"
 #include "game/ui/screens/GUIController.h"
 
 namespace hc::app {
@@ -47,6 +49,25 @@ constexpr int kBotFigureLayer = 9;
 // Thinner than the player's tip: it breaks the piece it visits and not the rows beside its path, so
 // its pace is the drawn time.
 constexpr float kBotTipRadius = 0.03f;
+
+// Side by side each half is taller than wide: both cameras stand square over their cookie, further
+// back, the cookie a little low in its half and clear of the name card over it.
+constexpr glm::vec3 kLandscapeOffset{0.0f, 7.4f, -4.6f};
+constexpr glm::vec3 kLandscapeLook{0.0f, 0.0f, 0.7f};
+constexpr float kLandscapeFov = 56.0f;
+
+void AddFraming(GameObject& holder, carving::SplitController& split, Camera& camera,
+                const glm::vec3& origin) {
+  auto& framing = holder.AddComponent<modes::battle::SplitCameraFraming>();
+  framing._splitController.Reset(&split);
+  framing._camera.Reset(&camera);
+  Transform& transform = camera.GetGameObject().GetTransform();
+  framing._portrait = {.position = transform.Position(),
+                       .look = transform.Position() + transform.Forward(),
+                       .fieldOfView = camera.fieldOfView};
+  framing._landscape = {
+      .position = origin + kLandscapeOffset, .look = origin + kLandscapeLook, .fieldOfView = kLandscapeFov};
+}
 
 Camera& MakeCamera(const std::string& name, const glm::vec3& origin, const glm::vec3& offset,
                    const glm::vec3& look, float fov) {
@@ -86,7 +107,8 @@ void BuildGameBattleModeScene(Scene&) {
   botWorld.GetTransform().SetPosition(kBotOrigin);
 
   std::vector<std::string> templates = screens::BattleSceneScreens();
-  for (const char* more : {screens::kScreenTopTemplate, screens::kQuitPopupTemplate, screens::kToastTemplate})
+  for (const char* more : {screens::kScreenTopTemplate, screens::kScreenSettingTemplate,
+                           screens::kQuitPopupTemplate, screens::kToastTemplate})
     templates.emplace_back(more);
   ui::GUIController& screenController = screens::AddScreenController(screens::WithServiceScreens(templates));
 
@@ -115,6 +137,8 @@ void BuildGameBattleModeScene(Scene&) {
   auto& split = controllers.AddComponent<carving::SplitController>();
   split._playerCamera.Reset(&camera);
   split._botCamera.Reset(&botCamera);
+  AddFraming(controllers, split, camera, glm::vec3(0.0f));
+  AddFraming(controllers, split, botCamera, kBotOrigin);
 
   // The opponent's needle: a carrier moved over its cookie, the tip lowered onto it, and a needle
   // model of its own hanging from the tip.

@@ -15,14 +15,15 @@ GameObject& BuildScreenExitBattleMode(Transform* parent) {
       parent ? ScreenKit::Root("ScreenExitBattleMode", *parent) : GameObject::Create("ScreenExitBattleMode");
   auto& screen = root.AddComponent<modes::battle::ScreenExitBattleMode>();
   ScreenKit::Backdrop(root.GetTransform());
-  RectTransform& cardRect = ScreenKit::Popup(root.GetTransform(), {600.0f, 560.0f});
+  // Room for a three-line warning with air above and below it.
+  RectTransform& cardRect = ScreenKit::Popup(root.GetTransform(), {600.0f, 620.0f});
   Transform& card = cardRect.GetTransform();
   ScreenKit::Title(card, "battle_exit_title", 70.0f);
-  ScreenKit::Body(card, "battle_exit_body", {0.0f, 60.0f}, {520.0f, 150.0f});
+  ScreenKit::Body(card, "battle_exit_body", {0.0f, 80.0f}, {520.0f, 150.0f});
   screen._closeButton.Reset(&ScreenKit::MakeButton(card, "CloseButton", "btn_battle_stay",
-                                                   ButtonStyle::Primary, {0.0f, -90.0f}, {400.0f, 112.0f}));
+                                                   ButtonStyle::Primary, {0.0f, -110.0f}, {400.0f, 112.0f}));
   screen._exitBattleButton.Reset(&ScreenKit::MakeButton(
-      card, "ExitBattleButton", "btn_battle_leave", ButtonStyle::Danger, {0.0f, -210.0f}, {300.0f, 100.0f}));
+      card, "ExitBattleButton", "btn_battle_leave", ButtonStyle::Danger, {0.0f, -235.0f}, {300.0f, 100.0f}));
   ScreenKit::AsPopup(screen, cardRect);
   screen._buttonClickAudioClip = "click";
   return root;

@@ -54,8 +54,10 @@ GameObject& BuildScreenFoundBot(Transform* parent) {
   Image& veil = ScreenKit::Backdrop(face);
   veil.SetColor({0.45f, 0.22f, 0.05f, 0.35f});
 
+  // Title, cards and tip stand within 710 units of height, so a wide screen (down to 1000 x 560)
+  // shows the page whole.
   GameObject& titleBox =
-      UiFactory::CreateObject("Title", face, {0.5f, 0.5f}, {0.0f, 330.0f}, {660.0f, 120.0f});
+      UiFactory::CreateObject("Title", face, {0.5f, 0.5f}, {0.0f, 290.0f}, {660.0f, 120.0f});
   screen._titleCanvasGroup.Reset(&titleBox.AddComponent<CanvasGroup>());
   Text& title = ShadowedLabel(titleBox.GetTransform(), "TitleText", {0.5f, 0.5f}, {0.0f, 0.0f},
                               {640.0f, 110.0f}, 58, palette::kCream);
@@ -88,10 +90,10 @@ GameObject& BuildScreenFoundBot(Transform* parent) {
 
   // What the race is about, for the player's first battle.
   Image& tipPill = UiFactory::CreatePlacedImage("Tip", face, SpriteLibrary::Get("toast_pill"), {0.5f, 0.5f},
-                                                {0.0f, -330.0f}, {620.0f, 150.0f});
+                                                {0.0f, -285.0f}, {620.0f, 140.0f});
   UiFactory::Rect(tipPill).SetPivot({0.5f, 0.5f});
   tipPill.SetRaycastTarget(false);
-  Text& tip = GameLabel(tipPill.GetTransform(), "TipText", {0.5f, 0.5f}, {0.0f, 2.0f}, {560.0f, 120.0f}, 34,
+  Text& tip = GameLabel(tipPill.GetTransform(), "TipText", {0.5f, 0.5f}, {0.0f, 2.0f}, {560.0f, 116.0f}, 34,
                         palette::kCream);
   tip.SetLineSpacing(1.05f);
   ScreenKit::Localize(tip, "battle_search_tip");

@@ -20,6 +20,8 @@ engine::GameObject& BuildScreenMenuBattleMode(engine::Transform* parent) {
   // A light veil: both cookies stay in sight while the count runs.
   Image& veil = ScreenKit::Backdrop(face);
   veil.SetColor({0.16f, 0.08f, 0.03f, 0.30f});
+  // It leaves the top bar's home and settings buttons pressable; the cookie takes no input yet.
+  veil.SetRaycastTarget(false);
 
   Text& ready =
       ShadowedLabel(face, "Ready", {0.5f, 0.5f}, {0.0f, -20.0f}, {620.0f, 90.0f}, 60, palette::kCream);

@@ -37,8 +37,29 @@ engine::GameObject& BuildScreenMenu(engine::Transform* parent) {
   // Under the money: the battle rating and the tickets.
   screen._ratingViewer._ratingText.Reset(
       &CounterPill(face, "RatingPill", "icon_cup", {0.0f, 1.0f}, {22.0f, -124.0f}, {200.0f, 72.0f}));
-  screen._ticketsViewer._ratingText.Reset(
-      &CounterPill(face, "TicketsPill", "icon_ticket", {0.0f, 1.0f}, {234.0f, -124.0f}, {170.0f, 72.0f}));
+  const glm::vec2 ticketsSize(220.0f, 72.0f);
+  Text& tickets =
+      CounterPill(face, "TicketsPill", "icon_ticket", {0.0f, 1.0f}, {234.0f, -124.0f}, ticketsSize);
+  screen._ticketsViewer._ratingText.Reset(&tickets);
+  // Three digits between the icon and the "+".
+  UiFactory::Rect(tickets).SetSizeDelta({ticketsSize.x - ticketsSize.y - 8.0f - 64.0f, ticketsSize.y * 0.7f});
+  // The tickets pill sells a ticket: the whole pill takes the press, a "+" disc at its end says so.
+  if (Transform* pillTransform = tickets.GetTransform().Parent()) {
+    GameObject& pill = pillTransform->GetGameObject();
+    Image* pillImage = pill.GetComponent<Image>();
+    if (pillImage) pillImage->SetRaycastTarget(true);
+    Button& buy = pill.AddComponent<Button>();
+    if (pillImage) buy.SetTargetGraphic(pillImage);
+    Image& plus =
+        UiFactory::CreatePlacedImage("TicketsPlus", *pillTransform, SpriteLibrary::Get("round_green"),
+                                     {1.0f, 0.5f}, {-8.0f, 0.0f}, {56.0f, 56.0f});
+    UiFactory::Rect(plus).SetPivot({1.0f, 0.5f});
+    plus.SetRaycastTarget(false);
+    GameLabel(plus.GetTransform(), "TicketsPlusText", {0.5f, 0.5f}, {0.0f, 3.0f}, {56.0f, 56.0f}, 44,
+              palette::kCream)
+        .SetText("+");
+    screen._ticketsViewer._openTicketMessageButton.Reset(&buy);
+  }
 
   // The games service under the settings button: the leaderboard and the sign-in.
   screen._ratingButton.Reset(&RoundIconButton(face, "RatingButton", "round_cream", "icon_leaderboard",

@@ -19,7 +19,9 @@ engine::GameObject& BuildScreenNotEnoughTickets(engine::Transform* parent) {
   ScreenKit::Backdrop(root.GetTransform());
   RectTransform& cardRect = ScreenKit::Popup(root.GetTransform(), {620.0f, 760.0f});
   Transform& card = cardRect.GetTransform();
-  ScreenKit::Title(card, "battle_tickets_title", 70.0f);
+  // Clear of the close button in the corner on both sides, so a long title shrinks instead.
+  Text& title = ScreenKit::Title(card, "battle_tickets_title", 70.0f);
+  UiFactory::Rect(title).SetSizeDelta({cardRect.SizeDelta().x - 200.0f, 80.0f});
   screen._closeButton.Reset(&ScreenKit::CloseButton(card));
 
   // What the player owns now: the big ticket and its count.

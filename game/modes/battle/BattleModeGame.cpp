@@ -4,6 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/AdsService.h"
 #include "game/carving/locations/SplitController.h"
 #include "game/carving/locations/VisualBotController.h"
 #include "game/carving/locations/VisualController.h"
@@ -30,6 +33,7 @@
 #include "game/modes/battle/screens/ScreenWinBattleMode.h"
 #include "game/profile/DataManager.h"
 #include "game/services/FirebaseAnalytics.h"
+#include "game/ui/menu/ScreenSetting.h"
 #include "game/ui/menu/ScreenTop.h"
 #include "game/ui/screens/GUIController.h"
 #include "game/ui/screens/ToastMessage.h"
@@ -209,7 +213,14 @@ void BattleModeGame::InitialScreens() {
   if (auto* menu = Screen<ScreenMenuBattleMode>()) menu->InitAction([this] { Play(); });
 
   if (auto* top = Screen<ui::ScreenTop>()) {
-    top->Init({.onShowSettingAction = nullptr,
+    // The race stops with the press: the screen itself only hears it is up on its next frame.
+    top->Init({.onShowSettingAction =
+                   [this] {
+                     auto* settings = Screen<ui::ScreenSetting>();
+                     if (!settings) return;
+                     OnShowSettings();
+                     ShowScreen(settings);
+                   },
                .onDestroyPoolAction =
                    [poolHandle](engine::GameObject& object) {
                      if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
@@ -222,6 +233,15 @@ void BattleModeGame::InitialScreens() {
                           : nullptr;
                }});
     top->EnableHome([this] { ShowExit(); });
+    // The race offers both: the settings keep their corner and home stands beside them.
+    top->EnableSetting();
+    engine::Button* home = top->_homeButton.Get();
+    engine::Button* settings = top->_settingButton.Get();
+    auto* homeRect = home ? home->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* settingsRect = settings ? settings->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (homeRect && settingsRect && homeRect->AnchoredPosition() == settingsRect->AnchoredPosition())
+      homeRect->SetAnchoredPosition(settingsRect->AnchoredPosition() -
+                                    glm::vec2(settingsRect->SizeDelta().x + 16.0f, 0.0f));
   }
 
   if (auto* game = Screen<ScreenGameBattleMode>()) {
@@ -240,6 +260,14 @@ void BattleModeGame::InitialScreens() {
     BattleController* battle = _battleController.Get();
     game->Init(Data().GetNickName(), battle ? battle->BotName() : std::string());
   }
+
+  // The settings hold the race: the game's state goes to Pause (the opponent and every wait of the
+  // race stand on it) and comes back when they close; see OnShowSettings.
+  if (auto* settings = Screen<ui::ScreenSetting>())
+    settings->InitActions(
+        {.onShowAction = [this] { OnShowSettings(); },
+         .onHideAction = [this] { OnHideSettings(); },
+         .onPolicyAction = [](const std::string& url) { ads::AdsService::Instance().PrivacyPolicy(url); }});
 
   if (auto* exit = Screen<ScreenExitBattleMode>())
     exit->InitAction([this] { CloseExit(); }, [this] { OnExitInMenu(); });
@@ -261,7 +289,10 @@ void BattleModeGame::OnEndLoading() {
 void BattleModeGame::Play() {
   if (_isPlaying || _isEndGame || _isLeaving) return;
   _isPlaying = true;
-  core::GameManager::Instance().SetStateGame(base::StateGameEnum::Game);
+  // The countdown runs on behind the settings; the race it starts then waits for them to close.
+  _pausedBySettings = _isSettingsShown;
+  core::GameManager::Instance().SetStateGame(_isSettingsShown ? base::StateGameEnum::Pause
+                                                              : base::StateGameEnum::Game);
   HideScreen(Screen<ScreenMenuBattleMode>());
   ShowScreen(Screen<ScreenGameBattleMode>());
   if (carving::InputsController* inputs = _inputsController.Get()) inputs->Init(false);

@@ -236,6 +236,7 @@ ScreenButtons ScreenMenu::Buttons() const {
       {"openStickerModeButton", _openStickerModeButton.Get()},
       {"ratingButton", _ratingButton.Get()},
       {"singInServiceButton", _singInServiceButton.Get()},
+      {"ticketsButton", _ticketsViewer._openTicketMessageButton.Get()},
       {"changeErrorUpgradeButton",
        _changeErrorUpgradeButton ? _changeErrorUpgradeButton->_buyButton.Get() : nullptr},
       {"moneyUpgradeButton", _moneyUpgradeButton ? _moneyUpgradeButton->_buyButton.Get() : nullptr},

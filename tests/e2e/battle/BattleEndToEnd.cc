@@ -102,23 +102,25 @@ class BattleEndToEnd : public ::testing::TestWithParam<const char*> {
     return "HONEYCOMB_CONTENT_DIR=" + content.string() + " ";
   }
   // The battle scene at once, without house ads over it, in the language under test.
-  void Run(const std::string& env, const std::string& name, const std::string& script) {
+  void Run(const std::string& env, const std::string& name, const std::string& script,
+           const std::string& window = "") {
     const auto file = dir / (name + ".txt");
     std::ofstream(file) << script;
     leftovers.push_back(dir / name);
     const std::string command =
         env + hc::testing::UnderXvfb(std::string(HONEYCOMB_EXE) +
                                      " --ads unfilled --scene game_battle_mode --language " + GetParam() +
-                                     " --data-dir " + (dir / name).string() + " --script " + file.string());
+                                     " --data-dir " + (dir / name).string() + " --script " + file.string() +
+                                     window);
     const auto run = Shell(command);
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 3000);
   }
-  std::shared_ptr<Texture> Shot(const std::string& name) {
+  std::shared_ptr<Texture> Shot(const std::string& name, int width = 540, int height = 960) {
     auto shot = Texture::FromPng(Png(name));
     EXPECT_TRUE(shot) << name;
     if (shot) {
-      EXPECT_EQ(shot->Width(), 540);
-      EXPECT_EQ(shot->Height(), 960);
+      EXPECT_EQ(shot->Width(), width);
+      EXPECT_EQ(shot->Height(), height);
     }
     return shot;
   }
@@ -150,6 +152,20 @@ TEST_P(BattleEndToEnd, MidRaceBothCookiesShowAndTheOpponentCarvesItsOwn) {
   EXPECT_GT(opponent, 0.04) << "the opponent carves its own cookie";
   EXPECT_LT(player, 0.01) << "the player's cookie is the player's";
   EXPECT_GT(Share(*race, 30, 190, 60, 230, RobotBlue), 0.2) << "the opponent's portrait on its card";
+}
+
+// Side by side on a wide window (1000 x 560): the player's half on the left, the opponent's on
+// the right, each showing its cookie in the middle of the half under its name card. (That each
+// cookie lies whole in its half is pinned piece by piece by the headless flow.)
+TEST_P(BattleEndToEnd, SideBySideEachHalfShowsItsCookie) {
+  Run("", "wide",
+      "wait-screen ScreenMenuBattleMode 90\nwait 3.6\nscreenshot " + Png("wide") + "\nwait 0.1\nquit\n",
+      " --width 1000 --height 560");
+  auto wide = Shot("wide", 1000, 560);
+  ASSERT_TRUE(wide);
+  EXPECT_GT(Share(*wide, 150, 250, 350, 400, Dough), 0.4) << "the player's cookie in the left half";
+  EXPECT_GT(Share(*wide, 650, 250, 850, 400, Dough), 0.4) << "the opponent's cookie in the right half";
+  EXPECT_GT(Share(*wide, 545, 125, 575, 165, RobotBlue), 0.2) << "the opponent's card over its half";
 }
 
 TEST_P(BattleEndToEnd, ALostRaceOffersAnotherBattleWhoseSearchAnnouncesTheOpponent) {

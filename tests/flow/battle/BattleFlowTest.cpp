@@ -5,10 +5,16 @@
 // of a ticket at the door.
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/carving/CookieModel.h"
 #include "game/carving/CookiePart.h"
+#include "game/carving/NeedleTool.h"
+#include "game/carving/locations/SplitController.h"
 #include "game/localization/ZLocalizationManager.h"
 #include "game/modes/battle/NeedleToolBot.h"
 #include "game/modes/battle/screens/ScreenAutoFailBattleMode.h"
@@ -17,6 +23,8 @@
 #include "game/modes/battle/screens/ScreenNewBattleMode.h"
 #include "game/modes/battle/screens/ScreenNotEnoughTickets.h"
 #include "game/modes/battle/screens/ScreenWinBattleMode.h"
+#include "game/ui/menu/ScreenSetting.h"
+#include "game/ui/menu/ScreenTop.h"
 #include "tests/flow/battle/BattleFlowFixture.h"
 
 namespace hc::testing {
@@ -217,6 +225,115 @@ TEST_F(BattleFlow, TheSettingsStopTheOpponentAndTheRacesWaits) {
   EXPECT_GT(Race()->VisitedEntries(), visited);
 }
 
+// Regression: the battle scene had no settings screen and its top bar offered none, so the race
+// could not be paused at all. The bar's button opens them; they hold the race, and a countdown that
+// ends behind them starts a race that waits for them to close.
+TEST_F(BattleFlow, TheTopBarsSettingsHoldTheRaceEvenWhenTheCountdownEndsBehindThem) {
+  OpenTheMenu();
+  ASSERT_TRUE(Click("ScreenMenu", "openBattleModeButton"));
+  IntoTheBattle();
+  ASSERT_TRUE(Click("ScreenTop", "settingButton", 2)) << "no settings in the battle";
+  ASSERT_TRUE(RunUntil([] { return Shown<ui::ScreenSetting>(); }, 1));
+  EXPECT_TRUE(Screen<ui::ScreenTop>()->_homeButton->GetGameObject().ActiveInHierarchy()) << "home stays";
+  BattleModeGame* battle = Battle();
+  ASSERT_TRUE(RunUntil([battle] { return battle->IsPlaying(); }, 5)) << "the countdown runs on";
+  EXPECT_EQ(Manager().CurrentStateGame(), base::StateGameEnum::Pause);
+  EXPECT_FALSE(Inputs()->IsEnableInput());
+  auto* needle = engine::FindObjectOfType<NeedleToolBot>();
+  const glm::vec3 at = needle->GetTransform().Position();
+  Seconds(2.0);
+  EXPECT_EQ(Race()->VisitedEntries(), 0) << "the opponent waits for the settings";
+  EXPECT_EQ(needle->GetTransform().Position(), at);
+  // Escape closes them, as the phone's back key does.
+  auto* input = engine::InputSystem::Current();
+  input->Inject(engine::InputEvent::KeyPress(engine::Key::Escape));
+  input->Inject(engine::InputEvent::KeyRelease(engine::Key::Escape));
+  ASSERT_TRUE(RunUntil([] { return !Shown<ui::ScreenSetting>(); }, 2));
+  EXPECT_FALSE(Shown<ScreenExitBattleMode>()) << "one press, one screen";
+  EXPECT_EQ(Manager().CurrentStateGame(), base::StateGameEnum::Game);
+  EXPECT_TRUE(Racing());
+  ASSERT_TRUE(RunUntil([] { return Race()->VisitedEntries() > 0; }, 3)) << "the opponent sets off";
+  // Opened mid-race from the bar they hold it again.
+  ASSERT_TRUE(Click("ScreenTop", "settingButton", 2));
+  EXPECT_EQ(Manager().CurrentStateGame(), base::StateGameEnum::Pause);
+  const int visited = Race()->VisitedEntries();
+  Seconds(2.0);
+  EXPECT_EQ(Race()->VisitedEntries(), visited);
+  ASSERT_TRUE(Click("ScreenSetting", "closeButton", 2));
+  EXPECT_TRUE(Racing());
+}
+
+// Regression: side by side on a wide screen, the opponent's camera kept the portrait band's
+// framing and its cookie ran off the right edge of its half. Every piece of both cookies lies
+// inside its own half (or band) in either shape.
+class BattleSplitShapes : public BattleFlow, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(BattleSplitShapes, EachHalfOfTheSplitScreenFramesItsWholeCookie) {
+  const auto [width, height] = GetParam();
+  engine::Application::Info().screenWidth = width;
+  engine::Application::Info().screenHeight = height;
+  OpenTheMenu();
+  ASSERT_TRUE(Click("ScreenMenu", "openBattleModeButton"));
+  IntoTheBattle();
+  Frames(2);
+  const auto* split = engine::FindObjectOfType<carving::SplitController>();
+  ASSERT_TRUE(split);
+  EXPECT_EQ(split->CurrentOrientation(),
+            width > height ? carving::OrientationType::Landscape : carving::OrientationType::Portrait);
+  for (const auto& [camera, cookie] : {std::pair{split->_playerCamera.Get(), Race()->CurrentCookieModel()},
+                                       std::pair{split->_botCamera.Get(), Race()->BotCookieModel()}}) {
+    ASSERT_TRUE(camera && cookie);
+    ASSERT_FALSE(cookie->PartsObject().empty());
+    for (const carving::CookiePart* part : cookie->PartsObject()) {
+      const glm::vec3 v = camera->WorldToViewportPoint(part->GetTransform().Position());
+      ASSERT_GT(v.z, 0.0f);
+      ASSERT_TRUE(v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f)
+          << camera->GetGameObject().Name() << " sees a piece at " << v.x << ", " << v.y;
+    }
+  }
+}
+
+// Both needles at rest lie whole in their own half, the player's where the hand picks it up and the
+// opponent's beside its cookie, so either is seen to move from its first stroke.
+TEST_P(BattleSplitShapes, EachHalfShowsItsWholeNeedleAtRest) {
+  const auto [width, height] = GetParam();
+  engine::Application::Info().screenWidth = width;
+  engine::Application::Info().screenHeight = height;
+  OpenTheMenu();
+  ASSERT_TRUE(Click("ScreenMenu", "openBattleModeButton"));
+  IntoTheBattle();
+  Frames(2);
+  const auto* split = engine::FindObjectOfType<carving::SplitController>();
+  ASSERT_TRUE(split);
+  carving::NeedleTool* tool = Inputs()->CurrentNeedleTool();
+  auto* bot = engine::FindObjectOfType<NeedleToolBot>();
+  ASSERT_TRUE(tool && bot);
+  engine::GameObject* mine = &tool->GetGameObject();
+  while (mine->GetTransform().Parent() &&
+         mine->GetTransform().Parent() != Inputs()->_toolsDestroyTransform.Get())
+    mine = &mine->GetTransform().Parent()->GetGameObject();
+  for (const auto& [camera, needle] : {std::pair{split->_playerCamera.Get(), mine},
+                                       std::pair{split->_botCamera.Get(), &bot->GetGameObject()}}) {
+    ASSERT_TRUE(camera);
+    int points = 0;
+    for (const engine::MeshRenderer* renderer : needle->GetComponentsInChildren<engine::MeshRenderer>()) {
+      if (!renderer->GetMesh()) continue;
+      const glm::mat4 toWorld = renderer->GetTransform().LocalToWorldMatrix();
+      for (const glm::vec3& local : renderer->GetMesh()->positions) {
+        const glm::vec3 v = camera->WorldToViewportPoint(glm::vec3(toWorld * glm::vec4(local, 1.0f)));
+        ++points;
+        ASSERT_TRUE(v.z > 0.0f && v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f)
+            << camera->GetGameObject().Name() << " sees its needle at " << v.x << ", " << v.y;
+      }
+    }
+    EXPECT_GT(points, 0) << "a needle without a model";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BattleSplitShapes,
+                         ::testing::Values(std::pair{540, 960}, std::pair{450, 1000}, std::pair{1000, 560},
+                                           std::pair{1280, 720}));
+
 TEST_F(BattleFlow, TheDoorWithoutATicketSellsABattleForMoneyAndRefusesTooLittle) {
   OpenTheMenu([](profile::DataManager& data) { data.SetTickets(0); });
   Data().SetMoney(100);  // after the day's reward
@@ -239,10 +356,10 @@ TEST_F(BattleFlow, TheDoorWithoutATicketSellsABattleForMoneyAndRefusesTooLittle)
 TEST_F(BattleFlow, TheMenusTicketCounterSellsOneTicket) {
   OpenTheMenu([](profile::DataManager& data) { data.SetTickets(0); });
   Data().SetMoney(600);  // after the day's reward
-  auto* menu = Screen<ui::ScreenMenu>();
-  ASSERT_TRUE(menu);
-  menu->_ticketsViewer.OpenTicketMessage();
+  // The pill itself is the button.
+  ASSERT_TRUE(Click("ScreenMenu", "ticketsButton", 3)) << "the tickets pill takes no press";
   ASSERT_TRUE(RunUntil([] { return Shown<ScreenNotEnoughTickets>(); }, 2));
+  EXPECT_EQ(Screen<ScreenNotEnoughTickets>()->_countTicketsText->GetText(), "0");
   ASSERT_TRUE(Click("ScreenNotEnoughTickets", "moneyStartButton", 3));
   EXPECT_EQ(Saved().Tickets, 1);
   EXPECT_EQ(Data().Money(), 100);
