@@ -26,7 +26,11 @@ void ScreenGameBattleMode::InitAction(Callbacks callbacks) {
 }
 
 void ScreenGameBattleMode::Init(const std::string& namePlayer, const std::string& nameBot) {
-  if (engine::Text* player = _playerNameText.Get()) player->SetText(namePlayer);
+  // The player's name is whatever they typed: shown as text, never read as markup.
+  if (engine::Text* player = _playerNameText.Get()) {
+    player->SetRichText(false);
+    player->SetText(namePlayer);
+  }
   if (engine::Text* bot = _botNameText.Get())
     bot->SetText(localization::ZLocalizationManager::Instance().GetLocalText(nameBot));
   _isInit = true;

@@ -420,6 +420,10 @@ TEST_F(BattleScreens, TheRaceDisplayFollowsBothListsAndLeavesThemWhenItGoes) {
                                                   bool a) { theirs.Change(l, a); }});
     race.Init("PLAYER #0001", "nick_3");
     EXPECT_EQ(race._botNameText->GetText(), Localized("nick_3"));
+    // A typed name is shown as typed: markup in it is text, not styling.
+    race.Init("<color=red>Kat</color>", "nick_3");
+    EXPECT_EQ(race._playerNameText->GetText(), "<color=red>Kat</color>");
+    EXPECT_FALSE(race._playerNameText->RichText());
     ASSERT_EQ(mine.list.size(), 1u);
     ASSERT_EQ(theirs.list.size(), 1u);
     EXPECT_NE(mine.list[0], theirs.list[0]);
