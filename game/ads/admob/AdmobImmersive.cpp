@@ -23,7 +23,16 @@ AdmobImmersive::~AdmobImmersive() {
   if (inGameAd) inGameAd->Destroy();
 }
 
+void AdmobImmersive::DropGoneAd() {
+  if (!inGameAd || !inGameAd->IsGone()) return;
+  // Placed in a scene that has since unloaded, it went with it: a new one is loaded on demand.
+  engine::Log::Info(fmt::format("ZAVADIRA: Immersive inGameAd went with its scene= {0}", Index));
+  inGameAd.reset();
+  isImmersiveVisible = false;
+}
+
 void AdmobImmersive::Request(ImmersiveAdType type, std::function<void()> onLoaded) {
+  DropGoneAd();
   if (isImmersiveStartLoaded) {
     engine::Log::Info("ZAVADIRA: Immersive ad is processing load");
     onEndLoadedAction = std::move(onLoaded);
@@ -110,6 +119,7 @@ void AdmobImmersive::OnLoadFailed(const std::string& message) {
 }
 
 bool AdmobImmersive::Show(const ImmersiveShowRequest& request) {
+  DropGoneAd();
   if (!inGameAd || immersiveInGameAdType != request.type) {
     if (request.place) place.Reset(request.place);
     // Shown as soon as it arrives, where it was asked for, unless the place or parent went meanwhile.

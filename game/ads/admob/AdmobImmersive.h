@@ -54,6 +54,8 @@ class AdmobImmersive {
 
  private:
   void Load();
+  // Forgets an ad whose card went with its scene, so the next request loads a new one.
+  void DropGoneAd();
   void OnLoaded(std::shared_ptr<IDisplayAd> ad);
   void OnLoadFailed(const std::string& message);
   void AttachPlace(PlaceAdsData* data);

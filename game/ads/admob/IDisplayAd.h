@@ -32,6 +32,9 @@ class IDisplayAd {
   virtual void Destroy() = 0;
   // The object tweens and animations act on; null once destroyed.
   virtual engine::Object* TweenTarget() const = 0;
+  // True once what shows the ad is gone without a Destroy (it went with the scene it was placed
+  // in): the ad can't be shown again and a new one has to be loaded.
+  virtual bool IsGone() const { return false; }
 };
 
 }  // namespace hc::ads::admob

@@ -86,6 +86,10 @@ void OfflineDisplayAd::Destroy() {
   _card.Reset(nullptr);
 }
 
+bool OfflineDisplayAd::IsGone() const {
+  return !_card.Get();
+}
+
 engine::Object* OfflineDisplayAd::TweenTarget() const {
   // The card's rectangle: what its slides and pops are tweens of.
   return RectOf(_card.Get());

@@ -26,6 +26,7 @@ class OfflineDisplayAd : public admob::IDisplayAd {
   void SetLocalScale(const glm::vec3& scale) override;
   void DontDestroyOnLoad() override;
   void Destroy() override;
+  bool IsGone() const override;
   engine::Object* TweenTarget() const override;
   DisplayAdCard* Card() const { return _card.Get(); }
 

@@ -167,6 +167,30 @@ TEST_F(AdmobAdapterTest, AShowWhileTheDisplayAdLoadsShowsItWhenItArrives) {
   EXPECT_EQ(slot->inGameAd, nullptr);
 }
 
+// A display ad placed in a screen goes with that screen's scene. The slot kept it and "showed" it
+// again on the next level: the place's empty frame stood on screen without an ad in it.
+TEST_F(AdmobAdapterTest, ADisplayAdThatWentWithItsSceneIsLoadedAgainForTheNextShow) {
+  auto& service = Started();
+  ads::PlaceAdsData* place = ads::ImmersiveAdsCanvas::Instance().Place(0);
+  ASSERT_NE(place, nullptr);
+  const auto show = [&] {
+    return service.ShowImmersive2DLocal(place, 0, ads::ImmersiveAdType::DisplayCanvas, {}, {}, {1, 1, 1},
+                                        &place->PlaceAds->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                        {0.5f, 0.5f}, {});
+  };
+  show();
+  auto* loader = admob->displayLoaders[0];
+  auto first = loader->Fill();
+  ASSERT_EQ(first->shows, 1);
+  first->gone = true;
+  EXPECT_FALSE(show()) << "nothing to show until a new ad arrives";
+  EXPECT_EQ(first->shows, 1);
+  ASSERT_NE(admob->displayLoaders.back(), loader) << "a new ad is asked for";
+  auto second = admob->displayLoaders.back()->Fill();
+  EXPECT_EQ(second->shows, 1) << "the new ad is shown where it was asked for";
+  EXPECT_TRUE(service.GetAdmobImmersive(0)->isImmersiveVisible);
+}
+
 TEST_F(AdmobAdapterTest, AnAppOpenAdOlderThanFourHoursIsNotShown) {
   std::time_t now = 1'700'000'000;
   engine::WallClock::SetSource([&] { return now; });

@@ -89,8 +89,10 @@ class FakeDisplayAd : public ads::admob::IDisplayAd {
   void DontDestroyOnLoad() override {}
   void Destroy() override { destroyed = true; }
   engine::Object* TweenTarget() const override { return nullptr; }
+  bool IsGone() const override { return gone; }
 
   bool showWorks = true;
+  bool gone = false;
   int shows = 0;
   bool destroyed = false;
   engine::Transform* parent = nullptr;
