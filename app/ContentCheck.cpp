@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ContentStamp.h"
+#include "app/CreatorContentCheck.h"
 #include "app/SceneryContentCheck.h"
 #include "app/minigames/MiniGamesContentCheck.h"
 #include "app/templates/ToolTemplates.h"
@@ -245,6 +246,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckRuntimeConfig();
   if (!problem) problem = CheckAchievements();
   if (!problem) problem = CheckStickers();
+  if (!problem) problem = CheckCreatorContent();
   if (!problem) problem = CheckOfflineAds();
   if (!problem) problem = CheckBootstrapperConfig();
   if (!problem) problem = CheckSceneryContent();
