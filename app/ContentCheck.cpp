@@ -246,11 +246,11 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckRuntimeConfig();
   if (!problem) problem = CheckAchievements();
   if (!problem) problem = CheckStickers();
-  if (!problem) problem = CheckCreatorContent();
   if (!problem) problem = CheckOfflineAds();
   if (!problem) problem = CheckBootstrapperConfig();
   if (!problem) problem = CheckSceneryContent();
   if (!problem) problem = minigames::CheckMiniGameContent();
+  if (!problem) problem = CheckCreatorContent();
   engine::Log::SetEcho(echo);
   return problem;
 }

@@ -17,7 +17,10 @@ void ScreenMessageDeleteCookie::InitAction(std::function<void(const profile::Cre
   _onClose = std::move(onClose);
 }
 
+// Taps that land while the question shrinks away are not answers: a second delete would take the
+// design the grid now shows in that place.
 void ScreenMessageDeleteCookie::Delete() {
+  if (!IsShowed()) return;
   PlayClip(_buttonClickAudioClip);
   if (!_onDelete) return;
   _onDelete(_createCookieData);
@@ -25,6 +28,7 @@ void ScreenMessageDeleteCookie::Delete() {
 }
 
 void ScreenMessageDeleteCookie::Close() {
+  if (!IsShowed()) return;
   PlayClip(_buttonClickAudioClip);
   if (_onClose) _onClose();
 }
