@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Button.h"
 #include "game/carving/level/CookieBlueprint.h"
 #include "game/modes/creator/CookieIconCodec.h"
 #include "game/modes/creator/screens/ScreenFailCreatorCookieMode.h"
@@ -120,6 +121,57 @@ TEST_F(CreatorFlow, FromTheMenuDoorADesignIsBuiltSavedWithItsIconReadAfterAResta
   ASSERT_TRUE(RunUntil([] { return Shown<ScreenMenuCreatorCookieMode>(); }, 15))
       << "back to the creator menu";
   EXPECT_EQ(Active(), "game_creator_cookie_mode");
+}
+
+// Prices come from the part list: the seventh shape costs money, the ninth and the twelfth a
+// video. What cannot be afforded stays locked; what is bought is chosen at once; a skipped video
+// unlocks nothing.
+TEST_F(CreatorFlow, BuyingAnElementWithMoneyOrAVideoChoosesItAtOnce) {
+  EnterCreator();
+  ASSERT_TRUE(RunUntil([] { return Shown<ScreenSelectBaseCookie>(); }, 10));
+  const auto& bases = Creator()->PartConfig()._baseCookieDataset;
+  ASSERT_GE(bases.size(), 12u);
+  ASSERT_GT(bases[6]._costMoneyUnlock, 0);
+  ASSERT_TRUE(bases[8]._isAdsUnlock && bases[11]._isAdsUnlock);
+  auto* screen = Screen<ScreenSelectBaseCookie>();
+  const auto element = [screen](int n) { return screen->Elements()[static_cast<std::size_t>(n - 1)].Get(); };
+
+  ASSERT_TRUE(Click("ScreenSelectBaseCookie", "money7Button"));
+  EXPECT_TRUE(Create()->CheckLockBase(TypeBaseCookieEnum::Base7)) << "no money, no shape";
+  EXPECT_FALSE(element(7)->CanUse());
+
+  Data().AddMoney(bases[6]._costMoneyUnlock + 40);
+  ASSERT_TRUE(Click("ScreenSelectBaseCookie", "money7Button"));
+  EXPECT_EQ(Data().Money(), 40);
+  EXPECT_FALSE(Create()->CheckLockBase(TypeBaseCookieEnum::Base7));
+  EXPECT_TRUE(Create()->CheckSelectBase(TypeBaseCookieEnum::Base7)) << "chosen at once";
+  EXPECT_TRUE(element(7)->IsSelected());
+  EXPECT_FALSE(element(1)->IsSelected());
+
+  // The third row lies below the list's fold: its buttons are pressed as a scrolled list would.
+  element(12)->_adsButton->onClick.Invoke();
+  ASSERT_TRUE(RunUntil([this] { return ads->Showing() > 0; }, 2));
+  ads->Close(ads::ShowResult::Skipped);
+  Frames(3);
+  EXPECT_TRUE(Create()->CheckLockBase(TypeBaseCookieEnum::Base12)) << "a skipped video unlocks nothing";
+
+  element(9)->_adsButton->onClick.Invoke();
+  ASSERT_TRUE(RunUntil([this] { return ads->Showing() > 0; }, 2));
+  ads->Close(ads::ShowResult::Finished);
+  ASSERT_TRUE(RunUntil([] { return Create()->CheckSelectBase(TypeBaseCookieEnum::Base9); }, 2));
+  EXPECT_TRUE(Data().CheckUnlockBaseCookieCreate(TypeBaseCookieEnum::Base9));
+  EXPECT_TRUE(element(9)->IsSelected());
+
+  // The last step saves once, however fast its confirm is pressed.
+  ASSERT_TRUE(Click("ScreenSelectBaseCookie", "nextButton"));
+  ASSERT_TRUE(Click("ScreenSelectCenterBackCookie", "nextButton"));
+  ASSERT_TRUE(RunUntil([] { return Shown<ScreenSelectMainBackCookie>(); }, 2));
+  auto* last = Screen<ScreenSelectMainBackCookie>();
+  ASSERT_TRUE(Click("ScreenSelectMainBackCookie", "select2Button"));
+  last->_nextButton->onClick.Invoke();
+  last->_nextButton->onClick.Invoke();
+  EXPECT_EQ(Designs().size(), 1u);
+  EXPECT_EQ(Designs().front()._typeBaseCookie, TypeBaseCookieEnum::Base9);
 }
 
 TEST_F(CreatorFlow, ALostCarveRestartsTheSameDesignWithoutTheMenu) {
