@@ -36,7 +36,8 @@ class CreateController : public engine::Component {
   engine::Handle<engine::GameObject> _cameraScreenshotTransform;
   engine::Handle<engine::Camera> _cameraScreenshot;
   int _countMaxCreateCookie = 6;
-  int _iconSize = 192;  // pixels of the icon's square
+  // Pixels of the icon's square: sharp in the menu's cells, and under 50 KB of text per design.
+  int _iconSize = 160;
   // The pieces sit on this layer while the screenshot camera draws, so it sees the design alone.
   int _iconLayer = 12;
 

@@ -245,6 +245,11 @@ TEST_F(CreatorFlow, AtTheLimitNoDesignCanBeStartedNorSaved) {
   ASSERT_NE(Create()->CurrentModel(), nullptr);
   EXPECT_FALSE(Create()->CreateIcon());
   EXPECT_EQ(Designs().size(), 6u);
+
+  // The menu's back button leads out to the main mode.
+  ASSERT_TRUE(Click("ScreenMenuCreatorCookieMode", "backButton"));
+  ASSERT_TRUE(RunUntil([this] { return Active() == "game_universal"; }, 15));
+  EXPECT_EQ(Manager().CurrentTypeGame(), base::TypeGameEnum::Default);
 }
 
 // Shapes a damaged content folder or a hand-made template could give: one without figure pieces
