@@ -142,21 +142,23 @@ TEST_P(GameManagerModeTest, LoadGoesThroughLoadingToTheModeScene) {
       << "the rate-us manager was initialised by the first start";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, GameManagerModeTest,
-    ::testing::Values(ModeCase{"Default", &GameManager::LoadMenu, base::TypeGameEnum::Default,
-                               "game_universal", false},
-                      ModeCase{"HalloweenMode", &GameManager::LoadHalloweenMode, base::TypeGameEnum::Default,
-                               "game_universal", true},
-                      ModeCase{"ChristmasMode", &GameManager::LoadChristmasMode, base::TypeGameEnum::Default,
-                               "game_universal", true},
-                      ModeCase{"CreatorCookieMode", &GameManager::LoadCreatorCookieMode,
-                               base::TypeGameEnum::CreatorCookieMode, "game_creator_cookie_mode", false},
-                      ModeCase{"BattleMode", &GameManager::LoadBattleMode, base::TypeGameEnum::BattleMode,
-                               "game_battle_mode", false},
-                      ModeCase{"StickerMode", &GameManager::LoadStickerMode, base::TypeGameEnum::StickerMode,
-                               "game_sticker_mode", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, GameManagerModeTest,
+                         ::testing::Values(ModeCase{"Default", &GameManager::LoadMenu,
+                                                    base::TypeGameEnum::Default, "game_universal", false},
+                                           ModeCase{"HalloweenMode", &GameManager::LoadHalloweenMode,
+                                                    base::TypeGameEnum::Default, "game_universal", true},
+                                           ModeCase{"ChristmasMode", &GameManager::LoadChristmasMode,
+                                                    base::TypeGameEnum::Default, "game_universal", true},
+                                           ModeCase{"CreatorCookieMode", &GameManager::LoadCreatorCookieMode,
+                                                    base::TypeGameEnum::CreatorCookieMode,
+                                                    "game_creator_cookie_mode", false},
+                                           ModeCase{"BattleMode", &GameManager::LoadBattleMode,
+                                                    base::TypeGameEnum::BattleMode, "game_battle_mode",
+                                                    false},
+                                           ModeCase{"StickerMode", &GameManager::LoadStickerMode,
+                                                    base::TypeGameEnum::StickerMode, "game_sticker_mode",
+                                                    false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The profile's mode as a saved file left it, read by the loading screen of the next start. A value
 // that is no mode at all never gets this far: the profile refuses to set it and repairs it on reading.
