@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ContentStamp.h"
+#include "app/CreatorContentCheck.h"
 #include "app/SceneryContentCheck.h"
 #include "app/minigames/MiniGamesContentCheck.h"
 #include "app/templates/ToolTemplates.h"
@@ -249,6 +250,7 @@ std::optional<std::string> ContentCheck::Run() {
   if (!problem) problem = CheckBootstrapperConfig();
   if (!problem) problem = CheckSceneryContent();
   if (!problem) problem = minigames::CheckMiniGameContent();
+  if (!problem) problem = CheckCreatorContent();
   engine::Log::SetEcho(echo);
   return problem;
 }

@@ -9,10 +9,12 @@
 #include "app/minigames/PlayScreenTemplates.h"
 #include "app/scenes/SceneList.h"
 #include "app/screens/BattleScreenTemplates.h"
+#include "app/screens/CreatorScreenTemplates.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
 #include "app/screens/StickerScreenTemplates.h"
 #include "app/templates/CookieTemplates.h"
+#include "app/templates/CreatorTemplates.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/LocationTemplates.h"
 #include "app/templates/ToolTemplates.h"
@@ -78,6 +80,8 @@ void RegisterContent(hc::engine::Engine& engine) {
   screens::RegisterScreenTemplates();
   screens::RegisterServiceScreens();
   screens::RegisterStickerScreens();
+  screens::RegisterCreatorScreens();
+  RegisterCreatorTemplates();
   hc::ads::AdsTemplates::Register();
   minigames::RegisterMiniGameScreenTemplates();
   screens::RegisterBattleScreenTemplates();

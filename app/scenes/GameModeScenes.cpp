@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "app/scenes/GameStickerScene.h"
 #include "app/scenes/GameBattleModeScene.h"
+#include "app/scenes/GameCreatorCookieScene.h"
+#include "app/scenes/GameStickerScene.h"
 #include "app/scenes/GameUniversalScene.h"
 #include "engine/core/Assert.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +21,7 @@ struct GameModeScene {
 constexpr std::array kScenes{
     GameModeScene{base::TypeGameEnum::Default, BuildGameUniversalScene},
     GameModeScene{base::TypeGameEnum::StickerMode, BuildGameStickerScene},
+    GameModeScene{base::TypeGameEnum::CreatorCookieMode, BuildGameCreatorCookieScene},
     GameModeScene{base::TypeGameEnum::BattleMode, BuildGameBattleModeScene},
 };
 

@@ -53,6 +53,19 @@ std::optional<std::string> CookieIconCodec::Encode(int width, int height,
   return util::Base64::Encode(*png);
 }
 
+std::optional<std::string> CookieIconCodec::EncodeTopDown(int width, int height,
+                                                          const std::vector<std::uint8_t>& topDown) {
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+      topDown.size() != static_cast<std::size_t>(width) * height * 4) {
+    engine::Log::Error("[Cookie Icon] cannot encode a " + std::to_string(width) + "x" +
+                       std::to_string(height) + " icon from " + std::to_string(topDown.size()) + " bytes");
+    return std::nullopt;
+  }
+  auto png = engine::Texture::EncodePng(width, height, topDown);
+  if (!png) return std::nullopt;
+  return util::Base64::Encode(*png);
+}
+
 std::optional<IconPixels> CookieIconCodec::DecodePixels(std::string_view text, std::string* why) {
   if (text.empty() || text.size() > kMaxTextSize) {
     if (why) *why = text.empty() ? "empty text" : "text of " + std::to_string(text.size()) + " bytes";

@@ -33,6 +33,9 @@ class CookieIconCodec {
   // Nothing (logged) for an empty or mismatched picture.
   static std::optional<std::string> Encode(int width, int height,
                                            const std::vector<std::uint8_t>& bottomUpRgba);
+  // The same from rows top to bottom, as RenderTexture::ReadPixels and the painter give them.
+  static std::optional<std::string> EncodeTopDown(int width, int height,
+                                                  const std::vector<std::uint8_t>& topDownRgba);
   // The picture the text holds; nothing (with `why`) when it holds none.
   static std::optional<IconPixels> DecodePixels(std::string_view text, std::string* why = nullptr);
   // The picture the text holds, or a blank (transparent) one after a log line.

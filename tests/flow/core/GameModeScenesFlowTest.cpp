@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameModes.h"
 #include "game/modes/battle/LevelController.h"
+#include "game/modes/creator/CreatorCookieModeGame.h"
 #include "game/profile/DataManager.h"
 #include "game/util/Base64.h"
 #include "tests/support/EngineTest.h"
@@ -48,6 +49,8 @@ class GameModeScenes : public hc::testing::EngineTest {
   bool ScenePlays(const std::string& scene) {
     if (scene == "game_universal") return MainLevelPlays();
     if (engine().Scenes().ActiveScene().Name() != scene) return false;
+    if (auto* creator = engine::FindObjectOfType<modes::creator::CreatorCookieModeGame>())
+      return creator->IsInitial();
     auto* race = engine::FindObjectOfType<modes::battle::LevelController>();
     return race && race->CurrentCookieModel() && race->BotCookieModel();
   }
@@ -105,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SavedModeStart,
                          ::testing::Values(SavedCase{"Default", 0, "game_universal"},
                                            SavedCase{"Halloween", 1, "game_universal"},
                                            SavedCase{"Christmas", 2, "game_universal"},
-                                           SavedCase{"Creator", 3, "game_universal"},
+                                           SavedCase{"Creator", 3, "game_creator_cookie_mode"},
                                            SavedCase{"Battle", 4, "game_battle_mode"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
