@@ -1,0 +1,113 @@
+#include "engine/render/PngDecodeQueue.h"
+
+#include <deque>
+
+#include <stb_image.h>
+
+#include "engine/core/WorkerThread.h"
+
+namespace hc::engine {
+namespace {
+
+// Two workers: pictures come in bursts of a screen's worth, and the frame itself keeps a core.
+constexpr int kWorkers = 2;
+
+class Workers {
+ public:
+  ~Workers() {
+    {
+      std::lock_guard lock(_mutex);
+      _stopping = true;
+    }
+    _wake.notify_all();
+    for (WorkerThread& t : _threads)
+      if (t.joinable()) t.join();
+  }
+
+  void Push(std::shared_ptr<PngDecodeJob> job) {
+    if constexpr (!kWorkerThreadsRunAlongside) return;  // decoded at first use instead
+    {
+      std::lock_guard lock(_mutex);
+      if (_stopping) return;
+      _jobs.push_back(std::move(job));
+      if (_threads.empty())
+        for (int i = 0; i < kWorkers; ++i) _threads.emplace_back([this] { Run(); });
+    }
+    _wake.notify_one();
+  }
+
+ private:
+  void Run() {
+    for (;;) {
+      std::shared_ptr<PngDecodeJob> job;
+      {
+        std::unique_lock lock(_mutex);
+        _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+        if (_stopping) return;
+        job = std::move(_jobs.front());
+        _jobs.pop_front();
+      }
+      // A texture dropped before its pixels were needed wants nothing any more.
+      if (job.use_count() > 1) job->RunIfNotStarted();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  std::deque<std::shared_ptr<PngDecodeJob>> _jobs;
+  std::vector<WorkerThread> _threads;
+  bool _stopping = false;
+};
+
+Workers& TheWorkers() {
+  static Workers workers;
+  return workers;
+}
+
+}  // namespace
+
+PngDecodeJob::PngDecodeJob(std::string bytes, int width, int height)
+    : _bytes(std::move(bytes)), _width(width), _height(height) {}
+
+bool PngDecodeJob::RunIfNotStarted() {
+  int expected = kQueued;
+  if (!_state.compare_exchange_strong(expected, kRunning)) return false;
+  Decode();
+  {
+    std::lock_guard lock(_mutex);
+    _state = kDone;
+  }
+  _done.notify_all();
+  return true;
+}
+
+void PngDecodeJob::Decode() {
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(_bytes.data()),
+                                        static_cast<int>(_bytes.size()), &w, &h, &channels, 4);
+  if (!data) {
+    _failure = stbi_failure_reason() ? stbi_failure_reason() : "unknown error";
+  } else if (w != _width || h != _height) {
+    _failure = "the image is not the size its header gave";
+  } else {
+    _pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  }
+  if (data) stbi_image_free(data);
+  _bytes = std::string();
+}
+
+std::vector<std::uint8_t> PngDecodeJob::Take() {
+  if (!RunIfNotStarted()) {
+    std::unique_lock lock(_mutex);
+    _done.wait(lock, [this] { return _state.load() == kDone; });
+  }
+  return std::move(_pixels);
+}
+
+std::shared_ptr<PngDecodeJob> PngDecodeQueue::Submit(std::string bytes, int width, int height) {
+  auto job = std::make_shared<PngDecodeJob>(std::move(bytes), width, height);
+  TheWorkers().Push(job);
+  return job;
+}
+
+}  // namespace hc::engine
