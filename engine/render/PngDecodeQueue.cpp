@@ -1,6 +1,8 @@
 #include "engine/render/PngDecodeQueue.h"
 
 #include <deque>
+#include <fstream>
+#include <iterator>
 
 #include <stb_image.h>
 
@@ -66,8 +68,8 @@ Workers& TheWorkers() {
 
 }  // namespace
 
-PngDecodeJob::PngDecodeJob(std::string bytes, int width, int height)
-    : _bytes(std::move(bytes)), _width(width), _height(height) {}
+PngDecodeJob::PngDecodeJob(std::filesystem::path path, int width, int height)
+    : _path(std::move(path)), _width(width), _height(height) {}
 
 bool PngDecodeJob::RunIfNotStarted() {
   int expected = kQueued;
@@ -82,9 +84,21 @@ bool PngDecodeJob::RunIfNotStarted() {
 }
 
 void PngDecodeJob::Decode() {
+  // Not FileSystem::ReadFile: that one logs, and the log belongs to the frame's thread. A
+  // failure is kept for whoever takes the pixels to report.
+  std::string bytes;
+  {
+    std::ifstream in(_path, std::ios::binary);
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (!in && !in.eof()) bytes.clear();
+  }
+  if (bytes.empty()) {
+    _failure = "the file cannot be read any more";
+    return;
+  }
   int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(_bytes.data()),
-                                        static_cast<int>(_bytes.size()), &w, &h, &channels, 4);
+  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                        static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (!data) {
     _failure = stbi_failure_reason() ? stbi_failure_reason() : "unknown error";
   } else if (w != _width || h != _height) {
@@ -93,7 +107,6 @@ void PngDecodeJob::Decode() {
     _pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   }
   if (data) stbi_image_free(data);
-  _bytes = std::string();
 }
 
 std::vector<std::uint8_t> PngDecodeJob::Take() {
@@ -104,8 +117,8 @@ std::vector<std::uint8_t> PngDecodeJob::Take() {
   return std::move(_pixels);
 }
 
-std::shared_ptr<PngDecodeJob> PngDecodeQueue::Submit(std::string bytes, int width, int height) {
-  auto job = std::make_shared<PngDecodeJob>(std::move(bytes), width, height);
+std::shared_ptr<PngDecodeJob> PngDecodeQueue::Submit(std::filesystem::path path, int width, int height) {
+  auto job = std::make_shared<PngDecodeJob>(std::move(path), width, height);
   TheWorkers().Push(job);
   return job;
 }

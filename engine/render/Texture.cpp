@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -84,16 +85,24 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& path) {
 }
 
 std::shared_ptr<Texture> Texture::FromPngInBackground(const std::filesystem::path& path) {
-  auto bytes = FileSystem::ReadFile(path);
-  if (!bytes) {
-    Log::Error("Texture: cannot read " + path.string());
-    return nullptr;
+  // The signature and the header chunk: all that the size needs.
+  constexpr std::size_t kHeaderBytes = 33;
+  std::string header(kHeaderBytes, '\0');
+  std::size_t got = 0;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      Log::Error("Texture: cannot read " + path.string());
+      return nullptr;
+    }
+    in.read(header.data(), static_cast<std::streamsize>(kHeaderBytes));
+    got = static_cast<std::size_t>(in.gcount());
   }
   int w = 0, h = 0, channels = 0;
-  if (bytes->empty() || !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
-                                               static_cast<int>(bytes->size()), &w, &h, &channels)) {
+  if (got == 0 || !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(header.data()),
+                                         static_cast<int>(got), &w, &h, &channels)) {
     Log::Error("Texture: cannot decode PNG " + path.string() + ": " +
-               (bytes->empty() ? "empty" : stbi_failure_reason()));
+               (got == 0 ? "empty" : stbi_failure_reason()));
     return nullptr;
   }
   if (!ValidSize(w, h, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)) {
@@ -103,7 +112,7 @@ std::shared_ptr<Texture> Texture::FromPngInBackground(const std::filesystem::pat
   }
   auto texture = std::shared_ptr<Texture>(new Texture(w, h, {}, TextureFormat::Rgba8));
   texture->SetName(path.string());
-  texture->_decoding = PngDecodeQueue::Submit(std::move(*bytes), w, h);
+  texture->_decoding = PngDecodeQueue::Submit(path, w, h);
   return texture;
 }
 
