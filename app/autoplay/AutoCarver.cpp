@@ -46,7 +46,9 @@ float SegmentDistance(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
 
 bool AutoCarver::PressScreenButton(const std::string& screenName, const std::string& field) {
   ui::GUIController* screens = ui::GUIController::Current();
-  ui::GUIScreen* screen = screens ? screens->FoundScreenByName(screenName) : nullptr;
+  // Screens not made yet show nothing to press; looking one up would make them all, ahead of the
+  // game's own time for it.
+  ui::GUIScreen* screen = screens && screens->HasScreens() ? screens->FoundScreenByName(screenName) : nullptr;
   if (!screen || !screen->IsShowed() || !screen->GetGameObject().ActiveInHierarchy() ||
       screen->IsEffectRunning())
     return false;

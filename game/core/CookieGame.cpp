@@ -1,5 +1,7 @@
 #include "game/core/CookieGame.h"
 
+#include "engine/physics/Physics.h"
+
 #include <fmt/format.h>
 
 #include "engine/audio/SoundSystem.h"
@@ -254,6 +256,9 @@ engine::Routine CookieGame::InitialControllers() {
       [inputHandle] {
         if (carving::InputsController* i = inputHandle.Get()) i->ResetTool(true);
       });
+  co_await engine::NextFrame{};
+  // The cookie's colliders, which the next physics step would build along with the screens below.
+  engine::Physics::SyncTransforms();
   co_await engine::NextFrame{};
   level = _levelController.Get();
   inputs = _inputsController.Get();
