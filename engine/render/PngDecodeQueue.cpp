@@ -1,8 +1,10 @@
 #include "engine/render/PngDecodeQueue.h"
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <stb_image.h>
 
@@ -11,8 +13,12 @@
 namespace hc::engine {
 namespace {
 
-// Two workers: pictures come in bursts of a screen's worth, and the frame itself keeps a core.
-constexpr int kWorkers = 2;
+// Pictures come in bursts of a screen's worth (the interface atlas at start-up is ninety): up to
+// four workers, always leaving the frame's thread a core of its own.
+int WorkerCount() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
+}
 
 class Workers {
  public:
@@ -33,7 +39,7 @@ class Workers {
       if (_stopping) return;
       _jobs.push_back(std::move(job));
       if (_threads.empty())
-        for (int i = 0; i < kWorkers; ++i) _threads.emplace_back([this] { Run(); });
+        for (int i = WorkerCount(); i > 0; --i) _threads.emplace_back([this] { Run(); });
     }
     _wake.notify_one();
   }
