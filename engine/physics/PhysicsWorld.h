@@ -118,6 +118,7 @@ class PhysicsWorld {
   int ColliderCount() const { return static_cast<int>(_colliders.size()); }
   int BodyCount() const { return static_cast<int>(_bodies.size()); }
   int OverlapCount() const { return static_cast<int>(_overlaps.size()); }
+  int BuiltSinceOptimize() const { return _builtSinceOptimize; }
 
   // Brings Bullet in line with the scene: shapes, bodies, poses moved by code.
   void Sync();

@@ -207,10 +207,11 @@ engine::Routine CookieGame::InitialControllers() {
     engine::Log::Error(kNotSetUp);
     co_return;
   }
-  carving::LevelController::PrepareLevel(*levelConfig);
   // The loading bar stands until the wiring is done, so each heavy step gets a frame of its own:
   // all in one, this was the longest frame of a level's start. The scene's controllers live as
   // long as the scene, and so does this routine.
+  co_await engine::NextFrame{};
+  carving::LevelController::PrepareLevel(*levelConfig);
   co_await engine::NextFrame{};
   level = _levelController.Get();
   inputs = _inputsController.Get();
