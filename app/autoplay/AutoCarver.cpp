@@ -85,7 +85,11 @@ bool AutoCarver::PressRewardButton() {
 }
 
 bool AutoCarver::CloseFullScreenAd() {
-  auto* ad = hc::engine::FindObjectOfType<ads::offline::FullScreenAdView>();
+  // Ads are drawn on their own canvas: looking there, not through every component of the scene,
+  // which every frame was half of what a carving frame cost this run.
+  auto* canvas = ads::offline::OfflineAdsCanvas::Current();
+  auto* ad =
+      canvas ? canvas->GetGameObject().GetComponentInChildren<ads::offline::FullScreenAdView>() : nullptr;
   if (!ad) return false;
   Release();
   // As a player: an interstitial is closed once its close button is up; a rewarded video is
