@@ -281,9 +281,12 @@ engine::Routine CookieGame::InitialControllers() {
         });
   }
 
+  co_await engine::NextFrame{};
   InitialScreens();
+  co_await engine::NextFrame{};
   MainMenuWiring::InitialScreens(*this);
 
+  visuals = _visualController.Get();
   if (visuals)
     visuals->UpdateInformationLocation();
   else
