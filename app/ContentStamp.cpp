@@ -47,7 +47,9 @@ std::string ContentStamp::Current() {
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(folder, ec);
        !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-    names.push_back(fs::relative(it->path(), folder, ec).generic_string());
+    // Lexical: the walk's paths all start with the folder, and resolving each one on disk cost
+    // more than the whole rest of the stamp.
+    names.push_back(it->path().lexically_relative(folder).generic_string());
   if (ec) return {};  // a folder that cannot be listed is never taken as unchanged
   std::sort(names.begin(), names.end());
   Fnv fnv;

@@ -46,7 +46,9 @@ float SegmentDistance(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
 
 bool AutoCarver::PressScreenButton(const std::string& screenName, const std::string& field) {
   ui::GUIController* screens = ui::GUIController::Current();
-  ui::GUIScreen* screen = screens ? screens->FoundScreenByName(screenName) : nullptr;
+  // Screens not made yet show nothing to press; looking one up would make them all, ahead of the
+  // game's own time for it.
+  ui::GUIScreen* screen = screens && screens->HasScreens() ? screens->FoundScreenByName(screenName) : nullptr;
   if (!screen || !screen->IsShowed() || !screen->GetGameObject().ActiveInHierarchy() ||
       screen->IsEffectRunning())
     return false;
@@ -83,7 +85,11 @@ bool AutoCarver::PressRewardButton() {
 }
 
 bool AutoCarver::CloseFullScreenAd() {
-  auto* ad = hc::engine::FindObjectOfType<ads::offline::FullScreenAdView>();
+  // Ads are drawn on their own canvas: looking there, not through every component of the scene,
+  // which every frame was half of what a carving frame cost this run.
+  auto* canvas = ads::offline::OfflineAdsCanvas::Current();
+  auto* ad =
+      canvas ? canvas->GetGameObject().GetComponentInChildren<ads::offline::FullScreenAdView>() : nullptr;
   if (!ad) return false;
   Release();
   // As a player: an interstitial is closed once its close button is up; a rewarded video is

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/core/GameManager.h"
 #include "game/core/ManagersCreator.h"
 #include "game/core/ScreenLoadingScene.h"
 #include "game/profile/DefaultProfile.h"
@@ -15,6 +16,9 @@ void AddManagersCreator() {
   auto& creator = hc::engine::GameObject::Create("ManagersCreator").AddComponent<hc::core::ManagersCreator>();
   creator.musicAudioClip = "music_main";
   creator.musicValue = 0.45f;  // under the cracks and coins
+  // Once the managers live, the creator makes nothing; reading its files at every loading was
+  // most of the frame that ends a level.
+  if (hc::core::GameManager::IsAwake()) return;
   if (auto profile = hc::engine::Resources::Load<hc::profile::DefaultProfile>("DefaultProfile"))
     creator.defaultProfile = std::make_shared<hc::profile::DefaultProfile>(std::move(*profile));
   if (auto achievements = hc::engine::Resources::Load<hc::services::AchievementConfig>(

@@ -199,6 +199,9 @@ int RegisterCookieTemplates() {
     const std::string name = "cookies/" + stem;
     engine::Templates::Register(
         name, [name](engine::Transform* parent) -> engine::GameObject& { return BuildCookie(name, parent); });
+    // Reading the cookie's file and baking its shades is half a cookie's build: done a frame
+    // ahead, the frame that makes the pieces does only that.
+    engine::Templates::RegisterPreparer(name, [name] { Assets(name); });
     ++count;
   }
   if (count == 0) engine::Log::Error("No cookies found in " + folder.string());

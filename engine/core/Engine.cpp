@@ -119,7 +119,7 @@ void Engine::TearDownObject(GameObject& object) {
     if (c->_awoken) Guard(*c, "OnDestroy", [&c] { c->OnDestroy(); });
     c->_removed = true;
   }
-  _routines.StopOwnedByObject(&object);
+  if (!_unloadingScene) _routines.StopOwnedByObject(&object);  // a whole scene stops its routines at once
   Transform& t = object.GetTransform();
   if (Transform* parent = t.Parent()) {
     if (!parent->GetGameObject()._torn) t.DetachFromParent();
@@ -173,6 +173,7 @@ void Engine::DestroyAllIn(Scene& scene) {
   const std::vector<GameObject*> roots = scene.RootObjects();
   for (GameObject* root : roots) TearDownObject(*root);
   for (const auto& object : scene._objects) TearDownObject(*object);  // strays outside the root list
+  _routines.StopOwnedByObjects([](const GameObject& owner) { return owner._torn; });
   _unloadingScene = false;
   PurgeRemoved();
   scene._objects.clear();

@@ -122,6 +122,12 @@ void RoutineScheduler::StopOwnedByObject(const GameObject* object) {
   if (_depth == 0) Compact();
 }
 
+void RoutineScheduler::StopOwnedByObjects(const std::function<bool(const GameObject&)>& dying) {
+  for (auto& e : _entries)
+    if (!e->stopped && e->ownerObject && dying(*e->ownerObject)) e->stopped = true;
+  if (_depth == 0) Compact();
+}
+
 bool RoutineScheduler::IsRunning(long long id) const {
   for (const auto& e : _entries)
     if (e->id == id) return !e->stopped;

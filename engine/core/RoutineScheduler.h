@@ -1,5 +1,6 @@
 #pragma once
 // Keeps the started routines and resumes each at its place in the frame. Owned by the Engine.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,9 @@ class RoutineScheduler {
   void Stop(long long id);
   void StopOwnedBy(const Component* owner);
   void StopOwnedByObject(const GameObject* object);
+  // One pass for a whole scene's objects: a look at every routine per object was most of a
+  // scene's teardown. `dying` is only asked about owners of routines still running.
+  void StopOwnedByObjects(const std::function<bool(const GameObject&)>& dying);
   bool IsRunning(long long id) const;
   int RunningCount() const;
 

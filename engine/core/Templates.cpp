@@ -5,6 +5,28 @@
 #include "engine/core/Log.h"
 
 namespace hc::engine {
+namespace {
+
+// Kept beside the engine's builders rather than in it: a preparer only warms caches of its own, so
+// one left from an earlier engine is harmless, and Prepare asks the current engine first.
+std::map<std::string, Templates::Preparer>& Preparers() {
+  static std::map<std::string, Templates::Preparer> preparers;
+  return preparers;
+}
+
+}  // namespace
+
+void Templates::RegisterPreparer(const std::string& name, Preparer prepare) {
+  Preparers()[name] = std::move(prepare);
+}
+
+void Templates::Prepare(const std::string& name) {
+  if (!Has(name)) return;
+  auto it = Preparers().find(name);
+  if (it == Preparers().end()) return;
+  Preparer prepare = it->second;
+  prepare();
+}
 
 void Templates::Register(const std::string& name, Builder builder) {
   Engine::Current().TemplateBuilders()[name] = std::move(builder);

@@ -35,6 +35,10 @@ std::optional<RaycastHit> Physics::SphereCast(const glm::vec3& origin, float rad
 
 namespace hc::engine {
 
+void Physics::SyncTransforms() {
+  if (PhysicsWorld* world = PhysicsWorld::Current()) world->Sync();
+}
+
 void Physics::MarkJumped(Transform& root) {
   PhysicsWorld* world = PhysicsWorld::Current();
   if (!world) return;

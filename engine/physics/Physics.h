@@ -44,6 +44,10 @@ class Physics {
   // touches down): their next contact search starts at where they are now instead of sweeping
   // the path from where they were.
   static void MarkJumped(Transform& root);
+
+  // Builds what the next step would: colliders added or changed since, and poses moved by code.
+  // For a loading that makes thousands of colliders, so that their building has a frame of its own.
+  static void SyncTransforms();
 };
 
 }  // namespace hc::engine

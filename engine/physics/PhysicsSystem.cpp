@@ -37,7 +37,9 @@ void PhysicsSystem::OnSceneUnloading(Scene& /*scene*/) {
 void PhysicsSystem::OnSceneLoaded(Scene& /*scene*/) {
   _world->SetQuietRemoval(false);
   _world->Sync();
-  _world->Optimize();
+  // Only for a scene that brought colliders of its own: a rebuild would otherwise just sort the
+  // leaves of the pieces the old scene left to the tree.
+  if (_world->BuiltSinceOptimize() > 0) _world->Optimize();
 }
 
 glm::vec3 PhysicsSystem::Gravity() const {

@@ -27,6 +27,8 @@ void HookMoved(Transform& transform) {
 constexpr int kQueryGroup = 1;
 constexpr int kQueryMask = 0;
 constexpr int kBisections = 10;
+// How many removed pieces leave the query tree per step: about a tenth of a millisecond.
+constexpr std::size_t kDoomedPerStep = 256;
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
   if (a > b) std::swap(a, b);
@@ -147,6 +149,7 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  RemoveDoomed(_doomed.size());
   for (auto& b : _bodies) {
     DropBody(*b);
     if (b->rigidbody) {
@@ -202,7 +205,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     p->body->needsBuild = true;
     _moversDirty = true;
   }
-  DropColliderObjects(*p);
+  DropColliderObjects(*p, true);
   if (p->needsBuild) std::erase(_pendingBuild, p);
   if (p->poseDirty) std::erase(_pendingPose, p);
   if (p->inMoverList) std::erase(_movers, p);
@@ -305,13 +308,26 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
 
 // ----- building Bullet objects -----
 
-void PhysicsWorld::DropColliderObjects(ColliderProxy& p) {
+void PhysicsWorld::DropColliderObjects(ColliderProxy& p, bool later) {
   if (p.inCompound && p.body) DropBody(*p.body);
-  if (p.query) _query->removeCollisionObject(p.query.get());
+  // What is solid leaves at once: a body must not touch a collider that is gone.
   if (p.staticSolid) _dynamics->removeCollisionObject(p.staticSolid.get());
-  p.query.reset();
   p.staticSolid.reset();
+  if (p.query && later) {
+    p.query->setUserPointer(nullptr);
+    _doomed.push_back({std::move(p.query), std::move(p.shape)});
+  } else if (p.query) {
+    _query->removeCollisionObject(p.query.get());
+  }
+  p.query.reset();
   p.shape.reset();
+}
+
+void PhysicsWorld::RemoveDoomed(std::size_t most) {
+  const std::size_t n = std::min(most, _doomed.size());
+  for (std::size_t i = _doomed.size() - n; i < _doomed.size(); ++i)
+    _query->removeCollisionObject(_doomed[i].object.get());
+  _doomed.resize(_doomed.size() - n);
 }
 
 bool PhysicsWorld::Placeable(ColliderProxy& p, const Pose& pose) const {
@@ -553,6 +569,7 @@ void PhysicsWorld::DrainMoves() {
 }
 
 void PhysicsWorld::Sync() {
+  RemoveDoomed(kDoomedPerStep);
   DrainMoves();
   if (!_pendingBuild.empty()) {
     std::vector<ColliderProxy*> list = std::move(_pendingBuild);

@@ -118,6 +118,7 @@ class PhysicsWorld {
   int ColliderCount() const { return static_cast<int>(_colliders.size()); }
   int BodyCount() const { return static_cast<int>(_bodies.size()); }
   int OverlapCount() const { return static_cast<int>(_overlaps.size()); }
+  int BuiltSinceOptimize() const { return _builtSinceOptimize; }
 
   // Brings Bullet in line with the scene: shapes, bodies, poses moved by code.
   void Sync();
@@ -136,7 +137,8 @@ class PhysicsWorld {
   bool Placeable(ColliderProxy& p, const Pose& pose) const;
   void BuildBody(BodyProxy& b);
   void PlaceCollider(ColliderProxy& p);
-  void DropColliderObjects(ColliderProxy& p);
+  void DropColliderObjects(ColliderProxy& p, bool later = false);
+  void RemoveDoomed(std::size_t most);
   void DropBody(BodyProxy& b);
   void SyncBodies();
   void WriteBackBodies();
@@ -167,6 +169,14 @@ class PhysicsWorld {
   std::vector<Handle<Transform>> _moved;
   std::unordered_map<std::uint64_t, Overlap> _overlaps;
   std::vector<TriggerEvent> _pendingExits;
+  // Query objects of removed colliders, still in the query tree but answering no search (their
+  // user pointer is cleared). A scene's end removes thousands of pieces at once; taking them out
+  // of the tree a few hundred a step keeps that out of any one frame.
+  struct Doomed {
+    std::unique_ptr<btCollisionObject> object;
+    std::unique_ptr<btCollisionShape> shape;
+  };
+  std::vector<Doomed> _doomed;
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
   PhysicsSystem::TriggerSearch _search = PhysicsSystem::TriggerSearch::Tree;
   std::uint32_t _nextId = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/PngDecodeQueue.h"
 
 namespace hc::engine {
 namespace {
@@ -82,6 +84,48 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& path) {
   return FromPngBytes(*bytes, path.string());
 }
 
+std::shared_ptr<Texture> Texture::FromPngInBackground(const std::filesystem::path& path) {
+  // The signature and the header chunk: all that the size needs.
+  constexpr std::size_t kHeaderBytes = 33;
+  std::string header(kHeaderBytes, '\0');
+  std::size_t got = 0;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      Log::Error("Texture: cannot read " + path.string());
+      return nullptr;
+    }
+    in.read(header.data(), static_cast<std::streamsize>(kHeaderBytes));
+    got = static_cast<std::size_t>(in.gcount());
+  }
+  int w = 0, h = 0, channels = 0;
+  if (got == 0 || !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(header.data()),
+                                         static_cast<int>(got), &w, &h, &channels)) {
+    Log::Error("Texture: cannot decode PNG " + path.string() + ": " +
+               (got == 0 ? "empty" : stbi_failure_reason()));
+    return nullptr;
+  }
+  if (!ValidSize(w, h, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)) {
+    Log::Error("Texture: PNG " + path.string() + " is " + std::to_string(w) + "x" + std::to_string(h) +
+               ", larger than any texture");
+    return nullptr;
+  }
+  auto texture = std::shared_ptr<Texture>(new Texture(w, h, {}, TextureFormat::Rgba8));
+  texture->SetName(path.string());
+  texture->_decoding = PngDecodeQueue::Submit(path, w, h);
+  return texture;
+}
+
+void Texture::TakeDecoded() const {
+  const std::shared_ptr<PngDecodeJob> job = std::move(_decoding);
+  _decoding.reset();
+  _pixels = job->Take();
+  if (_pixels.empty()) {
+    Log::Error("Texture: cannot decode PNG " + _name + ": " + job->Failure() + "; drawn transparent");
+    _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0);
+  }
+}
+
 std::optional<std::string> Texture::EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
       !ValidSize(width, height, rgba.size())) {
@@ -129,6 +173,7 @@ bool Texture::SavePng(const std::filesystem::path& path, int width, int height,
 }
 
 std::uint32_t Texture::PixelAt(int x, int y) const {
+  Settle();
   if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
   const std::size_t at = static_cast<std::size_t>(y) * _width + x;
   if (_format == TextureFormat::Alpha8) return 0xffffff00u | _pixels[at];
@@ -141,6 +186,7 @@ bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> pixels)
     Log::Error("Texture: SetPixels size mismatch on " + _name + "; pixels kept");
     return false;
   }
+  _decoding.reset();  // whatever was still decoding is replaced
   _width = width;
   _height = height;
   _pixels = std::move(pixels);
@@ -157,6 +203,7 @@ bool Texture::WriteBlock(int x, int y, int width, int rows, const std::uint8_t* 
     return false;
   }
   if (width == 0 || rows == 0) return true;
+  Settle();
   const std::size_t bpp = static_cast<std::size_t>(BytesPerPixel());
   const std::size_t rowBytes = static_cast<std::size_t>(width) * bpp;
   for (int r = 0; r < rows; ++r)
@@ -172,6 +219,7 @@ bool Texture::WriteBlock(int x, int y, int width, int rows, const std::uint8_t* 
 }
 
 bool Texture::SavePng(const std::filesystem::path& path) const {
+  Settle();
   if (_format == TextureFormat::Rgba8) return SavePng(path, _width, _height, _pixels);
   std::vector<std::uint8_t> rgba(_pixels.size() * 4, 255);
   for (std::size_t i = 0; i < _pixels.size(); ++i) rgba[i * 4 + 3] = _pixels[i];
@@ -194,6 +242,7 @@ bool Texture::IsUploaded() const {
 
 unsigned Texture::GlId() {
   if (!GlContext::Available()) return 0;
+  Settle();
   if (_glGeneration != GlContext::Generation()) {
     _glId = 0;  // made in a context that is gone
     _dirty = true;

@@ -16,6 +16,8 @@
 
 namespace hc::engine {
 
+class PngDecodeJob;
+
 enum class TextureFilter { Linear, Nearest };
 enum class TextureWrap { Clamp, Repeat };
 enum class TextureFormat { Rgba8, Alpha8 };
@@ -26,6 +28,11 @@ class Texture {
   static std::shared_ptr<Texture> FromPng(const std::filesystem::path& path);
   // Decodes PNG bytes held in memory; nullptr (with an error log) when they are not a PNG.
   static std::shared_ptr<Texture> FromPngBytes(const std::string& bytes, const std::string& nameForLog = "");
+  // Like FromPng, but only the header is read now and the pixels are decoded on a worker: for
+  // pictures a screen loads by the dozen. The first look at the pixels (drawing included) waits
+  // for them. A file whose header reads but whose body is damaged gives a transparent picture of
+  // the header's size, logged at that first look.
+  static std::shared_ptr<Texture> FromPngInBackground(const std::filesystem::path& path);
   // `rgba` must hold width * height * 4 bytes, rows top to bottom. Bad sizes: error log, nullptr.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
   // One byte of alpha per pixel, rows top to bottom.
@@ -46,7 +53,10 @@ class Texture {
   int Height() const { return _height; }
   TextureFormat Format() const { return _format; }
   // The bytes as stored: four a pixel, or one for an alpha texture.
-  const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
+  const std::vector<std::uint8_t>& Pixels() const {
+    Settle();
+    return _pixels;
+  }
   // RGBA of one pixel; (0, 0) is the top-left. Out of range reads as transparent black; an alpha
   // texture reads as white with its alpha.
   std::uint32_t PixelAt(int x, int y) const;
@@ -73,13 +83,19 @@ class Texture {
  private:
   Texture(int width, int height, std::vector<std::uint8_t> pixels, TextureFormat format);
   void ReleaseGl();
+  // Brings in the pixels of a background decode, once.
+  void Settle() const {
+    if (_decoding) TakeDecoded();
+  }
+  void TakeDecoded() const;
   int BytesPerPixel() const { return _format == TextureFormat::Alpha8 ? 1 : 4; }
   // Sends rows [first, last) (top-down) to the GPU texture, which has the current size.
   void UploadRows(int first, int last);
 
   int _width = 0;
   int _height = 0;
-  std::vector<std::uint8_t> _pixels;
+  mutable std::vector<std::uint8_t> _pixels;
+  mutable std::shared_ptr<PngDecodeJob> _decoding;  // pixels still on their way
   TextureFormat _format = TextureFormat::Rgba8;
   std::string _name;
   TextureFilter _filter = TextureFilter::Linear;

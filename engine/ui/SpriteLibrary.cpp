@@ -49,8 +49,9 @@ void SpriteLibrary::EnsureLoaded() {
   Resources::LoadJson("ui/sprites", [&](const nlohmann::json& sheet) {
     if (!sheet.is_object()) return;
     for (auto it = sheet.begin(); it != sheet.end(); ++it) {
-      Entry e{
-          it.key(), Texture::FromPng(FileSystem::ContentDir() / "ui" / (it.key() + ".png")), {0, 0, 0, 0}};
+      Entry e{it.key(),
+              Texture::FromPngInBackground(FileSystem::ContentDir() / "ui" / (it.key() + ".png")),
+              {0, 0, 0, 0}};
       if (!e.image) continue;
       const auto& b = it.value().contains("border") ? it.value()["border"] : nlohmann::json::array();
       for (size_t k = 0; k < 4 && k < b.size(); ++k) {
@@ -92,6 +93,8 @@ void SpriteLibrary::EnsureLoaded() {
     else
       width *= 2;
   }
+  // The sprites decode on the workers while the packing above only needed their sizes; copying
+  // them in waits for each in turn, or decodes it here when no worker got to it yet.
   std::vector<std::uint8_t> px(static_cast<size_t>(width) * height * 4, 0);
   for (const Entry& e : entries) {
     const int w = e.image->Width(), h = e.image->Height();

@@ -1,5 +1,7 @@
 #include "game/core/CookieGame.h"
 
+#include "engine/physics/Physics.h"
+
 #include <fmt/format.h>
 
 #include "engine/audio/SoundSystem.h"
@@ -133,18 +135,23 @@ void PlayWinAdEnding(ads::admob::AdmobImmersive& slot) {
 
 }  // namespace
 
+namespace {
+constexpr const char* kNotSetUp = "CookieGame: the main mode could not be set up";
+}  // namespace
+
 void CookieGame::StartGame() {
-  if (!InitialControllers()) engine::Log::Error("CookieGame: the main mode could not be set up");
+  StartRoutine(InitialControllers());
 }
 
-bool CookieGame::InitialControllers() {
+engine::Routine CookieGame::InitialControllers() {
   carving::LevelController* level = _levelController.Get();
   carving::InputsController* inputs = _inputsController.Get();
   carving::PoolManager* pool = _poolManager.Get();
   carving::UpgradeController* upgrades = _upgradeController.Get();
   if (!level || !inputs || !pool || !upgrades) {
     engine::Log::Error("CookieGame: the scene lacks its level, input, pool or upgrade controller");
-    return false;
+    engine::Log::Error(kNotSetUp);
+    co_return;
   }
   auto& data = Data();
   _cardBonusDue = data.CanCardBonus();
@@ -197,8 +204,19 @@ bool CookieGame::InitialControllers() {
   auto levelConfig = engine::Resources::Load<carving::LevelConfig>(_levelConfig);
   if (!levelConfig) {
     engine::Log::Error("Level list missing: " + _levelConfig);
-    return false;
+    engine::Log::Error(kNotSetUp);
+    co_return;
   }
+  // The loading bar stands until the wiring is done, so each heavy step gets a frame of its own:
+  // all in one, this was the longest frame of a level's start. The scene's controllers live as
+  // long as the scene, and so does this routine.
+  co_await engine::NextFrame{};
+  carving::LevelController::PrepareLevel(*levelConfig);
+  co_await engine::NextFrame{};
+  level = _levelController.Get();
+  inputs = _inputsController.Get();
+  pool = _poolManager.Get();
+  if (!level || !inputs || !pool) co_return;
   engine::Handle<carving::PoolManager> poolHandle(pool);
   engine::Handle<carving::UpgradeController> upgradeHandle(upgrades);
   engine::Handle<carving::CookieSkinsController> skinsHandle(_cookieSkinsController);
@@ -239,6 +257,14 @@ bool CookieGame::InitialControllers() {
       [inputHandle] {
         if (carving::InputsController* i = inputHandle.Get()) i->ResetTool(true);
       });
+  co_await engine::NextFrame{};
+  // The cookie's colliders, which the next physics step would build along with the screens below.
+  engine::Physics::SyncTransforms();
+  co_await engine::NextFrame{};
+  level = _levelController.Get();
+  inputs = _inputsController.Get();
+  pool = _poolManager.Get();
+  if (!level || !inputs || !pool) co_return;
 
   carving::VisualController* visuals = _visualController.Get();
   if (visuals) {
@@ -255,9 +281,12 @@ bool CookieGame::InitialControllers() {
         });
   }
 
+  co_await engine::NextFrame{};
   InitialScreens();
+  co_await engine::NextFrame{};
   MainMenuWiring::InitialScreens(*this);
 
+  visuals = _visualController.Get();
   if (visuals)
     visuals->UpdateInformationLocation();
   else
@@ -266,7 +295,6 @@ bool CookieGame::InitialControllers() {
   _isInitial = true;
   if (ads::ImmersiveAdsCanvas* canvas = AdsCanvas()) canvas->InitialAction(nullptr);
   if (!_fakeLoadingController) OnEndLoading();
-  return true;
 }
 
 void CookieGame::InitialScenery() {

@@ -137,7 +137,8 @@ class CookieGame : public engine::Component, public IGame {
   core::FakeLoadingController* GetFakeLoadingController() const { return _fakeLoadingController.Get(); }
 
  private:
-  bool InitialControllers();
+  // Wires the scene over seven frames while the loading bar stands; IsInitial says when it is done.
+  engine::Routine InitialControllers();
   void InitialScreens();
   // The skins, the card prizes and the location: their configurations and callbacks.
   void InitialScenery();

@@ -39,7 +39,7 @@ std::shared_ptr<engine::Texture> Pictures::Texture(const std::string& name) {
     cache.missing.insert(name);
     return nullptr;
   }
-  auto texture = engine::Texture::FromPng(PathOf(name));
+  auto texture = engine::Texture::FromPngInBackground(PathOf(name));
   if (!texture) {
     cache.missing.insert(name);
     return nullptr;

@@ -19,7 +19,7 @@ std::shared_ptr<engine::Texture> LoadArt(const std::string& name) {
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   if (failed[name]) return nullptr;
   const auto path = engine::FileSystem::ContentDir() / "ads" / "art" / (name + ".png");
-  auto texture = engine::Texture::FromPng(path);
+  auto texture = engine::Texture::FromPngInBackground(path);
   if (!texture) {
     failed[name] = true;
     engine::Log::Error("ADS: house ad picture " + path.string() + " could not be read");

@@ -54,6 +54,13 @@ void LevelController::Init(const LevelConfig& levelConfig, Callbacks callbacks) 
   GenerateLevel();
 }
 
+void LevelController::PrepareLevel(const LevelConfig& levelConfig) {
+  const int index = ChooseIndex(static_cast<int>(levelConfig._levelsData.size()), levelConfig._minRandom,
+                                profile::DataManager::Instance().LastLevel());
+  if (index >= 0)
+    engine::Templates::Prepare(levelConfig._levelsData[static_cast<size_t>(index)]._cookieModel);
+}
+
 void LevelController::InitActions(std::function<void()> onActivateInputAction,
                                   std::function<void()> onDisableInputAction) {
   OnActivateInputAction = std::move(onActivateInputAction);

@@ -49,6 +49,8 @@ class LevelController : public engine::Component {
   };
 
   void Init(const LevelConfig& levelConfig, Callbacks callbacks);
+  // Readies, ahead of Init, the cookie that Init will build for the player's level.
+  static void PrepareLevel(const LevelConfig& levelConfig);
   void InitActions(std::function<void()> onActivateInputAction, std::function<void()> onDisableInputAction);
   void InitUIActions(std::function<void()> onShowFailTutorAction);
 

@@ -46,6 +46,8 @@ class GUIController : public base::Singleton<GUIController> {
   }
   // The first screen whose type is called `typeName` (unqualified, "ScreenMessageExit"): scripts.
   GUIScreen* FoundScreenByName(std::string_view typeName);
+  // Whether the screens exist yet; looking one up by name makes them all.
+  bool HasScreens() const { return _created; }
 
   void ShowScreen(GUIScreen& screen, bool hideAll = false);
   void HideScreen(GUIScreen& screen);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "tests/support/EngineTest.h"
 
@@ -42,6 +43,38 @@ TEST_F(Scenes, LoadKeepsPersistentObjectsDestroysTheRestAndSignalsAfterAwake) {
   EXPECT_EQ(GameObject::Find("one"), nullptr);
   EXPECT_EQ(engine().Scenes().ActiveScene().Name(), "second");
   EXPECT_EQ(engine().Scenes().ActiveScene().BuildIndex(), 1);
+}
+
+// A scene's end stops the routines of all its objects in one pass; that pass must neither miss a
+// child's routine nor stop one of an object that survives the load.
+class Ticker : public Component {
+ public:
+  void Start() override { StartRoutine(Tick()); }
+  Routine Tick() {
+    for (;;) {
+      ++ticks;
+      co_await NextFrame{};
+    }
+  }
+  int ticks = 0;
+};
+
+TEST_F(Scenes, ALoadStopsTheRoutinesOfTheOldSceneAndOnlyThose) {
+  GameObject& keeper = GameObject::Create("keeper");
+  Ticker& kept = keeper.AddComponent<Ticker>();
+  GameObject::DontDestroyOnLoad(keeper);
+  GameObject& root = GameObject::Create("root");
+  root.AddComponent<Ticker>();
+  GameObject::Create("child", &root.GetTransform()).AddComponent<Ticker>();
+  Frames(2);
+  EXPECT_EQ(engine().Routines().RunningCount(), 3);
+
+  engine().Scenes().LoadScene("second");
+  Frames(1);
+  EXPECT_EQ(engine().Routines().RunningCount(), 1) << "the root's and the child's routines stopped";
+  const int before = kept.ticks;
+  Frames(3);
+  EXPECT_EQ(kept.ticks, before + 3) << "the persistent object's routine goes on";
 }
 
 TEST_F(Scenes, AsyncLoadReportsProgressThenActivates) {

@@ -49,6 +49,39 @@ TEST_F(SceneLifetime, ObjectsSurvivingALoadKeepTheirCollidersAndHearNothing) {
                                     "needle stay piece0", "needle stay piece1", "needle stay piece2"}));
 }
 
+// A level's end removes thousands of pieces at once; they leave Bullet's tree over a few steps,
+// and in the meantime no ray, sphere or needle may find one of them.
+TEST_F(SceneLifetime, PiecesOfAnEndedSceneAnswerNoSearchWhileTheyLeaveTheTree) {
+  engine().Scenes().Register("crowd", [this](Scene&) {
+    for (int i = 0; i < 1500; ++i)
+      Record(Ball("old" + std::to_string(i), {0.01f * static_cast<float>(i % 40), 0, 0.01f * (i / 40)}, 0.05f,
+                  true));
+  });
+  engine().Scenes().LoadScene("crowd");
+  engine().LoadPendingSceneNow();
+  Step();
+  engine().Scenes().Register("after", [this](Scene&) { Needle({0.1f, 0, 0.1f}, 0.1f); });
+  engine().Scenes().LoadScene("after");
+  engine().LoadPendingSceneNow();
+  log.clear();
+  for (int step = 0; step < 10; ++step) {
+    Step();
+    EXPECT_EQ(physics.ColliderCount(), 1);
+    // Where old pieces lay and the needle is not.
+    EXPECT_FALSE(Physics::Raycast({0.35f, 5, 0.35f}, {0, -1, 0}, Physics::kInfinity, Physics::kAllLayers,
+                                  QueryTriggers::Collide))
+        << step;
+    EXPECT_FALSE(Physics::SphereCast({0.3f, 5, 0.3f}, 0.05f, {0, -1, 0}, Physics::kInfinity,
+                                     Physics::kAllLayers, QueryTriggers::Collide))
+        << step;
+    const auto needle = Physics::Raycast({0.1f, 5, 0.1f}, {0, -1, 0}, Physics::kInfinity, Physics::kAllLayers,
+                                         QueryTriggers::Collide);
+    ASSERT_TRUE(needle.has_value()) << step;
+    EXPECT_EQ(needle->collider->GetGameObject().Name(), "needle") << step;
+  }
+  EXPECT_EQ(log, Lines{}) << "the needle met none of the old pieces";
+}
+
 TEST(PhysicsLate, SystemAddedLateTakesTheLiveColliders) {
   hc::engine::LogCapture capture;
   hc::engine::Engine engine;  // no physics yet

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "engine/render/Material.h"
@@ -105,6 +106,56 @@ TEST_F(TextureTest, MissingOrCorruptPngsLogAndGiveNothing) {
   std::ofstream(junk) << "this is not a png";
   EXPECT_EQ(Texture::FromPng(junk), nullptr);
   EXPECT_EQ(Texture::FromPngBytes(""), nullptr);
+}
+
+// Pictures decoded beside the frame must read exactly as the ones decoded on the spot, however
+// many are in flight and whether the worker or the first reader gets to a file first.
+TEST_F(TextureTest, BackgroundDecodesGiveTheSamePixelsAsDecodingAtOnce) {
+  std::vector<std::shared_ptr<Texture>> pending;
+  for (int i = 0; i < 24; ++i) {
+    const auto path = dataDir() / ("grad" + std::to_string(i) + ".png");
+    ASSERT_TRUE(Texture::SavePng(path, 5 + i, 3, Gradient(5 + i, 3)));
+    pending.push_back(Texture::FromPngInBackground(path));
+    ASSERT_TRUE(pending.back());
+    EXPECT_EQ(pending.back()->Width(), 5 + i) << "the size is known before the pixels";
+    EXPECT_EQ(pending.back()->Height(), 3);
+  }
+  // Every other one is dropped unread: nothing may touch it afterwards.
+  for (std::size_t i = 1; i < pending.size(); i += 2) pending[i].reset();
+  for (std::size_t i = 0; i < pending.size(); i += 2) {
+    EXPECT_EQ(pending[i]->Pixels(), Gradient(5 + static_cast<int>(i), 3)) << i;
+    EXPECT_EQ(pending[i]->PixelAt(4, 0), (std::uint32_t{64} << 24) | (0u << 16) | (4u << 8) | 251u) << i;
+  }
+  // A texture replaced before its decode lands keeps the replacement.
+  auto replaced = Texture::FromPngInBackground(dataDir() / "grad0.png");
+  ASSERT_TRUE(replaced->SetPixels(1, 1, {1, 2, 3, 4}));
+  EXPECT_EQ(replaced->Pixels(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+}
+
+TEST_F(TextureTest, BackgroundDecodesOfBrokenFilesLogAndStayUsable) {
+  EXPECT_EQ(Texture::FromPngInBackground(dataDir() / "nowhere.png"), nullptr);
+  const auto junk = dataDir() / "junk.png";
+  std::ofstream(junk) << "this is not a png";
+  EXPECT_EQ(Texture::FromPngInBackground(junk), nullptr) << "a header that does not read refuses the file";
+
+  // The header reads, the body is cut short: the picture keeps its size and draws transparent.
+  const auto good = dataDir() / "whole.png";
+  ASSERT_TRUE(Texture::SavePng(good, 6, 4, Gradient(6, 4)));
+  std::string bytes;
+  {
+    std::ifstream in(good, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const auto cut = dataDir() / "cut.png";
+  std::ofstream(cut, std::ios::binary) << bytes.substr(0, 40);
+  auto broken = Texture::FromPngInBackground(cut);
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->Width(), 6);
+  EXPECT_EQ(broken->Pixels(), std::vector<std::uint8_t>(6 * 4 * 4, 0));
+  const std::string said = "Texture: cannot decode PNG " + cut.string() + ": ";
+  EXPECT_TRUE(std::any_of(logs.Entries().begin(), logs.Entries().end(), [&](const LogEntry& e) {
+    return e.level == LogLevel::Error && e.text.starts_with(said) && e.text.ends_with("; drawn transparent");
+  }));
 }
 
 TEST_F(TextureTest, WithoutAContextTheGpuSideStaysEmpty) {

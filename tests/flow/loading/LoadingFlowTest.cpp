@@ -67,9 +67,12 @@ class LoadingFlow : public hc::testing::EngineTest {
     EXPECT_TRUE(screen->IsShowed());
     EXPECT_TRUE(screen->IsLoading());
     EXPECT_EQ(core::GameManager::Instance().CurrentStateGame(), base::StateGameEnum::Menu);
+    // The wiring takes a few frames of its own, all of them behind the standing loading screen.
+    EXPECT_TRUE(RunUntil([] { return engine::FindObjectOfType<core::CookieGame>()->IsInitial(); }, 0.25));
+    EXPECT_EQ(LoadingScreen(), screen) << "the scene is wired behind the loading screen";
+    EXPECT_TRUE(screen->IsLoading());
     auto* level = engine::FindObjectOfType<carving::LevelController>();
     EXPECT_TRUE(level && level->CurrentCookieModel()) << "the scene is wired behind the loading screen";
-    EXPECT_TRUE(engine::FindObjectOfType<core::CookieGame>()->IsInitial());
     EXPECT_FALSE(Playing());
     EXPECT_TRUE(RunUntil([] { return Playing(); }, 12.0)) << "the level never started";
     const double stood = engine::Time::TimeSinceStart() - from;
