@@ -12,6 +12,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ads/AdmobBannerOffset.h"
 #include "game/modes/creator/screens/CookiePartButton.h"
 #include "game/modes/creator/screens/ScreenCompleteCreateCookie.h"
 #include "game/modes/creator/screens/ScreenFailCreatorCookieMode.h"
@@ -189,8 +190,14 @@ GameObject& BuildChoice(const char* name, const char* titleKey, const char* back
   auto& screen = root.AddComponent<Screen>();
   Transform& face = root.GetTransform();
   Banner(face, titleKey, 110.0f);
-  engine::Image& panel = UiFactory::CreatePlacedImage("Panel", face, engine::SpriteLibrary::Get("panel"),
-                                                      {0.5f, 0.0f}, {0.0f, 24.0f}, {700.0f, 500.0f});
+  // The panel and its buttons lie above the banner at the bottom.
+  GameObject& safe = UiFactory::CreateObject("BannerSafeRoot", face);
+  UiFactory::Rect(safe).Stretch();
+  UiFactory::Rect(safe).SetPivot({0.5f, 1.0f});
+  safe.AddComponent<ads::AdmobBannerOffset>();
+  engine::Image& panel =
+      UiFactory::CreatePlacedImage("Panel", safe.GetTransform(), engine::SpriteLibrary::Get("panel"),
+                                   {0.5f, 0.0f}, {0.0f, 24.0f}, {700.0f, 500.0f});
   panel.SetRaycastTarget(true);
   screen._bottomAnimationObject.Reset(&panel.GetGameObject());
   Transform& bottom = panel.GetTransform();
