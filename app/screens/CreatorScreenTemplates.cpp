@@ -1,5 +1,6 @@
 #include "app/screens/CreatorScreenTemplates.h"
 
+#include "app/screens/GameScreenParts.h"
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScrollList.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -293,9 +295,9 @@ GameObject& BuildWin(Transform* parent) {
   GameObject& root = RootOf(kCreatorWinTemplate, parent);
   auto& screen = root.AddComponent<creator::ScreenWinCreatorCookieMode>();
   ScreenKit::Backdrop(root.GetTransform());
-  engine::RectTransform& card = ScreenKit::Popup(root.GetTransform(), {620.0f, 760.0f});
+  engine::RectTransform& card = ScreenKit::Popup(root.GetTransform(), {620.0f, 880.0f});
   Transform& face = card.GetTransform();
-  GameObject& head = UiFactory::CreateObject("Head", face, {0.5f, 0.5f}, {0.0f, 120.0f}, {600.0f, 500.0f});
+  GameObject& head = UiFactory::CreateObject("Head", face, {0.5f, 0.5f}, {0.0f, 170.0f}, {600.0f, 500.0f});
   engine::Text& title = ScreenKit::Label(head.GetTransform(), "Title", "", {0.0f, 180.0f}, {560.0f, 80.0f},
                                          ScreenKit::kTitleSize);
   title.SetBestFit(true, 30);
@@ -303,16 +305,25 @@ GameObject& BuildWin(Transform* parent) {
   ScreenKit::Icon(head.GetTransform(), "coin", {0.0f, 40.0f}, {170.0f, 170.0f});
   screen._rewardText.Reset(&ScreenKit::Label(head.GetTransform(), "Reward", "", {0.0f, -90.0f},
                                              {400.0f, 80.0f}, 64, palette::kCocoa));
-  engine::Button& bonus = ScreenKit::MakeButton(face, "Bonus", "creator_bonus", ButtonStyle::Info,
-                                                {0.0f, -140.0f}, {420.0f, 112.0f});
-  screen._bonusText.Reset(
-      &ScreenKit::Label(face, "BonusValue", "", {0.0f, -222.0f}, {300.0f, 44.0f}, 32, palette::kCocoaSoft));
+  // The multiplier strip, what the video would pay on the arrow's zone, and the video button.
+  GameObject& bonusPanel =
+      UiFactory::CreateObject("BonusPanel", face, {0.5f, 0.5f}, {0.0f, -110.0f}, {600.0f, 300.0f});
+  GameObject& bonusContent = UiFactory::CreateObject("BonusContent", bonusPanel.GetTransform());
+  UiFactory::Rect(bonusContent).Stretch();
+  screen._bonusContent.Reset(&UiFactory::Rect(bonusContent));
+  Transform& bonusFace = bonusContent.GetTransform();
+  screen._bonusSlider.Reset(
+      &MultiplierStrip(bonusFace, {0.0f, 100.0f}, {540.0f, 76.0f}, screen._bonusPanelInfos));
+  screen._bonusText.Reset(&ScreenKit::Label(bonusFace, "BonusValue", "", {0.0f, 25.0f}, {400.0f, 56.0f}, 44,
+                                            {0.20f, 0.52f, 0.16f, 1.0f}));
+  engine::Button& bonus = ScreenKit::MakeButton(bonusFace, "Bonus", "creator_bonus", ButtonStyle::Info,
+                                                {0.0f, -75.0f}, {420.0f, 112.0f});
   engine::Button& next = ScreenKit::MakeButton(face, "Next", "creator_next_win", ButtonStyle::Primary,
-                                               {0.0f, -300.0f}, {320.0f, 104.0f});
+                                               {0.0f, -330.0f}, {320.0f, 104.0f});
   screen._bonusButton.Reset(&bonus);
   screen._nextButton.Reset(&next);
   screen._groups = {{&Fading(head), 0.0f, 0.4f},
-                    {&Fading(bonus.GetGameObject()), 0.1f, 0.3f},
+                    {&Fading(bonusPanel), 0.1f, 0.3f},
                     {&Fading(next.GetGameObject()), 0.4f, 0.3f}};
   ScreenKit::AsPopup(screen, card);
   screen._showAudioClip = "win";

@@ -122,4 +122,48 @@ Text& ShadowedLabel(Transform& parent, const std::string& name, glm::vec2 anchor
   return text;
 }
 
+engine::Slider& MultiplierStrip(engine::Transform& parent, glm::vec2 position, glm::vec2 size,
+                                std::vector<ui::ScreenWin::BonusPanelInfo>& zones) {
+  using namespace hc::engine;
+  struct Zone {
+    float from, to;
+    int multiplier;
+    glm::vec4 colour;
+  };
+  static constexpr Zone kZones[] = {
+      {0.00f, 0.16f, 2, {1.00f, 0.84f, 0.47f, 1.0f}}, {0.16f, 0.38f, 3, {1.00f, 0.63f, 0.24f, 1.0f}},
+      {0.38f, 0.62f, 5, {0.45f, 0.80f, 0.32f, 1.0f}}, {0.62f, 0.84f, 3, {1.00f, 0.63f, 0.24f, 1.0f}},
+      {0.84f, 1.00f, 2, {1.00f, 0.84f, 0.47f, 1.0f}},
+  };
+  GameObject& strip = UiFactory::CreateObject("BonusSlider", parent, {0.5f, 0.5f}, position, size);
+  for (const Zone& zone : kZones) {
+    Image& cell =
+        UiFactory::CreateImage("Zone", strip.GetTransform(), SpriteLibrary::Get("zone_cell"), zone.colour);
+    RectTransform& rect = UiFactory::Rect(cell);
+    rect.SetAnchors({zone.from, 0.0f}, {zone.to, 1.0f});
+    rect.SetSizeDelta({-4.0f, 0.0f});
+    cell.SetRaycastTarget(false);
+    Text& label = ScreenKit::Label(cell.GetTransform(), "ZoneLabel", "", {0.0f, 2.0f}, {80.0f, 56.0f},
+                                   zone.multiplier >= 5 ? 40 : 34, palette::kCocoa);
+    label.SetText("<b>x" + std::to_string(zone.multiplier) + "</b>");
+    zones.push_back({Handle<Text>(&label), {zone.from, zone.to}, zone.multiplier});
+  }
+  Slider& slider = strip.AddComponent<Slider>();
+  slider.SetInteractable(false);
+  ColorBlock plain;
+  plain.disabled = glm::vec4(1.0f);
+  slider.SetColors(plain);
+  GameObject& area = UiFactory::CreateObject("PointerArea", strip.GetTransform());
+  UiFactory::Rect(area).Stretch();
+  Image& pointer =
+      UiFactory::CreateImage("Pointer", area.GetTransform(), SpriteLibrary::Get("slider_pointer"));
+  RectTransform& pointerRect = UiFactory::Rect(pointer);
+  pointerRect.SetSizeDelta({52.0f, 60.0f});
+  pointerRect.SetPivot({0.5f, 0.0f});
+  pointerRect.SetAnchoredPosition({0.0f, size.y * 0.5f - 14.0f});
+  pointer.SetRaycastTarget(false);
+  slider.SetHandleRect(&pointerRect);
+  return slider;
+}
+
 }  // namespace hc::app::screens

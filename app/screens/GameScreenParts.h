@@ -2,11 +2,13 @@
 // Pieces the level screens share on top of the screen kit: round icon buttons, video buttons with
 // their play mark, a bar that shows a value, and labels whose text the game fills in later.
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "app/screens/ScreenKit.h"
+#include "game/ui/game/ScreenWin.h"
 
 namespace hc::engine {
 class Button;
@@ -33,5 +35,11 @@ engine::Text& GameLabel(engine::Transform& parent, const std::string& name, glm:
 // The same label with a soft drop shadow under it, for text straight on the table.
 engine::Text& ShadowedLabel(engine::Transform& parent, const std::string& name, glm::vec2 anchor,
                             glm::vec2 position, glm::vec2 size, int fontSize, glm::vec4 color);
+
+// The win screens' multiplier strip of `size`: one tinted cell per zone (wide low ones at the
+// ends, the best narrow in the middle), the arrow riding the returned slider's value. Each zone is
+// appended to `zones`, the rule both the label and the payment read.
+engine::Slider& MultiplierStrip(engine::Transform& parent, glm::vec2 position, glm::vec2 size,
+                                std::vector<ui::ScreenWin::BonusPanelInfo>& zones);
 
 }  // namespace hc::app::screens

@@ -15,17 +15,6 @@ namespace hc::app::screens {
 namespace {
 using namespace hc::engine;
 
-struct Zone {
-  float from, to;
-  int multiplier;
-  glm::vec4 colour;
-};
-// Wide low zones at the ends, the best one narrow in the middle.
-constexpr Zone kZones[] = {
-    {0.00f, 0.16f, 2, {1.00f, 0.84f, 0.47f, 1.0f}}, {0.16f, 0.38f, 3, {1.00f, 0.63f, 0.24f, 1.0f}},
-    {0.38f, 0.62f, 5, {0.45f, 0.80f, 0.32f, 1.0f}}, {0.62f, 0.84f, 3, {1.00f, 0.63f, 0.24f, 1.0f}},
-    {0.84f, 1.00f, 2, {1.00f, 0.84f, 0.47f, 1.0f}},
-};
 constexpr glm::vec2 kStrip{540.0f, 76.0f};
 
 CanvasGroup& Group(Transform& card, const std::string& name, glm::vec2 position, glm::vec2 size) {
@@ -59,37 +48,8 @@ GameObject& BuildScreenWin(Transform* parent) {
 
   // The multiplier strip: one tinted cell per zone, the arrow riding the slider's value.
   CanvasGroup& sliderGroup = Group(card, "SliderPanel", {0.0f, -78.0f}, {kStrip.x, 170.0f});
-  GameObject& strip =
-      UiFactory::CreateObject("BonusSlider", sliderGroup.GetTransform(), {0.5f, 0.5f}, {0.0f, 8.0f}, kStrip);
-  for (const Zone& zone : kZones) {
-    Image& cell =
-        UiFactory::CreateImage("Zone", strip.GetTransform(), SpriteLibrary::Get("zone_cell"), zone.colour);
-    RectTransform& rect = UiFactory::Rect(cell);
-    rect.SetAnchors({zone.from, 0.0f}, {zone.to, 1.0f});
-    rect.SetSizeDelta({-4.0f, 0.0f});
-    cell.SetRaycastTarget(false);
-    Text& label =
-        ScreenKit::Label(cell.GetTransform(), "ZoneLabel", "x" + std::to_string(zone.multiplier),
-                         {0.0f, 2.0f}, {80.0f, 56.0f}, zone.multiplier >= 5 ? 40 : 34, palette::kCocoa);
-    label.SetText("<b>x" + std::to_string(zone.multiplier) + "</b>");
-    screen._bonusPanelInfos.push_back({Handle<Text>(&label), {zone.from, zone.to}, zone.multiplier});
-  }
-  Slider& slider = strip.AddComponent<Slider>();
-  slider.SetInteractable(false);
-  ColorBlock plain;
-  plain.disabled = glm::vec4(1.0f);
-  slider.SetColors(plain);
-  GameObject& area = UiFactory::CreateObject("PointerArea", strip.GetTransform());
-  UiFactory::Rect(area).Stretch();
-  Image& pointer =
-      UiFactory::CreateImage("Pointer", area.GetTransform(), SpriteLibrary::Get("slider_pointer"));
-  RectTransform& pointerRect = UiFactory::Rect(pointer);
-  pointerRect.SetSizeDelta({52.0f, 60.0f});
-  pointerRect.SetPivot({0.5f, 0.0f});
-  pointerRect.SetAnchoredPosition({0.0f, kStrip.y * 0.5f - 14.0f});
-  pointer.SetRaycastTarget(false);
-  slider.SetHandleRect(&pointerRect);
-  screen._bonusSlider.Reset(&slider);
+  screen._bonusSlider.Reset(
+      &MultiplierStrip(sliderGroup.GetTransform(), {0.0f, 8.0f}, kStrip, screen._bonusPanelInfos));
   Text& bonus = GameLabel(sliderGroup.GetTransform(), "AddMoneyBonus", {0.5f, 0.5f}, {0.0f, -56.0f},
                           {400.0f, 52.0f}, 44, {0.20f, 0.52f, 0.16f, 1.0f});
   screen._addMoneyBonusText.Reset(&bonus);

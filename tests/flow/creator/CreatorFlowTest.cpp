@@ -117,6 +117,27 @@ TEST_F(CreatorFlow, FromTheMenuDoorADesignIsBuiltSavedWithItsIconReadAfterAResta
   EXPECT_GT(win->Reward(), 0);
   EXPECT_EQ(Data().Money(), before + win->Reward()) << "every plate piece paid as it broke";
   EXPECT_FALSE(Manager().IsFailedLastLevel());
+
+  // The arrow sweeps the strip; a skipped video pays nothing and lets it sweep on; a watched one pays
+  // the earnings again times the zone the arrow stood on at the press, whatever it did meanwhile.
+  Seconds(1.0);
+  const int atFirstPress = win->CurrentMultiplier();
+  ASSERT_TRUE(Click("ScreenWinCreatorCookieMode", "bonusButton", 2));
+  ASSERT_TRUE(RunUntil([this] { return ads->Showing() > 0; }, 2));
+  Seconds(0.3);
+  EXPECT_EQ(win->CurrentMultiplier(), atFirstPress) << "the arrow stands still during the video";
+  ads->Close(ads::ShowResult::Skipped);
+  Frames(2);
+  EXPECT_EQ(Data().Money(), before + win->Reward());
+  Seconds(0.4);
+  const int atPress = win->CurrentMultiplier();
+  ASSERT_GE(atPress, 2);
+  ASSERT_TRUE(Click("ScreenWinCreatorCookieMode", "bonusButton", 2));
+  ASSERT_TRUE(RunUntil([this] { return ads->Showing() > 0; }, 2));
+  ads->Close(ads::ShowResult::Finished);
+  Frames(2);
+  EXPECT_EQ(Data().Money(), before + win->Reward() * (1 + atPress));
+  EXPECT_TRUE(win->BonusTaken());
   ASSERT_TRUE(Click("ScreenWinCreatorCookieMode", "nextButton", 5));
   ASSERT_TRUE(RunUntil([] { return Shown<ScreenMenuCreatorCookieMode>(); }, 15))
       << "back to the creator menu";

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsService.h"
 #include "game/localization/ZLocalizationManager.h"
@@ -34,24 +37,51 @@ void ScreenWinCreatorCookieMode::Init(const std::string& titleText, std::functio
   _reward = std::max(0, reward);
   _bonusTaken = _waitingVideo = _done = false;
   if (_rewardText) _rewardText->SetText("+" + ui::ShortNumber(_reward));
-  if (_bonusText)
-    _bonusText->SetText("+" + ui::ShortNumber(static_cast<long long>(_reward) * _bonusMultiplier));
   // Nothing earned, nothing to multiply.
-  if (_bonusButton) _bonusButton->GetGameObject().SetActive(_reward > 0);
+  if (engine::RectTransform* content = _bonusContent.Get()) content->GetGameObject().SetActive(_reward > 0);
+  if (_bonusButton) _bonusButton->SetInteractable(true);
+  RefreshBonus();
   FadeInGroups::Hide(_groups);
 }
 
 void ScreenWinCreatorCookieMode::OnShow() {
   PlayClip(_showAudioClip);
   FadeInGroups::Reveal(_groups);
+  StartSlider();
   if (_onShow) std::exchange(_onShow, nullptr)();
 }
 
-void ScreenWinCreatorCookieMode::GrantBonus() {
+void ScreenWinCreatorCookieMode::StartSlider() {
+  engine::Slider* slider = _bonusSlider.Get();
+  if (!slider || _reward <= 0) return;
+  _sliderTween.Kill();
+  slider->SetValueWithoutNotify(0.0f);
+  _sliderTween = engine::Tweens::Float(
+                     slider, [slider] { return slider->Value(); },
+                     [slider](float v) { slider->SetValueWithoutNotify(v); }, 1.0f, _valueTimeMoveSlider)
+                     .SetEase(engine::Ease::Linear)
+                     .SetLoops(-1, engine::LoopType::Yoyo)
+                     .SetUnscaled()
+                     .OnUpdate([this] { RefreshBonus(); });
+}
+
+int ScreenWinCreatorCookieMode::CurrentMultiplier() const {
+  const engine::Slider* slider = _bonusSlider.Get();
+  if (!slider) return 1;
+  return ui::ScreenWin::MultiplierAt(_bonusPanelInfos, slider->Value());
+}
+
+void ScreenWinCreatorCookieMode::RefreshBonus() {
+  if (_bonusText)
+    _bonusText->SetText("+" + ui::ShortNumber(static_cast<long long>(_reward) * CurrentMultiplier()));
+}
+
+void ScreenWinCreatorCookieMode::GrantBonus(int multiplier) {
   if (_bonusTaken) return;
   _bonusTaken = true;
-  profile::DataManager::Instance().AddMoney(static_cast<long long>(_reward) * _bonusMultiplier);
-  if (_bonusButton) _bonusButton->GetGameObject().SetActive(false);
+  _sliderTween.Pause();
+  profile::DataManager::Instance().AddMoney(static_cast<long long>(_reward) * std::max(1, multiplier));
+  if (_bonusButton) _bonusButton->SetInteractable(false);
 }
 
 void ScreenWinCreatorCookieMode::Bonus() {
@@ -62,14 +92,20 @@ void ScreenWinCreatorCookieMode::Bonus() {
     return;
   }
   _waitingVideo = true;
+  // The arrow stands still during the video and the payment is what it stood on at the press.
+  _sliderTween.Pause();
+  const int multiplier = CurrentMultiplier();
   engine::Handle<ScreenWinCreatorCookieMode> self(this);
   ads::AdsService::Instance().ShowRewardedVideo({.onAnyResult =
                                                      [self] {
-                                                       if (auto* s = self.Get()) s->_waitingVideo = false;
+                                                       if (auto* s = self.Get()) {
+                                                         s->_waitingVideo = false;
+                                                         if (!s->_bonusTaken) s->_sliderTween.Resume();
+                                                       }
                                                      },
                                                  .onSuccess =
-                                                     [self] {
-                                                       if (auto* s = self.Get()) s->GrantBonus();
+                                                     [self, multiplier] {
+                                                       if (auto* s = self.Get()) s->GrantBonus(multiplier);
                                                      },
                                                  .onFailed = [] { Toast("video_failed"); },
                                                  .onSkipped = [] { Toast("video_skipped"); }});
