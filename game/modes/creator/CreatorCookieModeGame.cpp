@@ -67,6 +67,38 @@ std::vector<CookiePartEntry> Entries(const List& list, TypeOf typeOf) {
   return entries;
 }
 
+// The element buttons' questions for one kind of element, put to the creator while it lives (a
+// gone creator answers "locked", "not bought", "not chosen").
+template <class Type>
+CookiePartFunctions PartFunctions(engine::Handle<CreateController> create,
+                                  bool (CreateController::*checkLock)(Type) const,
+                                  bool (CreateController::*unlockMoney)(Type),
+                                  void (CreateController::*unlockAds)(Type, std::function<void(bool)>),
+                                  bool (CreateController::*checkSelect)(Type) const) {
+  return {.checkLock =
+              [create, checkLock](int t) {
+                CreateController* c = create.Get();
+                return !c || (c->*checkLock)(static_cast<Type>(t));
+              },
+          .unlockMoney =
+              [create, unlockMoney](int t) {
+                CreateController* c = create.Get();
+                return c && (c->*unlockMoney)(static_cast<Type>(t));
+              },
+          .unlockAds =
+              [create, unlockAds](int t, std::function<void(bool)> done) {
+                if (CreateController* c = create.Get())
+                  (c->*unlockAds)(static_cast<Type>(t), std::move(done));
+                else if (done)
+                  done(false);
+              },
+          .checkSelect =
+              [create, checkSelect](int t) {
+                CreateController* c = create.Get();
+                return c && (c->*checkSelect)(static_cast<Type>(t));
+              }};
+}
+
 }  // namespace
 
 void CreatorCookieModeGame::StartGame() {
@@ -230,28 +262,8 @@ void CreatorCookieModeGame::InitialScreens() {
         [withCreate](int t) {
           withCreate([t](CreateController& c) { c.CreateBase(static_cast<TypeBaseCookieEnum>(t)); });
         },
-        {.checkLock =
-             [createHandle](int t) {
-               CreateController* c = createHandle.Get();
-               return !c || c->CheckLockBase(static_cast<TypeBaseCookieEnum>(t));
-             },
-         .unlockMoney =
-             [createHandle](int t) {
-               CreateController* c = createHandle.Get();
-               return c && c->UnlockBaseMoney(static_cast<TypeBaseCookieEnum>(t));
-             },
-         .unlockAds =
-             [createHandle](int t, std::function<void(bool)> done) {
-               if (CreateController* c = createHandle.Get())
-                 c->UnlockBaseAds(static_cast<TypeBaseCookieEnum>(t), std::move(done));
-               else if (done)
-                 done(false);
-             },
-         .checkSelect =
-             [createHandle](int t) {
-               CreateController* c = createHandle.Get();
-               return c && c->CheckSelectBase(static_cast<TypeBaseCookieEnum>(t));
-             }});
+        PartFunctions(createHandle, &CreateController::CheckLockBase, &CreateController::UnlockBaseMoney,
+                      &CreateController::UnlockBaseAds, &CreateController::CheckSelectBase));
   if (auto* centre = Screen<ScreenSelectCenterBackCookie>())
     centre->Init(
         Entries(_createCookiePartConfig._centerBackCookieDataset,
@@ -266,28 +278,9 @@ void CreatorCookieModeGame::InitialScreens() {
           withCreate(
               [t](CreateController& c) { c.CreateCenterBack(static_cast<TypeCenterBackCookieEnum>(t)); });
         },
-        {.checkLock =
-             [createHandle](int t) {
-               CreateController* c = createHandle.Get();
-               return !c || c->CheckLockCenterBack(static_cast<TypeCenterBackCookieEnum>(t));
-             },
-         .unlockMoney =
-             [createHandle](int t) {
-               CreateController* c = createHandle.Get();
-               return c && c->UnlockCenterBackMoney(static_cast<TypeCenterBackCookieEnum>(t));
-             },
-         .unlockAds =
-             [createHandle](int t, std::function<void(bool)> done) {
-               if (CreateController* c = createHandle.Get())
-                 c->UnlockCenterBackAds(static_cast<TypeCenterBackCookieEnum>(t), std::move(done));
-               else if (done)
-                 done(false);
-             },
-         .checkSelect =
-             [createHandle](int t) {
-               CreateController* c = createHandle.Get();
-               return c && c->CheckSelectCenterBack(static_cast<TypeCenterBackCookieEnum>(t));
-             }});
+        PartFunctions(createHandle, &CreateController::CheckLockCenterBack,
+                      &CreateController::UnlockCenterBackMoney, &CreateController::UnlockCenterBackAds,
+                      &CreateController::CheckSelectCenterBack));
   if (auto* main = Screen<ScreenSelectMainBackCookie>())
     main->Init(
         Entries(_createCookiePartConfig._mainBackCookieDataset,
@@ -301,28 +294,9 @@ void CreatorCookieModeGame::InitialScreens() {
         [withCreate](int t) {
           withCreate([t](CreateController& c) { c.CreateMainBack(static_cast<TypeMainBackCookieEnum>(t)); });
         },
-        {.checkLock =
-             [createHandle](int t) {
-               CreateController* c = createHandle.Get();
-               return !c || c->CheckLockMainBack(static_cast<TypeMainBackCookieEnum>(t));
-             },
-         .unlockMoney =
-             [createHandle](int t) {
-               CreateController* c = createHandle.Get();
-               return c && c->UnlockMainBackMoney(static_cast<TypeMainBackCookieEnum>(t));
-             },
-         .unlockAds =
-             [createHandle](int t, std::function<void(bool)> done) {
-               if (CreateController* c = createHandle.Get())
-                 c->UnlockMainBackAds(static_cast<TypeMainBackCookieEnum>(t), std::move(done));
-               else if (done)
-                 done(false);
-             },
-         .checkSelect =
-             [createHandle](int t) {
-               CreateController* c = createHandle.Get();
-               return c && c->CheckSelectMainBack(static_cast<TypeMainBackCookieEnum>(t));
-             }});
+        PartFunctions(createHandle, &CreateController::CheckLockMainBack,
+                      &CreateController::UnlockMainBackMoney, &CreateController::UnlockMainBackAds,
+                      &CreateController::CheckSelectMainBack));
   if (auto* complete = Screen<ScreenCompleteCreateCookie>())
     complete->InitAction([this](const profile::CreateCookieData& d) { PlayGameCookie(d); },
                          [this] { OnLoadCreatorMode(); });
