@@ -11,6 +11,7 @@
 #include "app/screens/BattleScreenTemplates.h"
 #include "app/screens/ScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
+#include "app/screens/SeasonalScreenTemplates.h"
 #include "app/screens/StickerScreenTemplates.h"
 #include "app/templates/CookieTemplates.h"
 #include "app/templates/EffectTemplates.h"
@@ -78,6 +79,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   screens::RegisterScreenTemplates();
   screens::RegisterServiceScreens();
   screens::RegisterStickerScreens();
+  screens::RegisterSeasonalScreens();
   hc::ads::AdsTemplates::Register();
   minigames::RegisterMiniGameScreenTemplates();
   screens::RegisterBattleScreenTemplates();
