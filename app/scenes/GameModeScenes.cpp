@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/scenes/GameStickerScene.h"
 #include "app/scenes/GameBattleModeScene.h"
+#include "app/scenes/GameStickerScene.h"
 #include "app/scenes/GameUniversalScene.h"
 #include "app/scenes/SeasonalVisit.h"
 #include "engine/core/Assert.h"

@@ -14,17 +14,17 @@
 #include "engine/render/Camera.h"
 #include "game/carving/locations/VisualController.h"
 #include "game/carving/pool/PoolManager.h"
+#include "game/carving/skins/CookieSkinsController.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
-#include "game/core/FakeLoadingController.h"
-#include "game/ui/shop/ShopViewModelController.h"
-#include "game/carving/skins/CookieSkinsController.h"
 #include "game/carving/upgrades/UpgradeController.h"
+#include "game/core/FakeLoadingController.h"
 #include "game/core/GameManager.h"
 #include "game/modes/seasonal/ChristmasModeGame.h"
 #include "game/modes/seasonal/HalloweenModeGame.h"
 #include "game/modes/seasonal/LevelController.h"
 #include "game/modes/seasonal/SeasonalTwin.h"
+#include "game/ui/shop/ShopViewModelController.h"
 
 namespace hc::app {
 namespace {

@@ -11,8 +11,9 @@
 namespace hc::app::screens {
 
 engine::GameObject& BuildScreenFail(engine::Transform* parent) {
-  return BuildScreenFailAs(parent, "ScreenFail",
-                           [](engine::GameObject& root) -> ui::ScreenFail& { return root.AddComponent<ui::ScreenFail>(); });
+  return BuildScreenFailAs(parent, "ScreenFail", [](engine::GameObject& root) -> ui::ScreenFail& {
+    return root.AddComponent<ui::ScreenFail>();
+  });
 }
 
 engine::GameObject& BuildScreenFailAs(engine::Transform* parent, const char* name,

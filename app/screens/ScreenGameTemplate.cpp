@@ -16,8 +16,9 @@
 namespace hc::app::screens {
 
 engine::GameObject& BuildScreenGame(engine::Transform* parent) {
-  return BuildScreenGameAs(parent, "ScreenGame",
-                           [](engine::GameObject& root) -> ui::ScreenGame& { return root.AddComponent<ui::ScreenGame>(); });
+  return BuildScreenGameAs(parent, "ScreenGame", [](engine::GameObject& root) -> ui::ScreenGame& {
+    return root.AddComponent<ui::ScreenGame>();
+  });
 }
 
 engine::GameObject& BuildScreenGameAs(engine::Transform* parent, const char* name,

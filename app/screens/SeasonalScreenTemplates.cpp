@@ -66,14 +66,14 @@ GameObject& BuildMenu(Transform* parent, const char* name, const Holiday& holida
   Transform& face = safe.GetTransform();
 
   Image& shade =
-      UiFactory::CreatePlacedImage("BottomShade", face, engine::SpriteLibrary::Get("toast_pill"), {0.5f, 0.0f},
-                                   {0.0f, -60.0f}, {900.0f, 560.0f}, {1.0f, 1.0f, 1.0f, 0.35f});
+      UiFactory::CreatePlacedImage("BottomShade", face, engine::SpriteLibrary::Get("toast_pill"),
+                                   {0.5f, 0.0f}, {0.0f, -60.0f}, {900.0f, 560.0f}, {1.0f, 1.0f, 1.0f, 0.35f});
   UiFactory::Rect(shade).SetPivot({0.5f, 0.0f});
   shade.SetRaycastTarget(false);
 
   // The holiday's name over the level, on the honey ribbon of the main menu.
-  engine::Text& title = ShadowedLabel(face, "HolidayTitle", {0.5f, 1.0f}, {0.0f, -170.0f}, {520.0f, 84.0f}, 64,
-                                      palette::kCream);
+  engine::Text& title = ShadowedLabel(face, "HolidayTitle", {0.5f, 1.0f}, {0.0f, -170.0f}, {520.0f, 84.0f},
+                                      64, palette::kCream);
   ScreenKit::Localize(title, holiday.titleKey, true);
   Image& ribbon = UiFactory::CreatePlacedImage("LevelRibbon", face, engine::SpriteLibrary::Get("pill_orange"),
                                                {0.5f, 1.0f}, {0.0f, 0.0f}, {320.0f, 100.0f});
@@ -132,15 +132,15 @@ GameObject& BuildMessage(Transform* parent, const char* name, const char* pictur
   ScreenKit::Title(face, titleKey);
   // A content picture ("locations/...") or one of the interface's own sprites.
   const std::string path = picture;
-  auto sprite = path.find('/') != std::string::npos ? ui::Pictures::Sprite(path) : engine::SpriteLibrary::Get(path);
-  Image& art = UiFactory::CreatePlacedImage("Picture", face, sprite, {0.5f, 0.5f},
-                                            {0.0f, 120.0f}, {280.0f, 280.0f});
+  auto sprite =
+      path.find('/') != std::string::npos ? ui::Pictures::Sprite(path) : engine::SpriteLibrary::Get(path);
+  Image& art =
+      UiFactory::CreatePlacedImage("Picture", face, sprite, {0.5f, 0.5f}, {0.0f, 120.0f}, {280.0f, 280.0f});
   art.SetPreserveAspect(true);
   art.SetRaycastTarget(false);
   ScreenKit::Body(face, bodyKey, {0.0f, -110.0f}, {540.0f, 150.0f});
-  screen._startModeButton.Reset(
-      &ScreenKit::MakeButton(face, "StartButton", "seasonal_start", ButtonStyle::Primary, {0.0f, -290.0f},
-                             {360.0f, 118.0f}));
+  screen._startModeButton.Reset(&ScreenKit::MakeButton(
+      face, "StartButton", "seasonal_start", ButtonStyle::Primary, {0.0f, -290.0f}, {360.0f, 118.0f}));
   screen._closeButton.Reset(&ScreenKit::CloseButton(face));
   ScreenKit::AsPopup(screen, card);
   screen._buttonClickAudioClip = "click";
@@ -195,8 +195,8 @@ void RegisterSeasonalScreens() {
     });
   });
   engine::Templates::Register(kMessageHalloween, [](Transform* parent) -> GameObject& {
-    return BuildMessage<seasonal::ScreenMessageHalloweenMode>(parent, kMessageHalloween, kHalloween.picture,
-                                                              kHalloween.messageTitleKey, kHalloween.messageBodyKey);
+    return BuildMessage<seasonal::ScreenMessageHalloweenMode>(
+        parent, kMessageHalloween, kHalloween.picture, kHalloween.messageTitleKey, kHalloween.messageBodyKey);
   });
   engine::Templates::Register(kMessageChristmas, [](Transform* parent) -> GameObject& {
     GameObject& root = BuildMessage<seasonal::ScreenMessageChristmasMode>(
@@ -225,8 +225,9 @@ std::vector<std::string> SeasonalAnnouncementTemplates() {
 void BuildSeasonalDoor(Transform& face) {
   Door door = MakeDoor(face, "SeasonalDoor", "round_purple", "icon_star", "seasonal_door_christmas",
                        {0.0f, 1.0f}, {90.0f, -760.0f}, 100.0f);
-  GameObject* holder = door.button->GetTransform().Parent() ? &door.button->GetTransform().Parent()->GetGameObject()
-                                                             : &door.button->GetGameObject();
+  GameObject* holder = door.button->GetTransform().Parent()
+                           ? &door.button->GetTransform().Parent()->GetGameObject()
+                           : &door.button->GetGameObject();
   auto& seasonal = holder->AddComponent<seasonal::SeasonalDoor>();
   seasonal._button.Reset(door.button);
   if (Transform* mark = door.button->GetTransform().Find("Icon"))

@@ -40,10 +40,10 @@ Sdf Pumpkin() {
 }
 
 Sdf Bat() {
-  std::vector<V> wing = {{0.0f, 0.16f},   {0.18f, 0.22f},  {0.42f, 0.3f},   {0.66f, 0.16f},
-                         {0.6f, 0.02f},   {0.5f, -0.08f},  {0.4f, -0.02f},  {0.3f, -0.14f},
+  std::vector<V> wing = {{0.0f, 0.16f},   {0.18f, 0.22f},  {0.42f, 0.3f},    {0.66f, 0.16f},
+                         {0.6f, 0.02f},   {0.5f, -0.08f},  {0.4f, -0.02f},   {0.3f, -0.14f},
                          {0.18f, -0.06f}, {0.08f, -0.22f}, {-0.08f, -0.22f}, {-0.18f, -0.06f},
-                         {-0.3f, -0.14f}, {-0.4f, -0.02f}, {-0.5f, -0.08f}, {-0.6f, 0.02f},
+                         {-0.3f, -0.14f}, {-0.4f, -0.02f}, {-0.5f, -0.08f},  {-0.6f, 0.02f},
                          {-0.66f, 0.16f}, {-0.42f, 0.3f},  {-0.18f, 0.22f}};
   Sdf head = Circle({0, 0.18f}, 0.14f);
   Sdf ears = Union({Polygon({{-0.13f, 0.22f}, {-0.04f, 0.28f}, {-0.1f, 0.4f}}),
@@ -60,8 +60,10 @@ Sdf FriendlyGhost() {
     for (const V& p : Arc({x + 0.1333f, -0.32f}, 0.1333f, 180, 360, 10)) pts.push_back(p);
   }
   pts.push_back({0.4f, -0.28f});
-  Sdf arms = Union({Capsule({-0.38f, 0.02f}, {-0.56f, 0.16f}, 0.07f), Capsule({0.38f, 0.02f}, {0.56f, 0.16f}, 0.07f)});
-  Sdf face = Union({Circle({-0.14f, 0.2f}, 0.07f), Circle({0.14f, 0.2f}, 0.07f), Ellipse({0, 0.0f}, {0.07f, 0.09f}, 24)});
+  Sdf arms = Union(
+      {Capsule({-0.38f, 0.02f}, {-0.56f, 0.16f}, 0.07f), Capsule({0.38f, 0.02f}, {0.56f, 0.16f}, 0.07f)});
+  Sdf face = Union(
+      {Circle({-0.14f, 0.2f}, 0.07f), Circle({0.14f, 0.2f}, 0.07f), Ellipse({0, 0.0f}, {0.07f, 0.09f}, 24)});
   return Subtract(Union({Polygon(pts), arms}), face);
 }
 
@@ -103,7 +105,8 @@ Sdf Cauldron() {
   Sdf pot = Intersect(Circle({0, -0.08f}, 0.46f), Box({0, -0.1f}, {0.5f, 0.4f}));
   Sdf rim = Box({0, 0.3f}, {0.52f, 0.07f}, 0, 0.04f);
   Sdf legs = Union({Box({-0.28f, -0.5f}, {0.07f, 0.1f}), Box({0.28f, -0.5f}, {0.07f, 0.1f})});
-  Sdf bubbles = Union({Circle({-0.14f, 0.46f}, 0.09f), Circle({0.1f, 0.52f}, 0.07f), Circle({0.26f, 0.44f}, 0.05f)});
+  Sdf bubbles =
+      Union({Circle({-0.14f, 0.46f}, 0.09f), Circle({0.1f, 0.52f}, 0.07f), Circle({0.26f, 0.44f}, 0.05f)});
   return Union({pot, rim, legs, bubbles});
 }
 
@@ -153,7 +156,8 @@ Sdf BlackCat() {
   Sdf ears = Union({Polygon({{-0.2f, 0.28f}, {-0.06f, 0.38f}, {-0.2f, 0.52f}}),
                     Polygon({{0.2f, 0.28f}, {0.06f, 0.38f}, {0.2f, 0.52f}})});
   Sdf tail = Stroke({{0.26f, -0.42f}, {0.5f, -0.36f}, {0.58f, -0.12f}, {0.5f, 0.06f}}, 0.055f);
-  Sdf eyes = Union({Ellipse({-0.08f, 0.22f}, {0.035f, 0.06f}, 16), Ellipse({0.08f, 0.22f}, {0.035f, 0.06f}, 16)});
+  Sdf eyes =
+      Union({Ellipse({-0.08f, 0.22f}, {0.035f, 0.06f}, 16), Ellipse({0.08f, 0.22f}, {0.035f, 0.06f}, 16)});
   return Subtract(Union({body, head, ears, tail}), eyes);
 }
 
@@ -180,7 +184,8 @@ Sdf ChristmasTree() {
 
 Sdf ShootingStar() {
   Sdf star = Star({0.12f, 0.12f}, 5, 0.42f, 0.46f);
-  Sdf tail = Union({Capsule({-0.16f, -0.1f}, {-0.6f, -0.44f}, 0.05f), Capsule({-0.04f, -0.2f}, {-0.36f, -0.56f}, 0.04f),
+  Sdf tail = Union({Capsule({-0.16f, -0.1f}, {-0.6f, -0.44f}, 0.05f),
+                    Capsule({-0.04f, -0.2f}, {-0.36f, -0.56f}, 0.04f),
                     Capsule({-0.24f, 0.0f}, {-0.62f, -0.2f}, 0.04f)});
   return Union({star, tail});
 }
@@ -188,21 +193,24 @@ Sdf ShootingStar() {
 Sdf Bells() {
   const auto bell = [](V c, float angle) {
     const float a = glm::radians(angle);
-    const auto r = [&](V p) { return c + V(p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)); };
+    const auto r = [&](V p) {
+      return c + V(p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a));
+    };
     return Union({Polygon({r({-0.3f, -0.26f}), r({0.3f, -0.26f}), r({0.19f, 0.1f}), r({-0.19f, 0.1f})}),
                   Circle(r({0, 0.12f}), 0.2f), Circle(r({0, -0.33f}), 0.08f)});
   };
-  Sdf bow = Union({Polygon({{0, 0.42f}, {-0.3f, 0.58f}, {-0.26f, 0.28f}}), Polygon({{0, 0.42f}, {0.3f, 0.58f}, {0.26f, 0.28f}}),
-                   Circle({0, 0.42f}, 0.08f)});
+  Sdf bow = Union({Polygon({{0, 0.42f}, {-0.3f, 0.58f}, {-0.26f, 0.28f}}),
+                   Polygon({{0, 0.42f}, {0.3f, 0.58f}, {0.26f, 0.28f}}), Circle({0, 0.42f}, 0.08f)});
   return Union({bell({-0.24f, -0.06f}, 16.0f), bell({0.24f, -0.06f}, -16.0f), bow});
 }
 
 Sdf Snowman() {
   Sdf body = Union({Circle({0, -0.32f}, 0.32f), Circle({0, 0.12f}, 0.22f)});
   Sdf hat = Union({Box({0, 0.4f}, {0.15f, 0.12f}), Box({0, 0.3f}, {0.24f, 0.035f})});
-  Sdf arms = Union({Capsule({-0.2f, 0.0f}, {-0.54f, 0.2f}, 0.035f), Capsule({0.2f, 0.0f}, {0.54f, 0.2f}, 0.035f)});
-  Sdf buttons = Union({Circle({0, -0.2f}, 0.045f), Circle({0, -0.36f}, 0.045f), Circle({-0.07f, 0.16f}, 0.035f),
-                       Circle({0.07f, 0.16f}, 0.035f)});
+  Sdf arms =
+      Union({Capsule({-0.2f, 0.0f}, {-0.54f, 0.2f}, 0.035f), Capsule({0.2f, 0.0f}, {0.54f, 0.2f}, 0.035f)});
+  Sdf buttons = Union({Circle({0, -0.2f}, 0.045f), Circle({0, -0.36f}, 0.045f),
+                       Circle({-0.07f, 0.16f}, 0.035f), Circle({0.07f, 0.16f}, 0.035f)});
   return Subtract(Union({body, hat, arms}), buttons);
 }
 
@@ -239,10 +247,12 @@ Sdf Bauble() {
 Sdf Gingerbread() {
   Sdf head = Circle({0, 0.38f}, 0.18f);
   Sdf body = Box({0, -0.02f}, {0.2f, 0.24f}, 0, 0.08f);
-  Sdf arms = Union({Capsule({-0.16f, 0.12f}, {-0.48f, 0.02f}, 0.1f), Capsule({0.16f, 0.12f}, {0.48f, 0.02f}, 0.1f)});
-  Sdf legs = Union({Capsule({-0.1f, -0.2f}, {-0.24f, -0.56f}, 0.1f), Capsule({0.1f, -0.2f}, {0.24f, -0.56f}, 0.1f)});
-  Sdf eyes = Union({Circle({-0.07f, 0.41f}, 0.035f), Circle({0.07f, 0.41f}, 0.035f), Circle({0, 0.06f}, 0.04f),
-                    Circle({0, -0.08f}, 0.04f)});
+  Sdf arms =
+      Union({Capsule({-0.16f, 0.12f}, {-0.48f, 0.02f}, 0.1f), Capsule({0.16f, 0.12f}, {0.48f, 0.02f}, 0.1f)});
+  Sdf legs =
+      Union({Capsule({-0.1f, -0.2f}, {-0.24f, -0.56f}, 0.1f), Capsule({0.1f, -0.2f}, {0.24f, -0.56f}, 0.1f)});
+  Sdf eyes = Union({Circle({-0.07f, 0.41f}, 0.035f), Circle({0.07f, 0.41f}, 0.035f),
+                    Circle({0, 0.06f}, 0.04f), Circle({0, -0.08f}, 0.04f)});
   return Subtract(Union({head, body, arms, legs}), eyes);
 }
 
@@ -269,7 +279,8 @@ Sdf Holly() {
     }
     return Polygon(pts);
   };
-  Sdf berries = Union({Circle({-0.12f, -0.1f}, 0.13f), Circle({0.12f, -0.1f}, 0.13f), Circle({0, 0.1f}, 0.13f)});
+  Sdf berries =
+      Union({Circle({-0.12f, -0.1f}, 0.13f), Circle({0.12f, -0.1f}, 0.13f), Circle({0, 0.1f}, 0.13f)});
   return Union({leaf({-0.06f, 0.0f}, {-0.64f, 0.24f}), leaf({0.06f, 0.0f}, {0.64f, 0.24f}),
                 leaf({0.0f, -0.1f}, {0.0f, -0.66f}), berries});
 }
@@ -278,13 +289,14 @@ Sdf Wreath() {
   Sdf ring = Subtract(Circle({0, 0.08f}, 0.5f), Circle({0, 0.08f}, 0.28f));
   Sdf bow = Union({Polygon({{0, -0.38f}, {-0.26f, -0.24f}, {-0.24f, -0.52f}}),
                    Polygon({{0, -0.38f}, {0.26f, -0.24f}, {0.24f, -0.52f}}), Circle({0, -0.38f}, 0.07f),
-                   Capsule({-0.02f, -0.4f}, {-0.14f, -0.64f}, 0.04f), Capsule({0.02f, -0.4f}, {0.14f, -0.64f}, 0.04f)});
+                   Capsule({-0.02f, -0.4f}, {-0.14f, -0.64f}, 0.04f),
+                   Capsule({0.02f, -0.4f}, {0.14f, -0.64f}, 0.04f)});
   return Union({ring, bow});
 }
 
 Sdf SantaHat() {
-  std::vector<V> pts = {{-0.5f, -0.26f}, {0.46f, -0.26f}, {0.34f, 0.1f}, {0.2f, 0.34f}, {0.42f, 0.26f}, {0.5f, 0.1f},
-                        {0.56f, 0.12f}, {0.5f, 0.34f}, {0.2f, 0.48f}, {-0.16f, 0.32f}};
+  std::vector<V> pts = {{-0.5f, -0.26f}, {0.46f, -0.26f}, {0.34f, 0.1f}, {0.2f, 0.34f}, {0.42f, 0.26f},
+                        {0.5f, 0.1f},    {0.56f, 0.12f},  {0.5f, 0.34f}, {0.2f, 0.48f}, {-0.16f, 0.32f}};
   Sdf pom = Circle({0.56f, 0.08f}, 0.11f);
   Sdf brim = Box({-0.02f, -0.32f}, {0.58f, 0.12f}, 0, 0.1f);
   return Union({Polygon(pts), pom, brim});
@@ -309,13 +321,20 @@ Sdf Snowflake8() {
 
 std::vector<Figure> HalloweenFigures() {
   return {
-      {"halloween_pumpkin", Pumpkin()},      {"halloween_candy", Candy()},
-      {"halloween_ghost", FriendlyGhost()},  {"halloween_tombstone", Tombstone()},
-      {"halloween_bat", Bat()},              {"halloween_witch_hat", WitchHat()},
-      {"halloween_cauldron", Cauldron()},    {"halloween_potion", Potion()},
-      {"halloween_skull", Skull()},          {"halloween_cat", BlackCat()},
-      {"halloween_broom", Broom()},          {"halloween_house", HauntedHouse()},
-      {"halloween_spider", Spider()},        {"halloween_web", SpiderWeb()},
+      {"halloween_pumpkin", Pumpkin()},
+      {"halloween_candy", Candy()},
+      {"halloween_ghost", FriendlyGhost()},
+      {"halloween_tombstone", Tombstone()},
+      {"halloween_bat", Bat()},
+      {"halloween_witch_hat", WitchHat()},
+      {"halloween_cauldron", Cauldron()},
+      {"halloween_potion", Potion()},
+      {"halloween_skull", Skull()},
+      {"halloween_cat", BlackCat()},
+      {"halloween_broom", Broom()},
+      {"halloween_house", HauntedHouse()},
+      {"halloween_spider", Spider()},
+      {"halloween_web", SpiderWeb()},
   };
 }
 

@@ -104,8 +104,8 @@ nlohmann::ordered_json HolidayLevelList(const std::vector<BakedCookie>& cookies)
     const float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
     nlohmann::ordered_json level;
     level["_cookieModel"] = "cookies/" + cookies[static_cast<size_t>(i)].name;
-    level["_winPercent"] =
-        Round3(std::min(87.0 + 8.0 * t, static_cast<double>(cookies[static_cast<size_t>(i)].breakablePercent) - 2.5));
+    level["_winPercent"] = Round3(std::min(
+        87.0 + 8.0 * t, static_cast<double>(cookies[static_cast<size_t>(i)].breakablePercent) - 2.5));
     level["_lossPercent"] = Round3(14.0f - 7.0f * t);
     levels.push_back(level);
   }

@@ -33,7 +33,8 @@ Buffer HalloweenMusic() {
   const int bass[8] = {-24, -24, -27, -27, -29, -29, -25, -25};  // A2 A2 F#2 ... a walk down
   for (int bar = 0; bar < 8; ++bar)
     for (int k = 0; k < 4; ++k)
-      notes.push_back({bar * 4.0 + k, static_cast<double>(bass[bar] + (k % 2 ? 7 : 0)), 0.9, 0.16, 5.0, {1.0, 0.5}});
+      notes.push_back(
+          {bar * 4.0 + k, static_cast<double>(bass[bar] + (k % 2 ? 7 : 0)), 0.9, 0.16, 5.0, {1.0, 0.5}});
   const int tune[16] = {0, 3, 7, 6, 3, 0, -1, 0, 3, 7, 12, 11, 7, 6, 3, -1};
   for (int i = 0; i < 16; ++i)
     notes.push_back({i * 2.0, static_cast<double>(tune[i] + 12), 1.6, 0.2, 3.5, {1.0, 0.0, 0.35, 0.0, 0.15}});
@@ -49,11 +50,15 @@ Buffer ChristmasMusic() {
     notes.push_back({i * 0.5, 39.0 + (i % 2) * 2.0, 0.2, i % 2 ? 0.035 : 0.05, 40.0, {1.0, 0.6, 0.4, 0.3}});
   const int bass[8] = {-21, -16, -21, -16, -19, -14, -16, -21};  // C G C G D A G C
   for (int bar = 0; bar < 8; ++bar)
-    for (int k = 0; k < 4; k += 2) notes.push_back({bar * 4.0 + k, static_cast<double>(bass[bar] + (k ? 7 : 0)), 1.4, 0.16, 4.0, {1.0, 0.3}});
+    for (int k = 0; k < 4; k += 2)
+      notes.push_back(
+          {bar * 4.0 + k, static_cast<double>(bass[bar] + (k ? 7 : 0)), 1.4, 0.16, 4.0, {1.0, 0.3}});
   const int tune[24] = {7, 7, 7, 7, 7, 7, 7, 10, 3, 5, 7, 7, 8, 8, 8, 8, 8, 7, 7, 7, 5, 5, 7, 5};
-  const double at[24] = {0, 1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28};
+  const double at[24] = {0,  1,  2,  4,  5,  6,  8,  9,  10, 11, 12, 14,
+                         16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28};
   for (int i = 0; i < 24; ++i)
-    notes.push_back({at[i], static_cast<double>(tune[i] + 3), 1.0, 0.22, 4.0, {1.0, 0.0, 0.4, 0.0, 0.25, 0.1}});
+    notes.push_back(
+        {at[i], static_cast<double>(tune[i] + 3), 1.0, 0.22, 4.0, {1.0, 0.0, 0.4, 0.0, 0.25, 0.1}});
   return Loop(notes, 112.0, 32, 0.5);
 }
 

@@ -11,7 +11,8 @@ namespace hc::modes::seasonal {
 namespace {
 
 bool IsSignedIn() {
-  return services::GameServiceManager::IsAwake() && services::GameServiceManager::Instance().IsAuthenticated();
+  return services::GameServiceManager::IsAwake() &&
+         services::GameServiceManager::Instance().IsAuthenticated();
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ void ScreenMenuSeasonal::Press(const std::function<void()>& action) {
 
 void ScreenMenuSeasonal::OnShow() {
   if (!_callbacks.onGetCountCompleteLevelFunc) return;
-  if (services::RateUsManager::Instance().ShowAfterCompletedLevels(_callbacks.onGetCountCompleteLevelFunc()) &&
+  if (services::RateUsManager::Instance().ShowAfterCompletedLevels(
+          _callbacks.onGetCountCompleteLevelFunc()) &&
       _callbacks.onResetCountCompleteLevelAction)
     _callbacks.onResetCountCompleteLevelAction();
 }

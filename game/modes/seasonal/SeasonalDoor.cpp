@@ -1,5 +1,6 @@
 #include "game/modes/seasonal/SeasonalDoor.h"
 
+#include "engine/audio/SoundSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -7,7 +8,6 @@
 #include "game/modes/seasonal/SeasonalLooks.h"
 #include "game/ui/Pictures.h"
 #include "game/ui/menu/MenuText.h"
-#include "engine/audio/SoundSystem.h"
 
 namespace hc::modes::seasonal {
 

@@ -6,12 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/ads/AdsService.h"
+#include "game/carving/locations/VisualController.h"
+#include "game/carving/locations/VisualsConfig.h"
 #include "game/carving/pool/EffectFly.h"
 #include "game/carving/pool/PoolManager.h"
 #include "game/carving/skins/CookieSkinsConfig.h"
 #include "game/carving/skins/CookieSkinsController.h"
-#include "game/carving/locations/VisualController.h"
-#include "game/carving/locations/VisualsConfig.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/carving/tools/ToolController.h"
 #include "game/carving/tools/ToolInformationConfig.h"
@@ -36,8 +36,8 @@
 #include "game/ui/menu/ScreenSetting.h"
 #include "game/ui/menu/ScreenTop.h"
 #include "game/ui/screens/GUIController.h"
-#include "game/ui/shop/ScreenShopTools.h"
 #include "game/ui/screens/ToastMessage.h"
+#include "game/ui/shop/ScreenShopTools.h"
 #include "game/util/Invoker.h"
 
 namespace hc::modes::seasonal {
@@ -140,16 +140,17 @@ void SeasonalModeGame::InitialControllers() {
   if (carving::UpgradeController* upgrades = _upgradeController.Get()) {
     auto config = engine::Resources::Load<carving::UpgradeConfig>(_upgradeConfig);
     if (!config) engine::Log::Error("Upgrade list missing: " + _upgradeConfig);
-    upgrades->Init(config.value_or(carving::UpgradeConfig{}),
-                   {.onRecalculateChangeErrorAction =
-                        [level] {
-                          if (LevelController* l = level.Get()) l->CalculateChangeError();
-                        },
-                    .onRecalculateAddMoneyAction =
-                        [level] {
-                          if (LevelController* l = level.Get()) l->CalculateAddMoney();
-                        },
-                    .onShowMessageAction = [](const std::string& text) { ui::ToastMessage::ShowCustom(text); }});
+    upgrades->Init(
+        config.value_or(carving::UpgradeConfig{}),
+        {.onRecalculateChangeErrorAction =
+             [level] {
+               if (LevelController* l = level.Get()) l->CalculateChangeError();
+             },
+         .onRecalculateAddMoneyAction =
+             [level] {
+               if (LevelController* l = level.Get()) l->CalculateAddMoney();
+             },
+         .onShowMessageAction = [](const std::string& text) { ui::ToastMessage::ShowCustom(text); }});
   }
 
   if (LevelController* controller = _levelController.Get()) {
@@ -157,24 +158,25 @@ void SeasonalModeGame::InitialControllers() {
     if (auto config = engine::Resources::Load<LevelConfig>(name)) {
       engine::Handle<carving::PoolManager> pool(_poolManager);
       engine::Handle<carving::UpgradeController> upgrades(_upgradeController);
-      controller->Init(*config, twin.lastLevel(), twin.initEffects,
-                       {.onEndGameAction = [this](bool win) { EndGame(win); },
-                        .onDestroyPoolAction =
-                            [pool](engine::GameObject& object) {
-                              if (carving::PoolManager* p = pool.Get()) p->DestroyFromPool(object);
-                            },
-                        .onSpawnPoolFunc = [pool](const std::string& template_, const glm::vec3& position,
-                                                  const glm::quat& rotation, int type) -> engine::GameObject* {
-                          carving::PoolManager* p = pool.Get();
-                          return p ? p->InstantiateFromPool(template_, position, rotation,
-                                                            static_cast<carving::PoolType>(type))
-                                   : nullptr;
-                        },
-                        .onGetValueUpgradeFunc =
-                            [upgrades](profile::TypeUpgradeEnum type) {
-                              carving::UpgradeController* u = upgrades.Get();
-                              return u ? u->GetValue(type) : 0.0f;
-                            }});
+      controller->Init(
+          *config, twin.lastLevel(), twin.initEffects,
+          {.onEndGameAction = [this](bool win) { EndGame(win); },
+           .onDestroyPoolAction =
+               [pool](engine::GameObject& object) {
+                 if (carving::PoolManager* p = pool.Get()) p->DestroyFromPool(object);
+               },
+           .onSpawnPoolFunc = [pool](const std::string& template_, const glm::vec3& position,
+                                     const glm::quat& rotation, int type) -> engine::GameObject* {
+             carving::PoolManager* p = pool.Get();
+             return p ? p->InstantiateFromPool(template_, position, rotation,
+                                               static_cast<carving::PoolType>(type))
+                      : nullptr;
+           },
+           .onGetValueUpgradeFunc =
+               [upgrades](profile::TypeUpgradeEnum type) {
+                 carving::UpgradeController* u = upgrades.Get();
+                 return u ? u->GetValue(type) : 0.0f;
+               }});
     } else {
       engine::Log::Error("Holiday level list missing: " + name);
     }
@@ -204,7 +206,8 @@ void SeasonalModeGame::InitialScreens() {
          .onHideAction = [this] { OnHideSettings(); },
          .onGetStateGameFunc = [] { return Manager().CurrentStateGame(); },
          .onSetStateGameAction = [](base::StateGameEnum state) { Manager().SetStateGame(state); },
-         .onSignInAction = [](std::function<void(bool)> done) { Manager().SingInService(std::move(done), false); },
+         .onSignInAction =
+             [](std::function<void(bool)> done) { Manager().SingInService(std::move(done), false); },
          .onPolicyAction = [](const std::string& url) { ads::AdsService::Instance().PrivacyPolicy(url); }});
 
   engine::Handle<carving::PoolManager> pool(_poolManager);
@@ -241,7 +244,8 @@ void SeasonalModeGame::InitialScreens() {
                       .onSkipLevelAction = [this] { SkipLevel(); },
                       .onChangeProgressListenerAction =
                           [level](base::IProgressListener* listener, bool isAdd) {
-                            if (LevelController* l = level.Get()) l->OnChangeProgressListener(listener, isAdd);
+                            if (LevelController* l = level.Get())
+                              l->OnChangeProgressListener(listener, isAdd);
                           }});
     game->Init(twin.lastLevel() + 1);
     game->ShowSkipButton(Manager().IsFailedLastLevel());
@@ -260,27 +264,26 @@ void SeasonalModeGame::InitialScreens() {
 
 void SeasonalModeGame::InitialMenu(ScreenMenuSeasonal& menu) {
   menu.Init(Twin().lastLevel() + 1);
-  menu.InitAction(
-      {.onPlayAction = [this] { Play(); },
-       .onOpenShopAction =
-           [this] {
-             if (ui::GUIScreen* shop = Screen<ui::ScreenShopTools>()) {
-               Show(shop);
-               Hide(MenuScreen());
-             }
-           },
-       .onChangeMoneyListenerAction =
-           [](profile::IMoneyListener* listener, bool isAdd) {
-             if (!profile::DataManager::IsAwake()) return;
-             if (isAdd)
-               Data().AddMoneyListener(listener);
-             else
-               Data().RemoveMoneyListener(listener);
-           },
-       .onOpenMainModeAction = [this] { OnLoadMainMode(); },
-       .onOpenFifthAction = [this] { OnLoadFifthDoor(); },
-       .onGetCountCompleteLevelFunc = [] { return Manager().CountCompleteLevel(); },
-       .onResetCountCompleteLevelAction = [] { Manager().SetCountCompleteLevel(0); }});
+  menu.InitAction({.onPlayAction = [this] { Play(); },
+                   .onOpenShopAction =
+                       [this] {
+                         if (ui::GUIScreen* shop = Screen<ui::ScreenShopTools>()) {
+                           Show(shop);
+                           Hide(MenuScreen());
+                         }
+                       },
+                   .onChangeMoneyListenerAction =
+                       [](profile::IMoneyListener* listener, bool isAdd) {
+                         if (!profile::DataManager::IsAwake()) return;
+                         if (isAdd)
+                           Data().AddMoneyListener(listener);
+                         else
+                           Data().RemoveMoneyListener(listener);
+                       },
+                   .onOpenMainModeAction = [this] { OnLoadMainMode(); },
+                   .onOpenFifthAction = [this] { OnLoadFifthDoor(); },
+                   .onGetCountCompleteLevelFunc = [] { return Manager().CountCompleteLevel(); },
+                   .onResetCountCompleteLevelAction = [] { Manager().SetCountCompleteLevel(0); }});
   engine::Handle<carving::UpgradeController> upgrades(_upgradeController);
   menu.InitActionUpgrade(
       {.onUpgradeAction =
@@ -444,7 +447,8 @@ void SeasonalModeGame::OnLoadCreateMode() {
   }
   Manager().SetNeedSkipMenu(false);
   Leave([] { Manager().LoadCreatorCookieMode(); });
-  if (services::FirebaseAnalytics::IsAwake()) services::FirebaseAnalytics::Instance().SendLogOpenModeCreateCookie();
+  if (services::FirebaseAnalytics::IsAwake())
+    services::FirebaseAnalytics::Instance().SendLogOpenModeCreateCookie();
 }
 
 void SeasonalModeGame::OnLoadHalloweenMode() {

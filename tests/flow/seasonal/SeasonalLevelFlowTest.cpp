@@ -3,6 +3,7 @@
 // screen, whose restart replays the level with a skip offered; settings give input back only to a
 // level in play. And the way in: the main menu's door and announcement follow the calendar.
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/carving/tools/InputsController.h"
 #include "game/modes/seasonal/ChristmasModeGame.h"
 #include "game/modes/seasonal/HalloweenModeGame.h"
@@ -12,7 +13,6 @@
 #include "game/ui/game/ScreenGame.h"
 #include "game/ui/game/ScreenWin.h"
 #include "game/ui/menu/ScreenSetting.h"
-#include "engine/ui/Text.h"
 #include "tests/flow/seasonal/SeasonalFixture.h"
 
 namespace {
@@ -169,7 +169,8 @@ TEST_F(SeasonalLevelFlow, OutOfSeasonTheDoorIsHiddenAndNothingIsAnnounced) {
     auto* door = engine::FindObjectOfType<modes::seasonal::SeasonalDoor>(true);
     ASSERT_NE(door, nullptr);
     EXPECT_FALSE(door->IsShown()) << day << "/" << month;
-    EXPECT_FALSE(Shown("ScreenMessageChristmasMode") || Shown("ScreenMessageHalloweenMode")) << day << "/" << month;
+    EXPECT_FALSE(Shown("ScreenMessageChristmasMode") || Shown("ScreenMessageHalloweenMode"))
+        << day << "/" << month;
   }
 }
 

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/ui/Button.h"
-#include "game/carving/locations/VisualController.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "game/carving/locations/VisualController.h"
 #include "game/carving/pool/EffectObject.h"
 #include "game/modes/seasonal/ChristmasModeGame.h"
 #include "game/modes/seasonal/HalloweenModeGame.h"
@@ -52,16 +52,46 @@ int ChristmasCounter() {
 }
 
 const TwinCase kTwins[] = {
-    {"Halloween", SeasonalTwin::Halloween, SeasonalTwin::Christmas, base::TypeGameEnum::HalloweenMode,
-     "ScreenMenuHalloweenMode", "ScreenGameHalloweenMode", "ScreenFailHalloweenMode", "ScreenMenuChristmasMode",
-     profile::TypeVisualEnum::VisualHalloweenMode, HalloweenCounter, ChristmasCounter, "cookies/halloween_",
-     "openCreateCookieModeButton", "openHalloweenModeButton", true, true, "HalloweenMode",
-     "ScreenMessageHalloweenMode", "", false},
-    {"Christmas", SeasonalTwin::Christmas, SeasonalTwin::Halloween, base::TypeGameEnum::ChristmasMode,
-     "ScreenMenuChristmasMode", "ScreenGameChristmasMode", "ScreenFailChristmasMode", "ScreenMenuHalloweenMode",
-     profile::TypeVisualEnum::VisualChristmasMode, ChristmasCounter, HalloweenCounter, "cookies/christmas_",
-     "openHalloweenModeButton", "openCreateCookieModeButton", false, false, "ChristmasMode",
-     "ScreenMessageChristmasMode", "bells", true},
+    {"Halloween",
+     SeasonalTwin::Halloween,
+     SeasonalTwin::Christmas,
+     base::TypeGameEnum::HalloweenMode,
+     "ScreenMenuHalloweenMode",
+     "ScreenGameHalloweenMode",
+     "ScreenFailHalloweenMode",
+     "ScreenMenuChristmasMode",
+     profile::TypeVisualEnum::VisualHalloweenMode,
+     HalloweenCounter,
+     ChristmasCounter,
+     "cookies/halloween_",
+     "openCreateCookieModeButton",
+     "openHalloweenModeButton",
+     true,
+     true,
+     "HalloweenMode",
+     "ScreenMessageHalloweenMode",
+     "",
+     false},
+    {"Christmas",
+     SeasonalTwin::Christmas,
+     SeasonalTwin::Halloween,
+     base::TypeGameEnum::ChristmasMode,
+     "ScreenMenuChristmasMode",
+     "ScreenGameChristmasMode",
+     "ScreenFailChristmasMode",
+     "ScreenMenuHalloweenMode",
+     profile::TypeVisualEnum::VisualChristmasMode,
+     ChristmasCounter,
+     HalloweenCounter,
+     "cookies/christmas_",
+     "openHalloweenModeButton",
+     "openCreateCookieModeButton",
+     false,
+     false,
+     "ChristmasMode",
+     "ScreenMessageChristmasMode",
+     "bells",
+     true},
 };
 
 engine::Button* ButtonOf(ui::GUIScreen* screen, std::string_view name) {
@@ -94,7 +124,8 @@ TEST_P(SeasonalTwins, PlaysInTheMainSceneUnderItsOwnTypeScreensAndLocation) {
   EXPECT_EQ(profile::DataManager::Instance().CurrentModeGame(), base::TypeGameEnum::Default)
       << "the loading maps a holiday back to the main mode in the profile";
   EXPECT_EQ(&game->Twin(), &c.twin());
-  EXPECT_EQ(engine::FindObjectOfType<core::CookieGame>(), nullptr) << "the holiday replaces the main orchestrator";
+  EXPECT_EQ(engine::FindObjectOfType<core::CookieGame>(), nullptr)
+      << "the holiday replaces the main orchestrator";
   for (const char* screen : {c.menu, c.game, c.fail}) EXPECT_NE(ScreenNamed(screen), nullptr) << screen;
   EXPECT_EQ(ScreenNamed(c.otherMenu), nullptr);
   EXPECT_EQ(ScreenNamed("ScreenMenu"), nullptr);
@@ -103,7 +134,8 @@ TEST_P(SeasonalTwins, PlaysInTheMainSceneUnderItsOwnTypeScreensAndLocation) {
   EXPECT_EQ(visuals->CurrentTypeVisual(), c.visual);
   ASSERT_NE(Level(), nullptr);
   EXPECT_EQ(Level()->CurrentIndexLevel(), 0);
-  EXPECT_EQ(Level()->GetLevelData()._cookieModel.rfind(c.cookiePrefix, 0), 0u) << Level()->GetLevelData()._cookieModel;
+  EXPECT_EQ(Level()->GetLevelData()._cookieModel.rfind(c.cookiePrefix, 0), 0u)
+      << Level()->GetLevelData()._cookieModel;
   EXPECT_NE(Level()->CurrentCookieModel(), nullptr);
 }
 
@@ -122,7 +154,8 @@ TEST_P(SeasonalTwins, AWinAdvancesOnlyItsOwnCounterAndSendsItsOwnEvents) {
   const std::string events = AnalyticsEvents();
   EXPECT_NE(events.find(std::string("StartLevel") + c.events + "_1\""), std::string::npos) << events;
   EXPECT_NE(events.find(std::string("CompleteLevel") + c.events + "_1\""), std::string::npos) << events;
-  const std::string otherEvents = c.type == base::TypeGameEnum::HalloweenMode ? "ChristmasMode" : "HalloweenMode";
+  const std::string otherEvents =
+      c.type == base::TypeGameEnum::HalloweenMode ? "ChristmasMode" : "HalloweenMode";
   EXPECT_EQ(events.find(otherEvents), std::string::npos) << events;
 }
 

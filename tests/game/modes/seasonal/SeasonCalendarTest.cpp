@@ -22,8 +22,8 @@ constexpr auto kHalloween = TypeGameEnum::HalloweenMode;
 constexpr auto kChristmas = TypeGameEnum::ChristmasMode;
 
 const DateCase kEdges[] = {
-    {10, 14, std::nullopt}, {10, 15, kHalloween}, {11, 5, kHalloween},  {11, 6, std::nullopt},
-    {11, 30, std::nullopt}, {12, 1, kChristmas},  {12, 31, kChristmas}, {1, 1, kChristmas},
+    {10, 14, std::nullopt}, {10, 15, kHalloween},  {11, 5, kHalloween},  {11, 6, std::nullopt},
+    {11, 30, std::nullopt}, {12, 1, kChristmas},   {12, 31, kChristmas}, {1, 1, kChristmas},
     {1, 10, kChristmas},    {1, 11, std::nullopt}, {7, 1, std::nullopt}, {10, 31, kHalloween},
     {12, 24, kChristmas},
 };

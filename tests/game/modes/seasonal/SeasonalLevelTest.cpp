@@ -19,11 +19,11 @@ struct ChoiceCase {
 
 TEST(SeasonalLevelChoice, WalksTheListThenCyclesItsTail) {
   const ChoiceCase cases[] = {
-      {10, 1, 0, 0},   {10, 1, 9, 9},   // the hand-made levels in order
-      {10, 1, 10, 1},  {10, 1, 18, 9},  {10, 1, 19, 1},  // then round from the second, never the first
-      {14, 1, 14, 1},  {14, 1, 30, 4},  {10, 4, 16, 4},  {10, 4, 21, 9},
-      {10, 0, 10, 0},  {10, 0, 23, 3},  // a tail from the first level includes it
-      {10, 1, -3, 0},  // a counter below zero plays the first level
+      {10, 1, 0, 0},  {10, 1, 9, 9},                   // the hand-made levels in order
+      {10, 1, 10, 1}, {10, 1, 18, 9}, {10, 1, 19, 1},  // then round from the second, never the first
+      {14, 1, 14, 1}, {14, 1, 30, 4}, {10, 4, 16, 4},
+      {10, 4, 21, 9}, {10, 0, 10, 0}, {10, 0, 23, 3},  // a tail from the first level includes it
+      {10, 1, -3, 0},                                  // a counter below zero plays the first level
   };
   for (const ChoiceCase& c : cases)
     EXPECT_EQ(LevelController::ChooseIndex(c.levelCount, c.minRandom, c.lastLevel), c.index)
@@ -34,10 +34,10 @@ TEST(SeasonalLevelChoice, WalksTheListThenCyclesItsTail) {
 // remainder divided by zero; past the list the last level repeats instead.
 TEST(SeasonalLevelChoice, AnEmptyTailRepeatsTheLastLevelInsteadOfDividingByZero) {
   const ChoiceCase cases[] = {
-      {1, 1, 0, 0}, {1, 1, 1, 0}, {1, 1, 57, 0},  // one level with the default repeat index
-      {3, 3, 3, 2}, {3, 3, 9, 2},                 // repeat index at the end
-      {3, 7, 3, 2}, {3, -2, 5, 2},                // out of range either way
-      {3, 7, 1, 1},                               // inside the list the index is just the counter
+      {1, 1, 0, 0}, {1, 1, 1, 0},  {1, 1, 57, 0},  // one level with the default repeat index
+      {3, 3, 3, 2}, {3, 3, 9, 2},                  // repeat index at the end
+      {3, 7, 3, 2}, {3, -2, 5, 2},                 // out of range either way
+      {3, 7, 1, 1},                                // inside the list the index is just the counter
   };
   for (const ChoiceCase& c : cases)
     EXPECT_EQ(LevelController::ChooseIndex(c.levelCount, c.minRandom, c.lastLevel), c.index)
