@@ -1,5 +1,6 @@
 #include "app/scenes/SeasonalVisit.h"
 
+#include "app/scenes/CalendarScript.h"
 #include "app/scenes/FakeLoadingScreen.h"
 #include "app/scenes/GameUniversalScene.h"
 #include "app/screens/GameScreenTemplates.h"
@@ -90,6 +91,9 @@ void AddHolidayGame(base::TypeGameEnum holiday, const HolidaySceneParts& parts) 
 }
 
 void RegisterHolidayScenes(engine::SceneManager& scenes) {
+  // Scripts pick the day, so either season can be played (or avoided) on any date.
+  RegisterCalendarScript();
+  ApplyCalendarFromEnvironment();
   if (!scenes.IsRegistered(kHalloweenModeScene))
     scenes.Register(kHalloweenModeScene, BuildHolidayScene<base::TypeGameEnum::HalloweenMode>);
   if (!scenes.IsRegistered(kChristmasModeScene))

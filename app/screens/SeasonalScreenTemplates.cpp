@@ -72,12 +72,12 @@ GameObject& BuildMenu(Transform* parent, const char* name, const Holiday& holida
   shade.SetRaycastTarget(false);
 
   // The holiday's name over the level, on the honey ribbon of the main menu.
-  engine::Text& title = ShadowedLabel(face, "HolidayTitle", {0.5f, 1.0f}, {0.0f, -170.0f}, {520.0f, 84.0f},
-                                      64, palette::kCream);
+  engine::Text& title = ShadowedLabel(face, "HolidayTitle", {0.5f, 1.0f}, {0.0f, -128.0f}, {440.0f, 70.0f},
+                                      54, palette::kCream);
   ScreenKit::Localize(title, holiday.titleKey, true);
   Image& ribbon = UiFactory::CreatePlacedImage("LevelRibbon", face, engine::SpriteLibrary::Get("pill_orange"),
                                                {0.5f, 1.0f}, {0.0f, 0.0f}, {320.0f, 100.0f});
-  Centre(UiFactory::Rect(ribbon), {0.5f, 1.0f}, {0.0f, -270.0f}, {320.0f, 100.0f});
+  Centre(UiFactory::Rect(ribbon), {0.5f, 1.0f}, {0.0f, -292.0f}, {320.0f, 100.0f});
   ribbon.SetRaycastTarget(false);
   screen._levelText.Reset(&ShadowedLabel(ribbon.GetTransform(), "Level", {0.5f, 0.5f}, {0.0f, 6.0f},
                                          {320.0f, 70.0f}, 58, palette::kCream));
@@ -129,7 +129,9 @@ GameObject& BuildMessage(Transform* parent, const char* name, const char* pictur
   ScreenKit::Backdrop(root.GetTransform());
   engine::RectTransform& card = ScreenKit::Popup(root.GetTransform(), {620.0f, 780.0f});
   Transform& face = card.GetTransform();
-  ScreenKit::Title(face, titleKey);
+  // Narrower than the card, clear of the close button on its corner (best fit shrinks long titles).
+  engine::Text& title = ScreenKit::Title(face, titleKey);
+  UiFactory::Rect(title).SetSizeDelta({440.0f, 80.0f});
   // A content picture ("locations/...") or one of the interface's own sprites.
   const std::string path = picture;
   auto sprite =
@@ -143,15 +145,25 @@ GameObject& BuildMessage(Transform* parent, const char* name, const char* pictur
       face, "StartButton", "seasonal_start", ButtonStyle::Primary, {0.0f, -290.0f}, {360.0f, 118.0f}));
   screen._closeButton.Reset(&ScreenKit::CloseButton(face));
   ScreenKit::AsPopup(screen, card);
+  // Under the other popups (the day's reward, the settings): it waits until they are done.
+  screen.offsetZ = -1;
   screen._buttonClickAudioClip = "click";
   return root;
 }
 
 GameObject& BuildGame(Transform* parent, const char* name, ui::ScreenGame& (*add)(GameObject&)) {
   GameObject& root = BuildScreenGameAs(parent, name, add);
+  Transform* face = root.GetTransform().Find("BannerSafeRoot");
+  if (!face) return root;
   // No tutorial and no location to earn in a holiday mode.
-  if (Transform* strip = root.GetTransform().Find("BannerSafeRoot"))
-    if (Transform* panel = strip->Find("WallpaperPanel")) panel->GetGameObject().SetActive(false);
+  if (Transform* panel = face->Find("WallpaperPanel")) panel->GetGameObject().SetActive(false);
+  // The holiday walls are busy (a snowy window, a full moon): the level number sits on a dark pill.
+  if (Transform* level = face->Find("Level")) {
+    Image& pill = UiFactory::CreatePlacedImage("LevelPill", *face, engine::SpriteLibrary::Get("toast_pill"),
+                                               {0.5f, 1.0f}, {0.0f, -170.0f}, {300.0f, 78.0f});
+    pill.SetRaycastTarget(false);
+    pill.GetTransform().SetSiblingIndex(level->GetSiblingIndex());
+  }
   return root;
 }
 

@@ -385,10 +385,11 @@ void MainMenuWiring::InitialShop(const ShopParts& parts) {
 }
 
 void MainMenuWiring::ShowMenu(CookieGame& game) {
+  // The holiday's announcement first, so the day's reward opens above it.
+  modes::seasonal::SeasonalEntry::OnMenuShown();
   if (services::DailyRewardsController* daily = game._dailyRewardsController.Get())
     if (daily->CheckAvailableReward()) Show(Screen<ui::ScreenDailyRewards>());
   Show(Screen<ui::ScreenMenu>());
-  modes::seasonal::SeasonalEntry::OnMenuShown();
 }
 
 void MainMenuWiring::HideMenu() {

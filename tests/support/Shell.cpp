@@ -19,7 +19,10 @@ ShellResult Shell(const std::string& command) {
 }
 
 std::string UnderXvfb(const std::string& command) {
-  return "xvfb-run -a -s \"-screen 0 1280x1024x24\" " + command;
+  // The game's calendar stands on an ordinary summer day unless a test's script says otherwise:
+  // what a run shows must not depend on the day the tests run (a holiday season adds its door and
+  // its announcement to the menu).
+  return "HONEYCOMB_CALENDAR=2030-07-01 xvfb-run -a -s \"-screen 0 1280x1024x24\" " + command;
 }
 
 }  // namespace hc::testing
