@@ -53,12 +53,10 @@ function(hc_add_e2e_test name)
   hc_join_labels(_label e2e ${ARG_LABELS})
   # Mesa's software rasteriser starts a thread per core in every game a test starts; with the
   # suite running one test per core, one each keeps a small CI machine from drowning in them.
-  # The games they start see an ordinary summer day, whatever today is: a holiday season would add
-  # its announcement and door to the menu.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES LABELS "${_label}" ENVIRONMENT "HONEYCOMB_CONTENT_DIR=${HC_CONTENT_DIR};HONEYCOMB_CALENDAR=2030-07-01"
+    PROPERTIES LABELS "${_label}" ENVIRONMENT "HONEYCOMB_CONTENT_DIR=${HC_CONTENT_DIR}"
                ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:1"
                SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()

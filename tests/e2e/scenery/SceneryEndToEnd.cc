@@ -88,10 +88,8 @@ class SceneryEndToEnd : public ::testing::Test {
            const std::string& screen = "1280x1024") {
     const auto file = dir / "script.txt";
     std::ofstream(file) << script;
-    // An ordinary summer day, whatever today is (see UnderXvfb).
-    const std::string command = "HONEYCOMB_CALENDAR=2030-07-01 " + env + " xvfb-run -a -s \"-screen 0 " +
-                                screen + "x24\" " + HONEYCOMB_EXE + " " + options + " --data-dir " +
-                                (dir / "data").string() +
+    const std::string command = env + " xvfb-run -a -s \"-screen 0 " + screen + "x24\" " + HONEYCOMB_EXE +
+                                " " + options + " --data-dir " + (dir / "data").string() +
                                 (script.empty() ? "" : " --script " + file.string());
     const auto run = Shell(command);
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 3000);
