@@ -11,6 +11,7 @@
 #include "app/screens/BattleScreenTemplates.h"
 #include "app/screens/CreatorScreenTemplates.h"
 #include "app/screens/ScreenTemplates.h"
+#include "app/screens/SeasonalScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
 #include "app/screens/StickerScreenTemplates.h"
 #include "app/templates/CookieTemplates.h"
@@ -82,6 +83,7 @@ void RegisterContent(hc::engine::Engine& engine) {
   screens::RegisterStickerScreens();
   screens::RegisterCreatorScreens();
   RegisterCreatorTemplates();
+  screens::RegisterSeasonalScreens();
   hc::ads::AdsTemplates::Register();
   minigames::RegisterMiniGameScreenTemplates();
   screens::RegisterBattleScreenTemplates();

@@ -314,8 +314,11 @@ void AutoCarver::OnFrameBegin() {
     return;
   }
   if (!profile::DataManager::IsAwake()) return;
-  // A visit that opens with the menu: put off a review prompt, take the day's reward, and play.
+  // A visit that opens with the menu: put off a review prompt, close a holiday's announcement,
+  // take the day's reward, and play.
   if (PressScreenButton("ScreenReview", "laterButton") ||
+      PressScreenButton("ScreenMessageHalloweenMode", "closeButton") ||
+      PressScreenButton("ScreenMessageChristmasMode", "closeButton") ||
       PressScreenButton("ScreenDailyRewards", "claimButton") ||
       PressScreenButton("ScreenMenu", "playButton")) {
     Release();

@@ -6,6 +6,7 @@
 #include "app/scenes/GameCreatorCookieScene.h"
 #include "app/scenes/GameStickerScene.h"
 #include "app/scenes/GameUniversalScene.h"
+#include "app/scenes/SeasonalVisit.h"
 #include "engine/core/Assert.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameModes.h"
@@ -20,6 +21,9 @@ struct GameModeScene {
 
 constexpr std::array kScenes{
     GameModeScene{base::TypeGameEnum::Default, BuildGameUniversalScene},
+    // The holidays play in the main scene, which builds their orchestrator for a holiday visit.
+    GameModeScene{base::TypeGameEnum::HalloweenMode, BuildGameUniversalScene},
+    GameModeScene{base::TypeGameEnum::ChristmasMode, BuildGameUniversalScene},
     GameModeScene{base::TypeGameEnum::StickerMode, BuildGameStickerScene},
     GameModeScene{base::TypeGameEnum::CreatorCookieMode, BuildGameCreatorCookieScene},
     GameModeScene{base::TypeGameEnum::BattleMode, BuildGameBattleModeScene},
@@ -44,6 +48,7 @@ void RegisterGameModeScenes(hc::engine::SceneManager& scenes) {
     HC_ASSERT(scene, "every built mode has a scene builder");
     if (scene && !scenes.IsRegistered(mode.sceneName)) scenes.Register(mode.sceneName, scene->build);
   }
+  RegisterHolidayScenes(scenes);
 }
 
 }  // namespace hc::app

@@ -1,12 +1,14 @@
 #include "app/scenes/GameUniversalScene.h"
 
 #include "app/scenes/FakeLoadingScreen.h"
+#include "app/scenes/SeasonalVisit.h"
 #include "app/scenes/SpineScenes.h"
 #include "app/screens/BattleScreenTemplates.h"
 #include "app/screens/GameScreenTemplates.h"
 #include "app/screens/MenuScreenTemplates.h"
 #include "app/screens/SceneryScreens.h"
 #include "app/screens/ScreenTemplates.h"
+#include "app/screens/SeasonalScreenTemplates.h"
 #include "app/screens/ServiceScreens.h"
 #include "app/screens/StickerScreenTemplates.h"
 
@@ -89,8 +91,12 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
                                         screens::kToastTemplate};
   // The battle door's opponent search and ticket purchase.
   for (const std::string& battle : screens::BattleEntryScreens()) templates.push_back(battle);
-  ui::GUIController& screenController =
-      screens::AddScreenController(screens::WithServiceScreens(std::move(templates)));
+  // The holidays' announcements for the menu in season.
+  for (const std::string& message : screens::SeasonalAnnouncementTemplates()) templates.push_back(message);
+  // A holiday visit plays that mode with its own screens.
+  const std::optional<base::TypeGameEnum> holiday = HolidayOfVisit();
+  ui::GUIController& screenController = screens::AddScreenController(
+      holiday ? HolidayVisitTemplates(*holiday) : screens::WithServiceScreens(std::move(templates)));
   // The banner takes the bottom of the screen; a strip behind it (the play screen lays itself out
   // above it).
   Image& bannerBack =
@@ -122,6 +128,17 @@ void BuildGameUniversalScene(hc::engine::Scene&) {
   cameras._camera = &camera;
   cameras._dynamicCamera = &zoom;
   auto& tools = controllers.AddComponent<carving::ToolController>();
+  if (holiday) {
+    AddHolidayGame(*holiday, {.world = &world.GetTransform(),
+                              .scenery = &scenery.GetTransform(),
+                              .controllers = &controllers.GetTransform(),
+                              .camera = &camera,
+                              .inputs = &inputs,
+                              .pool = &pool,
+                              .tools = &tools,
+                              .screens = &screenController});
+    return;
+  }
 
   auto& level = controllers.AddComponent<carving::LevelController>();
   level._worldTransform = &world.GetTransform();

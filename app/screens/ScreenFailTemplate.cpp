@@ -11,9 +11,16 @@
 namespace hc::app::screens {
 
 engine::GameObject& BuildScreenFail(engine::Transform* parent) {
+  return BuildScreenFailAs(parent, "ScreenFail", [](engine::GameObject& root) -> ui::ScreenFail& {
+    return root.AddComponent<ui::ScreenFail>();
+  });
+}
+
+engine::GameObject& BuildScreenFailAs(engine::Transform* parent, const char* name,
+                                      ui::ScreenFail& (*add)(engine::GameObject&)) {
   using namespace hc::engine;
-  GameObject& root = parent ? ScreenKit::Root("ScreenFail", *parent) : GameObject::Create("ScreenFail");
-  auto& screen = root.AddComponent<ui::ScreenFail>();
+  GameObject& root = parent ? ScreenKit::Root(name, *parent) : GameObject::Create(name);
+  ui::ScreenFail& screen = add(root);
   ScreenKit::Backdrop(root.GetTransform());
   RectTransform& cardRect = ScreenKit::Popup(root.GetTransform(), {620.0f, 680.0f}, {0.0f, -20.0f});
   Transform& card = cardRect.GetTransform();

@@ -16,9 +16,16 @@
 namespace hc::app::screens {
 
 engine::GameObject& BuildScreenGame(engine::Transform* parent) {
+  return BuildScreenGameAs(parent, "ScreenGame", [](engine::GameObject& root) -> ui::ScreenGame& {
+    return root.AddComponent<ui::ScreenGame>();
+  });
+}
+
+engine::GameObject& BuildScreenGameAs(engine::Transform* parent, const char* name,
+                                      ui::ScreenGame& (*add)(engine::GameObject&)) {
   using namespace hc::engine;
-  GameObject& root = parent ? ScreenKit::Root("ScreenGame", *parent) : GameObject::Create("ScreenGame");
-  auto& screen = root.AddComponent<ui::ScreenGame>();
+  GameObject& root = parent ? ScreenKit::Root(name, *parent) : GameObject::Create(name);
+  ui::ScreenGame& screen = add(root);
   screen.guiLayer = ui::ScreenLayer::Main;
   // Everything of the play screen lies above the banner at the bottom.
   GameObject& safe = UiFactory::CreateObject("BannerSafeRoot", root.GetTransform());

@@ -1,5 +1,6 @@
 #include "app/screens/MenuParts.h"
 #include "app/screens/MenuScreenTemplates.h"
+#include "app/screens/SeasonalScreenTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -99,6 +100,8 @@ engine::GameObject& BuildScreenMenu(engine::Transform* parent) {
                           {-90.0f, -620.0f}, door);
   Door creator = MakeDoor(face, "CreatorDoor", "round_green", "icon_creator", "mode_creator", {1.0f, 1.0f},
                           {-90.0f, -760.0f}, door);
+  // The holiday in season, under the book; hidden out of season.
+  BuildSeasonalDoor(face);
   screen._shopToolButton.Reset(shop.button);
   screen._openBookButton.Reset(book.button);
   screen._openBookComing.Reset(book.comingBadge);

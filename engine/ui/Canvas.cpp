@@ -22,6 +22,9 @@ float Canvas::ScaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match)
   if (!(screen.x > 0.0f && screen.y > 0.0f && reference.x > 0.0f && reference.y > 0.0f)) return 1.0f;
   const float logW = std::log2(screen.x / reference.x);
   const float logH = std::log2(screen.y / reference.y);
+  // A screen wider than the reference's shape (a landscape window) matches its height: a blend
+  // would leave the layout taller than the screen, with popups running off its bottom.
+  if (logW > logH) return std::exp2(logH);
   return std::exp2(logW + (logH - logW) * std::clamp(match, 0.0f, 1.0f));
 }
 

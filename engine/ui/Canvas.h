@@ -19,7 +19,8 @@ class Canvas : public Component {
   glm::vec2 ReferenceResolution() const { return _reference; }
   void SetReferenceResolution(glm::vec2 r);
   // 0 matches the width, 1 the height; values between blend the two logarithmically, so a window
-  // twice as wide and half as tall keeps the same scale at 0.5.
+  // twice as wide and half as tall keeps the same scale at 0.5. A screen wider than the reference's
+  // shape always matches its height, so the whole layout stays on it.
   float MatchWidthOrHeight() const { return _match; }
   void SetMatchWidthOrHeight(float m);
   int SortOrder() const { return _sortOrder; }

@@ -12,8 +12,8 @@ using base::TypeGameEnum;
 
 constexpr std::array kModes{
     GameModeInfo{TypeGameEnum::Default, "Default", "game_universal", true},
-    GameModeInfo{TypeGameEnum::HalloweenMode, "HalloweenMode", "game_universal", false},
-    GameModeInfo{TypeGameEnum::ChristmasMode, "ChristmasMode", "game_universal", false},
+    GameModeInfo{TypeGameEnum::HalloweenMode, "HalloweenMode", "game_universal", true},
+    GameModeInfo{TypeGameEnum::ChristmasMode, "ChristmasMode", "game_universal", true},
     GameModeInfo{TypeGameEnum::CreatorCookieMode, "CreatorCookieMode", "game_creator_cookie_mode", true},
     GameModeInfo{TypeGameEnum::BattleMode, "BattleMode", "game_battle_mode", true},
     GameModeInfo{TypeGameEnum::StickerMode, "StickerMode", "game_sticker_mode", true},

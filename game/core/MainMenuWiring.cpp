@@ -15,6 +15,7 @@
 
 #include "game/modes/battle/BattleConfig.h"
 #include "game/modes/battle/BattleController.h"
+#include "game/modes/seasonal/SeasonalEntry.h"
 #include "game/modes/sticker/ScreenBookSticker.h"
 #include "game/modes/sticker/StickerConfig.h"
 #include "game/modes/sticker/StickerController.h"
@@ -222,9 +223,9 @@ void InitialSettings(CookieGame& game, ui::ScreenSetting& settings) {
        .onPolicyAction = [](const std::string& url) { ads::AdsService::Instance().PrivacyPolicy(url); }});
 }
 
-ui::ShopCatalogue Catalogue(CookieGame& game) {
+ui::ShopCatalogue Catalogue(const ShopParts& parts) {
   ui::ShopCatalogue catalogue;
-  if (carving::ToolController* tools = game.ToolController()) {
+  if (carving::ToolController* tools = parts.tools) {
     const carving::ToolInformationConfig& config = tools->ToolConfig();
     for (const auto* list : {&config.ToolInfos, &config.SpecialToolInfos})
       for (const carving::ToolInfo& info : *list)
@@ -234,13 +235,13 @@ ui::ShopCatalogue Catalogue(CookieGame& game) {
     catalogue.costUnlockSpecialTool = config.CostSpecialUnlock();
     catalogue.costUnlockAdsTool = config.AdsSpecialUnlock();
   }
-  carving::CookieSkinsController* skins = game.CookieSkinsController();
+  carving::CookieSkinsController* skins = parts.skins;
   catalogue.hasSkinConfig = skins && !skins->CookieSkinConfig().CookieSkinsInfo().empty();
   if (skins)
     for (const carving::CookieSkinInfo& info : skins->CookieSkinConfig().CookieSkinsInfo())
       catalogue.skins.push_back(
           {static_cast<int>(info.TypeCookieSkin()), info.SkinBigSprite(), info.SkinLockSprite()});
-  if (carving::VisualController* visuals = game.VisualController())
+  if (carving::VisualController* visuals = parts.visuals)
     for (const carving::LocationUnlockData& place : visuals->LocationUnlockDataset())
       catalogue.wallpapers.push_back(
           {static_cast<int>(place.TypeVisual()), place.WallpaperUnlockIcon(), place.WallpaperLockIcon()});
@@ -249,12 +250,13 @@ ui::ShopCatalogue Catalogue(CookieGame& game) {
   return catalogue;
 }
 
-void InitialShop(CookieGame& game, ui::ScreenShopTools& shop) {
-  engine::Handle<carving::ToolController> tools(game.ToolController());
-  engine::Handle<carving::CookieSkinsController> skins(game.CookieSkinsController());
-  engine::Handle<carving::VisualController> visuals(game.VisualController());
-  engine::Handle<ui::ShopViewModelController> preview(game._shopViewModelController.Get());
-  engine::Handle<FakeLoadingController> loading(game.GetFakeLoadingController());
+void InitialShop(const ShopParts& parts, ui::ScreenShopTools& shop) {
+  engine::Handle<carving::ToolController> tools(parts.tools);
+  engine::Handle<carving::CookieSkinsController> skins(parts.skins);
+  engine::Handle<carving::VisualController> visuals(parts.visuals);
+  engine::Handle<ui::ShopViewModelController> preview(parts.preview);
+  engine::Handle<FakeLoadingController> loading(parts.loading);
+  std::function<void()> backToMenu = parts.onBackToMenuAction;
   using Type = profile::TypeToolEnum;
   const auto view = [preview](ui::TypeScreenShopCategory category) {
     if (ui::ShopViewModelController* p = preview.Get()) p->SetModelView(category);
@@ -273,10 +275,10 @@ void InitialShop(CookieGame& game, ui::ScreenShopTools& shop) {
              if (ui::ScreenTop* top = Screen<ui::ScreenTop>()) top->EnableSetting();
            },
        .onCloseAction =
-           [preview, loading] {
+           [preview, loading, backToMenu] {
              Hide(Screen<ui::ScreenShopTools>());
              if (ui::ShopViewModelController* p = preview.Get()) p->DisableAll();
-             Show(Screen<ui::ScreenMenu>());
+             if (backToMenu) backToMenu();
              if (FakeLoadingController* l = loading.Get()) l->ShowInterstitial();
            },
        .onSetCategory = view,
@@ -338,14 +340,19 @@ void InitialShop(CookieGame& game, ui::ScreenShopTools& shop) {
        .onCheckLockLocationFunc =
            [](int id) { return Data().CheckLockLocation(static_cast<profile::TypeVisualEnum>(id)); },
        .onIncrementStatisticAction = CountStatistic});
-  shop.Init(Catalogue(game));
+  shop.Init(Catalogue(parts));
 }
 
 }  // namespace
 
 void MainMenuWiring::InitialScreens(CookieGame& game) {
   // The shop first: the menu's door to it is open only when it is there.
-  if (ui::ScreenShopTools* shop = Screen<ui::ScreenShopTools>()) InitialShop(game, *shop);
+  InitialShop({.tools = game.ToolController(),
+               .skins = game.CookieSkinsController(),
+               .visuals = game.VisualController(),
+               .preview = game._shopViewModelController.Get(),
+               .loading = game.GetFakeLoadingController(),
+               .onBackToMenuAction = [] { Show(Screen<ui::ScreenMenu>()); }});
   // A new opponent is drawn at every visit of the menu and announced when the battle is entered.
   if (modes::battle::BattleController* battle = game._battleController.Get()) {
     if (auto config =
@@ -360,6 +367,8 @@ void MainMenuWiring::InitialScreens(CookieGame& game) {
   InitialStickerBook(game);
   if (ui::ScreenMenu* menu = Screen<ui::ScreenMenu>()) InitialMenu(game, *menu);
   if (ui::ScreenSetting* settings = Screen<ui::ScreenSetting>()) InitialSettings(game, *settings);
+  // The holiday in season: its door on the menu and its announcement.
+  modes::seasonal::SeasonalEntry::InitialMenu();
   if (services::DailyRewardsController* daily = game._dailyRewardsController.Get()) {
     if (auto config = engine::Resources::Load<services::DailyRewardsConfig>(game._dailyRewardsConfig))
       daily->config = std::move(*config);
@@ -371,7 +380,13 @@ void MainMenuWiring::InitialScreens(CookieGame& game) {
   }
 }
 
+void MainMenuWiring::InitialShop(const ShopParts& parts) {
+  if (ui::ScreenShopTools* shop = Screen<ui::ScreenShopTools>()) core::InitialShop(parts, *shop);
+}
+
 void MainMenuWiring::ShowMenu(CookieGame& game) {
+  // The holiday's announcement first, so the day's reward opens above it.
+  modes::seasonal::SeasonalEntry::OnMenuShown();
   if (services::DailyRewardsController* daily = game._dailyRewardsController.Get())
     if (daily->CheckAvailableReward()) Show(Screen<ui::ScreenDailyRewards>());
   Show(Screen<ui::ScreenMenu>());

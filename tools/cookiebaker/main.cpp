@@ -1,5 +1,6 @@
 // cookiebaker: writes the cookies of the main mode (content/cookies/<figure>.json and the figure's
-// mask <figure>_mask.png) and the level list (content/levels/LevelConfig.json).
+// mask <figure>_mask.png) and the level list (content/levels/LevelConfig.json), and the holiday
+// modes' cookies with their lists (content/seasonal/HalloweenLevelConfig.json, ChristmasLevelConfig.json).
 //   cookiebaker [--content DIR] [--pieces N] [--preview DIR]
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@
 
 #include "tools/cookiebaker/Baker.h"
 #include "tools/cookiebaker/Figures.h"
+#include "tools/cookiebaker/SeasonalFigures.h"
 
 namespace fs = std::filesystem;
 using hc::tools::BakedCookie;
@@ -93,6 +95,27 @@ nlohmann::ordered_json LevelList(const std::vector<BakedCookie>& cookies) {
   config["_addMoney"] = {1.0, 3.0};
   return config;
 }
+// A holiday list has no tutorial: it starts where the main mode's second level stands and asks a
+// little more each level. After the list it repeats from its second level.
+nlohmann::ordered_json HolidayLevelList(const std::vector<BakedCookie>& cookies) {
+  nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+  const int n = static_cast<int>(cookies.size());
+  for (int i = 0; i < n; ++i) {
+    const float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
+    nlohmann::ordered_json level;
+    level["_cookieModel"] = "cookies/" + cookies[static_cast<size_t>(i)].name;
+    level["_winPercent"] = Round3(std::min(
+        87.0 + 8.0 * t, static_cast<double>(cookies[static_cast<size_t>(i)].breakablePercent) - 2.5));
+    level["_lossPercent"] = Round3(14.0f - 7.0f * t);
+    levels.push_back(level);
+  }
+  nlohmann::ordered_json config;
+  config["_levelsData"] = levels;
+  config["_minRandom"] = 1;
+  config["_addMoney"] = {1.0, 3.0};
+  return config;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,5 +148,24 @@ int main(int argc, char** argv) {
   }
   if (!preview.empty()) WritePreviewSheet(cookies, preview / "cookies.png");
   std::ofstream(content / "levels" / "LevelConfig.json") << LevelList(cookies).dump(2) << "\n";
+
+  fs::create_directories(content / "seasonal");
+  const std::pair<const char*, std::vector<hc::tools::Figure>> holidays[] = {
+      {"HalloweenLevelConfig.json", hc::tools::HalloweenFigures()},
+      {"ChristmasLevelConfig.json", hc::tools::ChristmasFigures()}};
+  std::vector<BakedCookie> holidayCookies;
+  for (const auto& [file, figures] : holidays) {
+    std::vector<BakedCookie> baked;
+    for (const auto& figure : figures) {
+      BakedCookie cookie = hc::tools::Bake(figure.name, figure.shape, settings);
+      WriteCookie(cookie, content / "cookies");
+      std::printf("%-22s %4zu pieces, %4d inner, %5.1f%% of the plate breakable\n", cookie.name.c_str(),
+                  cookie.pieces.size(), cookie.InnerCount(), cookie.breakablePercent);
+      baked.push_back(cookie);
+      holidayCookies.push_back(std::move(cookie));
+    }
+    std::ofstream(content / "seasonal" / file) << HolidayLevelList(baked).dump(2) << "\n";
+  }
+  if (!preview.empty()) WritePreviewSheet(holidayCookies, preview / "holiday_cookies.png");
   return 0;
 }

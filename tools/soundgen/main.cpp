@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/soundgen/MiniGameSounds.h"
+#include "tools/soundgen/SeasonalSounds.h"
 #include "tools/soundgen/Synth.h"
 
 namespace {
@@ -193,6 +194,8 @@ int main(int argc, char** argv) {
   std::vector<Item> all(std::begin(items), std::end(items));
   const std::vector<hc::tools::GeneratedSound> miniGames = hc::tools::MiniGameSounds();
   for (const auto& sound : miniGames) all.push_back({sound.name.c_str(), sound.make});
+  const std::vector<hc::tools::GeneratedSound> holidays = hc::tools::SeasonalSounds();
+  for (const auto& sound : holidays) all.push_back({sound.name.c_str(), sound.make});
   for (const Item& item : all) {
     const auto path = out / (std::string(item.name) + ".wav");
     if (!WriteWav(path, item.make())) {

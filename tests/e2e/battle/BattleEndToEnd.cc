@@ -165,7 +165,7 @@ TEST_P(BattleEndToEnd, SideBySideEachHalfShowsItsCookie) {
   ASSERT_TRUE(wide);
   EXPECT_GT(Share(*wide, 150, 250, 350, 400, Dough), 0.4) << "the player's cookie in the left half";
   EXPECT_GT(Share(*wide, 650, 250, 850, 400, Dough), 0.4) << "the opponent's cookie in the right half";
-  EXPECT_GT(Share(*wide, 545, 125, 575, 165, RobotBlue), 0.2) << "the opponent's card over its half";
+  EXPECT_GT(Share(*wide, 528, 86, 548, 96, RobotBlue), 0.2) << "the opponent's card over its half";
 }
 
 TEST_P(BattleEndToEnd, ALostRaceOffersAnotherBattleWhoseSearchAnnouncesTheOpponent) {

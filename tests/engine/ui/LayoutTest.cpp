@@ -20,13 +20,15 @@ struct ScaleCase {
   float scale;
 };
 
-TEST(CanvasScaler, ScaleFactorBlendsWidthAndHeightLogarithmically) {
+// Narrower than the reference's shape, the scale blends width and height; wider (a landscape window)
+// it follows the height whatever the blend, so the whole layout stays on the screen.
+TEST(CanvasScaler, ScaleFactorBlendsWidthAndHeightLogarithmicallyAndWideScreensMatchTheirHeight) {
   const ScaleCase cases[] = {
-      {{720, 1280}, 0.5f, 1.0f},  {{1440, 2560}, 0.0f, 2.0f},
-      {{1440, 2560}, 1.0f, 2.0f}, {{1440, 1280}, 0.0f, 2.0f},
-      {{1440, 1280}, 1.0f, 1.0f}, {{1440, 1280}, 0.5f, std::sqrt(2.0f)},
-      {{540, 960}, 0.5f, 0.75f},  {{720, 640}, 0.5f, std::sqrt(0.5f)},
-      {{0, 0}, 0.5f, 1.0f},  // a minimised window must not produce a zero or infinite scale
+      {{720, 1280}, 0.5f, 1.0f}, {{1440, 2560}, 0.0f, 2.0f}, {{1440, 2560}, 1.0f, 2.0f},
+      {{360, 1280}, 0.0f, 0.5f}, {{360, 1280}, 1.0f, 1.0f},  {{360, 1280}, 0.5f, std::sqrt(0.5f)},
+      {{540, 960}, 0.5f, 0.75f}, {{1440, 1280}, 0.0f, 1.0f}, {{1440, 1280}, 0.5f, 1.0f},
+      {{720, 640}, 0.5f, 0.5f},  {{0, 0}, 0.5f, 1.0f},  // a minimised window must not produce a zero or
+                                                        // infinite scale
   };
   for (const ScaleCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
@@ -83,10 +85,11 @@ TEST_F(LayoutTest, AnchorsAndPivotsPlaceRectanglesOnTwoScreenSizes) {
     ExpectRect(R(bottomBar).ScreenRect(), expect[4].rect, expect[4].name);
   }
 
-  // A wider window: the canvas gets wider in canvas units; corner offsets stay put in canvas units.
+  // A wider window matches its height: the canvas gets wider in canvas units at the height's scale,
+  // and corner offsets stay put in canvas units.
   SetScreen(900, 1280);
   Layout();
-  const float s = std::sqrt(900.0f / 720.0f);
+  const float s = 1.0f;
   ExpectRect(R(corner).ScreenRect(), {{900 - 120 * s, 1280 - 80 * s}, {900 - 20 * s, 1280 - 30 * s}},
              "wide corner");
   ExpectRect(R(fill).ScreenRect(), {{10 * s, 10 * s}, {900 - 10 * s, 1280 - 10 * s}}, "wide fill");

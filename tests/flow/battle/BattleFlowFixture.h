@@ -50,15 +50,26 @@ class BattleFlow : public MainGameFlow {
     ASSERT_TRUE(RunUntil([this] { return Active() == "loading"; }, 5));
     ASSERT_TRUE(RunUntil(
         [this] {
-          if (Active() == "game_universal") TryClick("ScreenDailyRewards", "claimButton");
+          if (Active() == "game_universal") {
+            TryClick("ScreenDailyRewards", "claimButton");
+            // A holiday's announcement, in its season.
+            TryClick("ScreenMessageHalloweenMode", "closeButton");
+            TryClick("ScreenMessageChristmasMode", "closeButton");
+          }
           return Active() == "game_universal" && Shown<ui::ScreenMenu>() &&
-                 !Shown<ui::ScreenDailyRewards>() && !Screen<ui::ScreenMenu>()->IsEffectRunning();
+                 !Shown<ui::ScreenDailyRewards>() && !ShownByName("ScreenMessageHalloweenMode") &&
+                 !ShownByName("ScreenMessageChristmasMode") && !Screen<ui::ScreenMenu>()->IsEffectRunning();
         },
         15))
         << "no menu";
   }
   void OpenTheMenu() {
     OpenTheMenu([](profile::DataManager&) {});
+  }
+  static bool ShownByName(const std::string& name) {
+    ui::GUIController* screens = ui::GUIController::Current();
+    ui::GUIScreen* screen = screens ? screens->FoundScreenByName(name) : nullptr;
+    return screen && screen->IsShowed();
   }
   // From the battle door's opponent search into the battle scene and its countdown.
   void IntoTheBattle() {

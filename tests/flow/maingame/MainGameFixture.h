@@ -139,7 +139,10 @@ class MainGameFlow : public EngineTest {
         {"ScreenCardBonus", "card1"},
         {"ScreenCardBonus", "nextButton"},
         {"ScreenCardBonus", "endButton"},
-        // A visit that opens with the menu: the day's reward, then play.
+        // A visit that opens with the menu: a holiday's announcement in its season, the day's
+        // reward, then play.
+        {"ScreenMessageHalloweenMode", "closeButton"},
+        {"ScreenMessageChristmasMode", "closeButton"},
         {"ScreenDailyRewards", "claimButton"},
         {"ScreenMenu", "playButton"}};
     for (const auto& [screen, field] : kOnward)

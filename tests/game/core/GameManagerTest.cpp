@@ -142,23 +142,22 @@ TEST_P(GameManagerModeTest, LoadGoesThroughLoadingToTheModeScene) {
       << "the rate-us manager was initialised by the first start";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, GameManagerModeTest,
-                         ::testing::Values(ModeCase{"Default", &GameManager::LoadMenu,
-                                                    base::TypeGameEnum::Default, "game_universal", false},
-                                           ModeCase{"HalloweenMode", &GameManager::LoadHalloweenMode,
-                                                    base::TypeGameEnum::Default, "game_universal", true},
-                                           ModeCase{"ChristmasMode", &GameManager::LoadChristmasMode,
-                                                    base::TypeGameEnum::Default, "game_universal", true},
-                                           ModeCase{"CreatorCookieMode", &GameManager::LoadCreatorCookieMode,
-                                                    base::TypeGameEnum::CreatorCookieMode,
-                                                    "game_creator_cookie_mode", false},
-                                           ModeCase{"BattleMode", &GameManager::LoadBattleMode,
-                                                    base::TypeGameEnum::BattleMode, "game_battle_mode",
-                                                    false},
-                                           ModeCase{"StickerMode", &GameManager::LoadStickerMode,
-                                                    base::TypeGameEnum::StickerMode, "game_sticker_mode",
-                                                    false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GameManagerModeTest,
+    ::testing::Values(ModeCase{"Default", &GameManager::LoadMenu, base::TypeGameEnum::Default,
+                               "game_universal", false},
+                      // The holidays play in the main scene under their own type.
+                      ModeCase{"HalloweenMode", &GameManager::LoadHalloweenMode,
+                               base::TypeGameEnum::HalloweenMode, "game_universal", false},
+                      ModeCase{"ChristmasMode", &GameManager::LoadChristmasMode,
+                               base::TypeGameEnum::ChristmasMode, "game_universal", false},
+                      ModeCase{"CreatorCookieMode", &GameManager::LoadCreatorCookieMode,
+                               base::TypeGameEnum::CreatorCookieMode, "game_creator_cookie_mode", false},
+                      ModeCase{"BattleMode", &GameManager::LoadBattleMode, base::TypeGameEnum::BattleMode,
+                               "game_battle_mode", false},
+                      ModeCase{"StickerMode", &GameManager::LoadStickerMode, base::TypeGameEnum::StickerMode,
+                               "game_sticker_mode", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The profile's mode as a saved file left it, read by the loading screen of the next start. A value
 // that is no mode at all never gets this far: the profile refuses to set it and repairs it on reading.
@@ -184,7 +183,7 @@ TEST_P(SavedModeTest, LoadingPlaysTheSavedModeOrTheMainModeForOneNotBuilt) {
   EXPECT_EQ(ActiveScene(), GetParam().scene);
   EXPECT_EQ(CountingGame::started, 1);
   EXPECT_EQ(profile::DataManager::Instance().CurrentModeGame(), base::TypeGameEnum::Default);
-  // A mode that is not built plays as the main mode.
+  // A mode that is not built, or a holiday left in the file, plays as the main mode.
   if (std::string(GetParam().scene) == "game_universal") {
     EXPECT_EQ(GameManager::Instance().CurrentTypeGame(), base::TypeGameEnum::Default);
   }
@@ -202,10 +201,9 @@ TEST_P(SavedModeTest, LoadingPlaysTheSavedModeOrTheMainModeForOneNotBuilt) {
 INSTANTIATE_TEST_SUITE_P(
     Saved, SavedModeTest,
     ::testing::Values(SavedModeCase{"Default", 0, "game_universal", ""},
-                      SavedModeCase{"Halloween", 1, "game_universal",
-                                    "Game mode HalloweenMode is not built yet; the main mode plays instead"},
-                      SavedModeCase{"Christmas", 2, "game_universal",
-                                    "Game mode ChristmasMode is not built yet; the main mode plays instead"},
+                      // A holiday saved by an earlier run is spent: the main scene, as the main mode.
+                      SavedModeCase{"Halloween", 1, "game_universal", ""},
+                      SavedModeCase{"Christmas", 2, "game_universal", ""},
                       SavedModeCase{"Creator", 3, "game_creator_cookie_mode", ""},
                       SavedModeCase{"Battle", 4, "game_battle_mode", ""},
                       SavedModeCase{"Sticker", 5, "game_sticker_mode", ""}),

@@ -17,12 +17,12 @@ struct RowCase {
 };
 
 // The loading screen's routing: the holiday modes share the main scene, the other modes have
-// their own. The main, the creator, the battle and the sticker modes are built so far.
+// their own. Every mode is built.
 TEST(GameModes, EachTypeHasOneRowWithItsScene) {
   const RowCase cases[] = {
       {TypeGameEnum::Default, "game_universal", true},
-      {TypeGameEnum::HalloweenMode, "game_universal", false},
-      {TypeGameEnum::ChristmasMode, "game_universal", false},
+      {TypeGameEnum::HalloweenMode, "game_universal", true},
+      {TypeGameEnum::ChristmasMode, "game_universal", true},
       {TypeGameEnum::CreatorCookieMode, "game_creator_cookie_mode", true},
       {TypeGameEnum::BattleMode, "game_battle_mode", true},
       {TypeGameEnum::StickerMode, "game_sticker_mode", true},
@@ -48,7 +48,8 @@ struct PlayableCase {
 TEST(GameModes, AModeNotBuiltOrUnknownPlaysTheMainModeWithOneWarning) {
   const PlayableCase cases[] = {
       {0, TypeGameEnum::Default, ""},
-      {1, TypeGameEnum::Default, "Game mode HalloweenMode is not built yet; the main mode plays instead"},
+      {1, TypeGameEnum::HalloweenMode, ""},
+      {2, TypeGameEnum::ChristmasMode, ""},
       {3, TypeGameEnum::CreatorCookieMode, ""},
       {4, TypeGameEnum::BattleMode, ""},
       {6, TypeGameEnum::Default, "Game mode value 6 is no mode; the main mode plays instead"},

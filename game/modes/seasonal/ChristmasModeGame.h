@@ -1,0 +1,17 @@
+#pragma once
+// The Christmas mode's orchestrator: its row of the twins' table and its screens.
+#include "game/modes/seasonal/SeasonalModeGame.h"
+
+namespace hc::modes::seasonal {
+
+class ChristmasModeGame : public SeasonalModeGame {
+ public:
+  const SeasonalTwin& Twin() const override { return SeasonalTwin::Christmas(); }
+
+ protected:
+  ScreenMenuSeasonal* MenuScreen() const override;
+  ui::ScreenGame* GameScreen() const override;
+  ui::ScreenFail* FailScreen() const override;
+};
+
+}  // namespace hc::modes::seasonal
