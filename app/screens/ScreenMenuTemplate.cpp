@@ -100,6 +100,8 @@ engine::GameObject& BuildScreenMenu(engine::Transform* parent) {
                           {-90.0f, -620.0f}, door);
   Door creator = MakeDoor(face, "CreatorDoor", "round_green", "icon_creator", "mode_creator", {1.0f, 1.0f},
                           {-90.0f, -760.0f}, door);
+  Door minigames = MakeDoor(face, "MiniGamesDoor", "round_orange", "icon_minigames", "mode_minigames",
+                            {0.0f, 1.0f}, {90.0f, -760.0f}, door);
   // The holiday in season, under the book; hidden out of season.
   BuildSeasonalDoor(face);
   screen._shopToolButton.Reset(shop.button);
@@ -107,6 +109,8 @@ engine::GameObject& BuildScreenMenu(engine::Transform* parent) {
   screen._openBookComing.Reset(book.comingBadge);
   screen._openBattleModeButton.Reset(battle.button);
   screen._openBattleModeComing.Reset(battle.comingBadge);
+  screen._openMiniGamesButton.Reset(minigames.button);
+  screen._openMiniGamesComing.Reset(minigames.comingBadge);
   screen._openStickerModeButton.Reset(sticker.button);
   screen._openStickerModeComing.Reset(sticker.comingBadge);
   screen._openCreateCookieModeButton.Reset(creator.button);

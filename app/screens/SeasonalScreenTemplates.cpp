@@ -236,7 +236,7 @@ std::vector<std::string> SeasonalAnnouncementTemplates() {
 
 void BuildSeasonalDoor(Transform& face) {
   Door door = MakeDoor(face, "SeasonalDoor", "round_purple", "icon_star", "seasonal_door_christmas",
-                       {0.0f, 1.0f}, {90.0f, -760.0f}, 100.0f);
+                       {0.0f, 1.0f}, {90.0f, -340.0f}, 100.0f);
   GameObject* holder = door.button->GetTransform().Parent()
                            ? &door.button->GetTransform().Parent()->GetGameObject()
                            : &door.button->GetGameObject();

@@ -161,6 +161,7 @@ void InitialMenu(CookieGame& game, ui::ScreenMenu& menu) {
                                            : nullptr,
        .onOpenBattleModeAction = openBattle,
        .onOpenStickerModeAction = openStickers,
+       .onOpenMiniGamesAction = [] { GameManager::Instance().LoadMiniGames(); },
        .onUpdateNickName =
            [menuHandle] {
              if (ui::ScreenMenu* live = menuHandle.Get()) live->UpdateNickName(NickName());

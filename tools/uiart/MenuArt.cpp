@@ -168,6 +168,28 @@ ArtCanvas StickerIcon(int size) {
   return art;
 }
 
+// The mini-games' door: a ring, a triangle and a square, each a game's emblem.
+ArtCanvas MiniGamesIcon(int size) {
+  ArtCanvas art(size, size);
+  const float s = static_cast<float>(size);
+  const float w = s * 0.035f;
+  const Shape ring = [&](vec2 p) {
+    const float d = ArtCanvas::Circle(p, vec2(s * 0.3f, s * 0.68f), s * 0.17f);
+    return std::max(d, -(d + s * 0.07f));
+  };
+  const Shape triangle = [&](vec2 p) {
+    return ArtCanvas::Triangle(p, vec2(s * 0.5f, s * 0.52f), vec2(s * 0.3f, s * 0.16f),
+                               vec2(s * 0.7f, s * 0.16f));
+  };
+  const Shape square = [&](vec2 p) {
+    return ArtCanvas::RoundedBox(p, vec2(s * 0.7f, s * 0.68f), vec2(s * 0.15f, s * 0.15f), s * 0.03f);
+  };
+  Outlined(art, ring, Rgb(255, 110, 150), Rgb(255, 180, 200), w);
+  Outlined(art, square, Rgb(80, 170, 240), Rgb(160, 215, 255), w);
+  Outlined(art, triangle, Rgb(255, 190, 60), Rgb(255, 236, 140), w);
+  return art;
+}
+
 ArtCanvas CreatorIcon(int size) {
   ArtCanvas art(size, size);
   const float s = static_cast<float>(size);
@@ -690,6 +712,7 @@ void PaintMenuArt(ArtSheet& out) {
   out.Save("icon_battle", BattleIcon(128));
   out.Save("icon_sticker", StickerIcon(128));
   out.Save("icon_creator", CreatorIcon(128));
+  out.Save("icon_minigames", MiniGamesIcon(128));
   out.Save("icon_leaderboard", LeaderboardIcon(128));
   out.Save("icon_gamepad", GamepadIcon(128));
   out.Save("icon_ticket", TicketIcon(96));

@@ -31,6 +31,7 @@ void ScreenMenu::Awake() {
       {&_openBookButton, &ScreenMenu::OpenBook},
       {&_openCreateCookieModeButton, &ScreenMenu::OnOpenCreateCookieMode},
       {&_openBattleModeButton, &ScreenMenu::OnOpenBattleMode},
+      {&_openMiniGamesButton, &ScreenMenu::OnOpenMiniGames},
       {&_openStickerModeButton, &ScreenMenu::OnOpenStickerMode}};
   for (const auto& [button, handler] : doors)
     if (engine::Button* b = button->Get()) b->onClick.AddListener([this, h = handler] { (this->*h)(); });
@@ -166,6 +167,9 @@ void ScreenMenu::OnOpenCreateCookieMode() {
 void ScreenMenu::OnOpenBattleMode() {
   Door(_callbacks.onOpenBattleModeAction);
 }
+void ScreenMenu::OnOpenMiniGames() {
+  Door(_callbacks.onOpenMiniGamesAction);
+}
 void ScreenMenu::OnOpenStickerMode() {
   Door(_callbacks.onOpenStickerModeAction);
 }
@@ -176,6 +180,7 @@ bool ScreenMenu::IsDoorOpen(const engine::Handle<engine::Button>& door) const {
   if (door == _openCreateCookieModeButton) return static_cast<bool>(_callbacks.onOpenCreateCookieModeAction);
   if (door == _openBattleModeButton) return static_cast<bool>(_callbacks.onOpenBattleModeAction);
   if (door == _openStickerModeButton) return static_cast<bool>(_callbacks.onOpenStickerModeAction);
+  if (door == _openMiniGamesButton) return static_cast<bool>(_callbacks.onOpenMiniGamesAction);
   return door == _playButton && static_cast<bool>(_callbacks.onStartPlayAction);
 }
 
@@ -185,6 +190,7 @@ void ScreenMenu::RefreshDoors() {
   SetShown(_openCreateCookieModeComing.Get(), !_callbacks.onOpenCreateCookieModeAction);
   SetShown(_openBattleModeComing.Get(), !_callbacks.onOpenBattleModeAction);
   SetShown(_openStickerModeComing.Get(), !_callbacks.onOpenStickerModeAction);
+  SetShown(_openMiniGamesComing.Get(), !_callbacks.onOpenMiniGamesAction);
 }
 
 void ScreenMenu::SetNickName(const std::string& nickName) {
@@ -233,6 +239,7 @@ ScreenButtons ScreenMenu::Buttons() const {
       {"openBookButton", _openBookButton.Get()},
       {"openCreateCookieModeButton", _openCreateCookieModeButton.Get()},
       {"openBattleModeButton", _openBattleModeButton.Get()},
+      {"openMiniGamesButton", _openMiniGamesButton.Get()},
       {"openStickerModeButton", _openStickerModeButton.Get()},
       {"ratingButton", _ratingButton.Get()},
       {"singInServiceButton", _singInServiceButton.Get()},

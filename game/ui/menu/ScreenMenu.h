@@ -45,6 +45,7 @@ class ScreenMenu : public GUIScreen {
     std::function<void()> onOpenCreateCookieModeAction = nullptr;
     std::function<void()> onOpenBattleModeAction = nullptr;
     std::function<void()> onOpenStickerModeAction = nullptr;
+    std::function<void()> onOpenMiniGamesAction = nullptr;
     // Refreshes the nickname (after a sign-in attempt).
     std::function<void()> onUpdateNickName = nullptr;
     std::function<void(profile::IMoneyListener*, bool isAdd)> onChangeMoneyListenerAction = nullptr;
@@ -68,11 +69,13 @@ class ScreenMenu : public GUIScreen {
   engine::Handle<engine::Button> _openBookButton;
   engine::Handle<engine::Button> _openCreateCookieModeButton;
   engine::Handle<engine::Button> _openBattleModeButton;
+  engine::Handle<engine::Button> _openMiniGamesButton;
   engine::Handle<engine::Button> _openStickerModeButton;
   // The "soon" badges of the doors that may lead nowhere yet.
   engine::Handle<engine::GameObject> _openBookComing;
   engine::Handle<engine::GameObject> _openCreateCookieModeComing;
   engine::Handle<engine::GameObject> _openBattleModeComing;
+  engine::Handle<engine::GameObject> _openMiniGamesComing;
   engine::Handle<engine::GameObject> _openStickerModeComing;
   engine::Handle<engine::Image> _stickerModeImage;
   std::shared_ptr<engine::Sprite> _stickerWaitGameSprite;
@@ -118,6 +121,7 @@ class ScreenMenu : public GUIScreen {
   void OpenBook();
   void OnOpenCreateCookieMode();
   void OnOpenBattleMode();
+  void OnOpenMiniGames();
   void OnOpenStickerMode();
   void SetNickName(const std::string& nickName);
   void UpdateNickName(const std::string& nickName);

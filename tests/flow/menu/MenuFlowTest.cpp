@@ -213,5 +213,14 @@ TEST_F(MenuFlow, TheAlbumShowsTheStickersAndTheStickerDoorStartsTheStickerMode) 
   ASSERT_TRUE(RunUntil([this] { return Active() == "game_sticker_mode"; }, 10)) << "the sticker mode's scene";
 }
 
+TEST_F(MenuFlow, TheMiniGamesDoorPlaysTheProfilesCurrentMiniGame) {
+  ToTheMenu([](profile::DataManager&) {});
+  ASSERT_TRUE(Press("ScreenDailyRewards", "claimButton"));
+  ASSERT_TRUE(RunUntil([] { return !Shown<ui::ScreenDailyRewards>(); }, 2));
+  EXPECT_FALSE(Screen<ui::ScreenMenu>()->_openMiniGamesComing->ActiveSelf());
+  ASSERT_TRUE(Press("ScreenMenu", "openMiniGamesButton"));
+  ASSERT_TRUE(RunUntil([this] { return Active() == "game_minigames"; }, 10)) << "the mini-games' scene";
+}
+
 }  // namespace
 }  // namespace hc::testing

@@ -58,7 +58,8 @@ TEST_F(ScreenMenuTest, ADoorWithoutItsModeShowsItIsComingAndDoesNothingElse) {
   } doors[] = {{"openBattleModeButton", &ScreenMenu::_openBattleModeComing, true},
                {"openBookButton", &ScreenMenu::_openBookComing, false},
                {"openCreateCookieModeButton", &ScreenMenu::_openCreateCookieModeComing, false},
-               {"openStickerModeButton", &ScreenMenu::_openStickerModeComing, false}};
+               {"openStickerModeButton", &ScreenMenu::_openStickerModeComing, false},
+               {"openMiniGamesButton", &ScreenMenu::_openMiniGamesComing, false}};
   for (const auto& d : doors) {
     SCOPED_TRACE(d.door);
     EXPECT_EQ((menu.*d.badge)->ActiveSelf(), !d.open) << "the badge says soon";
