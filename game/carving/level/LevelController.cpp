@@ -145,8 +145,12 @@ void LevelController::RegenerateLevel() {
 
 void LevelController::DisplayProgress(float currentStrength, float strength) {
   if (_isRegenerate) return;
-  const float progress = 1.0f - std::clamp(currentStrength / strength, 0.0f, 1.0f);
-  const float shown = progress / (_levelData._winPercent / 100.0f);
+  // A cookie without plate pieces or a level won at 0 % has nothing left to show: the bar is full
+  // (never NaN or infinite).
+  const float left = strength > 0.0f ? currentStrength / strength : 0.0f;
+  const float progress = 1.0f - std::clamp(std::isfinite(left) ? left : 0.0f, 0.0f, 1.0f);
+  const float share = _levelData._winPercent / 100.0f;
+  const float shown = share > 0.0f && std::isfinite(share) ? progress / share : 1.0f;
   _progressListeners.Notify([shown](IProgressListener& l) { l.OnProgressChange(shown); });
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -80,6 +81,16 @@ TEST_F(Levels, BreakingAllButOnePieceOfFiftyShowsTheWinThresholdAsOne) {
   EXPECT_EQ(ends, std::vector<bool>{true});
   Hit(49);
   EXPECT_NEAR(progress.seen.back(), 1.0f / 0.98f, 1e-5);
+}
+
+// A level won at 0 % once divided the bar's progress by zero: the bar showed infinity.
+TEST_F(Levels, ALevelWonAtZeroPercentShowsAFullBarNotInfinity) {
+  config._levelsData[1]._winPercent = 0.0f;
+  Start(1);
+  Hit(0);
+  ASSERT_FALSE(progress.seen.empty());
+  EXPECT_TRUE(std::isfinite(progress.seen.back()));
+  EXPECT_FLOAT_EQ(progress.seen.back(), 1.0f);
 }
 
 TEST_F(Levels, EveryPlatePiecePaysAtOnceWithinTheRange) {
