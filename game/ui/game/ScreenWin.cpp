@@ -23,14 +23,6 @@ namespace {
 
 constexpr float kLeaveAfterRewardSeconds = 0.5f;
 
-std::int64_t Times(std::int64_t value, int multiplier) {
-  std::int64_t out = 0;
-  if (__builtin_mul_overflow(value, static_cast<std::int64_t>(multiplier), &out))
-    return (value < 0) != (multiplier < 0) ? std::numeric_limits<std::int64_t>::min()
-                                           : std::numeric_limits<std::int64_t>::max();
-  return out;
-}
-
 void Hidden(const engine::Handle<engine::CanvasGroup>& group) {
   engine::CanvasGroup* g = group.Get();
   if (!g) return;
@@ -97,15 +89,28 @@ void ScreenWin::StartSlider() {
   engine::Slider* slider = _bonusSlider.Get();
   if (!slider) return;
   slider->GetGameObject().SetActive(true);
-  engine::Tweens::KillTarget(slider);
-  slider->SetValueWithoutNotify(0.0f);
-  _sliderTween = engine::Tweens::Float(
-                     slider, [slider] { return slider->Value(); },
-                     [slider](float v) { slider->SetValueWithoutNotify(v); }, 1.0f, _valueTimeMoveSlider)
-                     .SetEase(engine::Ease::Linear)
-                     .SetLoops(-1, engine::LoopType::Yoyo)
-                     .SetUnscaled()
-                     .OnUpdate([this] { RefreshBonus(); });
+  _sliderTween = SweepSlider(*slider, _valueTimeMoveSlider, [this] { RefreshBonus(); });
+}
+
+engine::Tween ScreenWin::SweepSlider(engine::Slider& slider, float seconds, std::function<void()> onUpdate) {
+  engine::Tweens::KillTarget(&slider);
+  slider.SetValueWithoutNotify(0.0f);
+  engine::Slider* target = &slider;
+  return engine::Tweens::Float(
+             target, [target] { return target->Value(); },
+             [target](float v) { target->SetValueWithoutNotify(v); }, 1.0f, seconds)
+      .SetEase(engine::Ease::Linear)
+      .SetLoops(-1, engine::LoopType::Yoyo)
+      .SetUnscaled()
+      .OnUpdate(std::move(onUpdate));
+}
+
+std::int64_t ScreenWin::Times(std::int64_t value, int multiplier) {
+  std::int64_t out = 0;
+  if (__builtin_mul_overflow(value, static_cast<std::int64_t>(multiplier), &out))
+    return (value < 0) != (multiplier < 0) ? std::numeric_limits<std::int64_t>::min()
+                                           : std::numeric_limits<std::int64_t>::max();
+  return out;
 }
 
 int ScreenWin::MultiplierAt(const std::vector<BonusPanelInfo>& zones, float value) {

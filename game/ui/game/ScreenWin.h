@@ -84,6 +84,11 @@ class ScreenWin : public GUIScreen {
 
   // The multiplier of the last zone holding `value`, or kNoZoneMultiplier.
   static int MultiplierAt(const std::vector<BonusPanelInfo>& zones, float value);
+  // Sweeps the strip's arrow from 0 to 1 and back in `seconds` each way, on unscaled time, for
+  // good; `onUpdate` runs on every step. Every win screen's strip moves this way.
+  static engine::Tween SweepSlider(engine::Slider& slider, float seconds, std::function<void()> onUpdate);
+  // value x multiplier, held at the type's ends instead of wrapping.
+  static std::int64_t Times(std::int64_t value, int multiplier);
   int CurrentMultiplier() const;
   std::int64_t Reward() const { return _reward; }
   bool IsRewardPending() const { return _rewardPending; }

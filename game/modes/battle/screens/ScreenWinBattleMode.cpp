@@ -21,13 +21,7 @@
 namespace hc::modes::battle {
 namespace {
 
-std::int64_t Times(std::int64_t value, int multiplier) {
-  std::int64_t out = 0;
-  if (__builtin_mul_overflow(value, static_cast<std::int64_t>(multiplier), &out))
-    return (value < 0) != (multiplier < 0) ? std::numeric_limits<std::int64_t>::min()
-                                           : std::numeric_limits<std::int64_t>::max();
-  return out;
-}
+using ui::ScreenWin;
 
 void Hidden(const engine::Handle<engine::CanvasGroup>& group) {
   engine::CanvasGroup* g = group.Get();
@@ -96,15 +90,7 @@ void ScreenWinBattleMode::StartSlider() {
   engine::Slider* slider = _bonusSlider.Get();
   if (!slider) return;
   slider->GetGameObject().SetActive(true);
-  engine::Tweens::KillTarget(slider);
-  slider->SetValueWithoutNotify(0.0f);
-  _sliderTween = engine::Tweens::Float(
-                     slider, [slider] { return slider->Value(); },
-                     [slider](float v) { slider->SetValueWithoutNotify(v); }, 1.0f, _valueTimeMoveSlider)
-                     .SetEase(engine::Ease::Linear)
-                     .SetLoops(-1, engine::LoopType::Yoyo)
-                     .SetUnscaled()
-                     .OnUpdate([this] { RefreshBonus(); });
+  _sliderTween = ScreenWin::SweepSlider(*slider, _valueTimeMoveSlider, [this] { RefreshBonus(); });
 }
 
 int ScreenWinBattleMode::CurrentMultiplier() const {
@@ -116,7 +102,7 @@ int ScreenWinBattleMode::CurrentMultiplier() const {
 void ScreenWinBattleMode::RefreshBonus() {
   const int multiplier = CurrentMultiplier();
   if (engine::Text* bonus = _addMoneyBonusText.Get())
-    bonus->SetText("+ " + ui::ShortNumber(Times(_reward, multiplier)));
+    bonus->SetText("+ " + ui::ShortNumber(ScreenWin::Times(_reward, multiplier)));
   if (engine::Text* label = _doubleRewardLabel.Get()) {
     const std::string format = localization::ZLocalizationManager::Instance().GetLocalText(_keyDoubleReward);
     try {
@@ -141,7 +127,7 @@ void ScreenWinBattleMode::DoubleReward() {
   if (_rewardPending || _rewardPaid || !OnNextAction) return;
   PlayClip(_buttonClickAudioClip);
   _sliderTween.Pause();
-  const std::int64_t bonus = Times(_reward, CurrentMultiplier());
+  const std::int64_t bonus = ScreenWin::Times(_reward, CurrentMultiplier());
   _rewardPending = true;
   SetRewardInteractable(false);
   engine::Handle<ScreenWinBattleMode> self(this);

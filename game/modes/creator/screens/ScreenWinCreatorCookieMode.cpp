@@ -1,6 +1,7 @@
 #include "game/modes/creator/screens/ScreenWinCreatorCookieMode.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -22,6 +23,13 @@ void Toast(const char* key) {
   ui::ToastMessage::ShowCustom(localization::ZLocalizationManager::Instance().GetLocalText(key));
 }
 
+// "+1.2K". Built by appending: GCC 12 warns falsely (-Wrestrict) on "+" + a temporary string.
+std::string Plus(long long amount) {
+  std::string text("+");
+  text += ui::ShortNumber(amount);
+  return text;
+}
+
 }  // namespace
 
 void ScreenWinCreatorCookieMode::Awake() {
@@ -36,7 +44,7 @@ void ScreenWinCreatorCookieMode::Init(const std::string& titleText, std::functio
   _onNext = std::move(onNextAction);
   _reward = std::max(0, reward);
   _bonusTaken = _waitingVideo = _done = false;
-  if (_rewardText) _rewardText->SetText("+" + ui::ShortNumber(_reward));
+  if (_rewardText) _rewardText->SetText(Plus(_reward));
   // Nothing earned, nothing to multiply.
   if (engine::RectTransform* content = _bonusContent.Get()) content->GetGameObject().SetActive(_reward > 0);
   if (_bonusButton) _bonusButton->SetInteractable(true);
@@ -55,14 +63,7 @@ void ScreenWinCreatorCookieMode::StartSlider() {
   engine::Slider* slider = _bonusSlider.Get();
   if (!slider || _reward <= 0) return;
   _sliderTween.Kill();
-  slider->SetValueWithoutNotify(0.0f);
-  _sliderTween = engine::Tweens::Float(
-                     slider, [slider] { return slider->Value(); },
-                     [slider](float v) { slider->SetValueWithoutNotify(v); }, 1.0f, _valueTimeMoveSlider)
-                     .SetEase(engine::Ease::Linear)
-                     .SetLoops(-1, engine::LoopType::Yoyo)
-                     .SetUnscaled()
-                     .OnUpdate([this] { RefreshBonus(); });
+  _sliderTween = ui::ScreenWin::SweepSlider(*slider, _valueTimeMoveSlider, [this] { RefreshBonus(); });
 }
 
 int ScreenWinCreatorCookieMode::CurrentMultiplier() const {
@@ -72,8 +73,7 @@ int ScreenWinCreatorCookieMode::CurrentMultiplier() const {
 }
 
 void ScreenWinCreatorCookieMode::RefreshBonus() {
-  if (_bonusText)
-    _bonusText->SetText("+" + ui::ShortNumber(static_cast<long long>(_reward) * CurrentMultiplier()));
+  if (_bonusText) _bonusText->SetText(Plus(static_cast<long long>(_reward) * CurrentMultiplier()));
 }
 
 void ScreenWinCreatorCookieMode::GrantBonus(int multiplier) {
