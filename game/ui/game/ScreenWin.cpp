@@ -23,14 +23,6 @@ namespace {
 
 constexpr float kLeaveAfterRewardSeconds = 0.5f;
 
-void Hidden(const engine::Handle<engine::CanvasGroup>& group) {
-  engine::CanvasGroup* g = group.Get();
-  if (!g) return;
-  engine::Tweens::KillTarget(g);
-  g->SetAlpha(0.0f);
-  g->GetGameObject().SetActive(false);
-}
-
 }  // namespace
 
 void ScreenWin::Awake() {
@@ -38,7 +30,7 @@ void ScreenWin::Awake() {
   if (engine::Button* b = _doubleRewardMoneyButton.Get()) b->onClick.AddListener([this] { DoubleReward(); });
   for (const auto* group :
        {&_panelEarnedCanvasGroup, &_sliderCanvasGroup, &_doubleRewardCanvasGroup, &_nextCanvasGroup})
-    Hidden(*group);
+    HideGroup(*group);
   if (engine::Slider* slider = _bonusSlider.Get()) {
     engine::Tweens::KillTarget(slider);
     slider->SetValueWithoutNotify(0.0f);
@@ -103,6 +95,14 @@ engine::Tween ScreenWin::SweepSlider(engine::Slider& slider, float seconds, std:
       .SetLoops(-1, engine::LoopType::Yoyo)
       .SetUnscaled()
       .OnUpdate(std::move(onUpdate));
+}
+
+void ScreenWin::HideGroup(const engine::Handle<engine::CanvasGroup>& group) {
+  engine::CanvasGroup* g = group.Get();
+  if (!g) return;
+  engine::Tweens::KillTarget(g);
+  g->SetAlpha(0.0f);
+  g->GetGameObject().SetActive(false);
 }
 
 std::int64_t ScreenWin::Times(std::int64_t value, int multiplier) {

@@ -87,6 +87,8 @@ class ScreenWin : public GUIScreen {
   // Sweeps the strip's arrow from 0 to 1 and back in `seconds` each way, on unscaled time, for
   // good; `onUpdate` runs on every step. Every win screen's strip moves this way.
   static engine::Tween SweepSlider(engine::Slider& slider, float seconds, std::function<void()> onUpdate);
+  // Switches a panel off, transparent and with its fades stopped, until its turn to appear.
+  static void HideGroup(const engine::Handle<engine::CanvasGroup>& group);
   // value x multiplier, held at the type's ends instead of wrapping.
   static std::int64_t Times(std::int64_t value, int multiplier);
   int CurrentMultiplier() const;

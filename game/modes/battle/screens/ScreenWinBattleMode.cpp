@@ -23,14 +23,6 @@ namespace {
 
 using ui::ScreenWin;
 
-void Hidden(const engine::Handle<engine::CanvasGroup>& group) {
-  engine::CanvasGroup* g = group.Get();
-  if (!g) return;
-  engine::Tweens::KillTarget(g);
-  g->SetAlpha(0.0f);
-  g->GetGameObject().SetActive(false);
-}
-
 }  // namespace
 
 void ScreenWinBattleMode::Awake() {
@@ -38,7 +30,7 @@ void ScreenWinBattleMode::Awake() {
   if (engine::Button* b = _doubleRewardMoneyButton.Get()) b->onClick.AddListener([this] { DoubleReward(); });
   for (const auto* group :
        {&_panelEarnedCanvasGroup, &_sliderCanvasGroup, &_doubleRewardCanvasGroup, &_nextCanvasGroup})
-    Hidden(*group);
+    ScreenWin::HideGroup(*group);
   if (engine::Slider* slider = _bonusSlider.Get()) {
     engine::Tweens::KillTarget(slider);
     slider->SetValueWithoutNotify(0.0f);
