@@ -1,5 +1,7 @@
 #include "app/ContentStamp.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,44 +27,80 @@ struct Fnv {
 };
 
 // Change time too: it cannot be set back, so a file restored with its old modification time counts.
-void AddStat(Fnv& fnv, const char* path) {
-  struct stat st {};
-  if (::stat(path, &st) != 0) {
+void AddStat(Fnv& fnv, const struct stat* st) {
+  if (!st) {
     fnv.Add("?", 1);
     return;
   }
   const std::int64_t fields[] = {
-      static_cast<std::int64_t>(st.st_dev),         static_cast<std::int64_t>(st.st_ino),
-      static_cast<std::int64_t>(st.st_mode),        static_cast<std::int64_t>(st.st_size),
-      static_cast<std::int64_t>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec,
-      static_cast<std::int64_t>(st.st_ctim.tv_sec), st.st_ctim.tv_nsec};
+      static_cast<std::int64_t>(st->st_dev),         static_cast<std::int64_t>(st->st_ino),
+      static_cast<std::int64_t>(st->st_mode),        static_cast<std::int64_t>(st->st_size),
+      static_cast<std::int64_t>(st->st_mtim.tv_sec), st->st_mtim.tv_nsec,
+      static_cast<std::int64_t>(st->st_ctim.tv_sec), st->st_ctim.tv_nsec};
   fnv.Add(fields, sizeof fields);
+}
+
+struct Found {
+  std::string name;  // relative to the content folder, '/' between parts
+  bool statted = false;
+  struct stat st {};
+};
+
+// Lists the folder open at `dir` and everything below it. Each entry is looked at through its
+// folder's descriptor, so the kernel never walks the whole path again: that walk cost more than
+// everything else the stamp does. Folders are entered, not followed when they are links (as the
+// standard walk does). False when a folder cannot be read.
+bool Walk(int dir, const std::string& prefix, std::vector<Found>& out) {
+  DIR* listing = ::fdopendir(dir);
+  if (!listing) {
+    ::close(dir);
+    return false;
+  }
+  bool ok = true;
+  std::vector<std::string> folders;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    Found found{prefix + name};
+    found.statted = ::fstatat(::dirfd(listing), entry->d_name, &found.st, 0) == 0;
+    bool isFolder = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN) {
+      struct stat own {};
+      isFolder = ::fstatat(::dirfd(listing), entry->d_name, &own, AT_SYMLINK_NOFOLLOW) == 0 &&
+                 S_ISDIR(own.st_mode);
+    }
+    if (isFolder) folders.push_back(name);
+    out.push_back(std::move(found));
+  }
+  for (const std::string& name : folders) {
+    const int inner = ::openat(::dirfd(listing), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (inner < 0 || !Walk(inner, prefix + name + "/", out)) ok = false;
+    if (!ok) break;
+  }
+  ::closedir(listing);
+  return ok;
 }
 
 }  // namespace
 
 std::string ContentStamp::Current() {
   const fs::path folder = engine::FileSystem::ContentDir();
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(folder, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-    // Lexical: the walk's paths all start with the folder, and resolving each one on disk cost
-    // more than the whole rest of the stamp.
-    names.push_back(it->path().lexically_relative(folder).generic_string());
-  if (ec) return {};  // a folder that cannot be listed is never taken as unchanged
-  std::sort(names.begin(), names.end());
+  std::vector<Found> found;
+  const int top = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder that cannot be listed is never taken as unchanged.
+  if (top < 0 || !Walk(top, "", found)) return {};
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.name < b.name; });
   Fnv fnv;
   fnv.Add(folder.string());
-  for (const std::string& name : names) {
-    fnv.Add(name);
-    AddStat(fnv, (folder / name).c_str());
+  for (const Found& f : found) {
+    fnv.Add(f.name);
+    AddStat(fnv, f.statted ? &f.st : nullptr);
   }
   // Without the program's own file (a browser build has none) a new build of the game could pass
   // for the old one, whose check proved nothing about the new parsers.
   struct stat exe {};
   if (::stat("/proc/self/exe", &exe) != 0) return {};
-  AddStat(fnv, "/proc/self/exe");
+  AddStat(fnv, &exe);
   char text[17];
   for (int i = 0; i < 16; ++i) text[i] = "0123456789abcdef"[(fnv.hash >> (60 - 4 * i)) & 0xF];
   text[16] = '\0';

@@ -33,6 +33,7 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlBackend.h"
+#include "engine/render/PngDecodeQueue.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
@@ -96,6 +97,8 @@ int RunGame(const hc::engine::LaunchOptions& options) {
       hc::ads::offline::ParseOfflineAdsMode(options.ads).value_or(hc::ads::offline::OfflineAdsMode::Offline));
   // Only a player at a window gets a browser; headless runs open nothing.
   if (!options.headless) hc::ads::PrivacyPolicy::SetOpener(std::make_shared<hc::ads::XdgUrlOpener>());
+  // Without a window nothing is drawn, so pictures are decoded only if something reads them.
+  hc::engine::PngDecodeQueue::SetDecodeAhead(!options.headless);
   auto engine = std::make_unique<hc::engine::Engine>();
   AddEngineSystems(*engine, options);
   // Exit codes: 3 for content the game can't start with; an autoplay that has to give up ends

@@ -67,6 +67,8 @@ class Workers {
   bool _stopping = false;
 };
 
+std::atomic<bool> decodeAhead{true};
+
 Workers& TheWorkers() {
   static Workers workers;
   return workers;
@@ -125,8 +127,12 @@ std::vector<std::uint8_t> PngDecodeJob::Take() {
 
 std::shared_ptr<PngDecodeJob> PngDecodeQueue::Submit(std::filesystem::path path, int width, int height) {
   auto job = std::make_shared<PngDecodeJob>(std::move(path), width, height);
-  TheWorkers().Push(job);
+  if (decodeAhead) TheWorkers().Push(job);
   return job;
+}
+
+void PngDecodeQueue::SetDecodeAhead(bool on) {
+  decodeAhead = on;
 }
 
 }  // namespace hc::engine

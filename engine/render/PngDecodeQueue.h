@@ -46,6 +46,9 @@ class PngDecodeQueue {
  public:
   // Starts reading and decoding the PNG at `path`, whose header gave this size, on a worker.
   static std::shared_ptr<PngDecodeJob> Submit(std::filesystem::path path, int width, int height);
+  // On by default. A run that draws nothing (headless) turns it off: then no worker starts and a
+  // picture is decoded only if something looks at its pixels.
+  static void SetDecodeAhead(bool on);
 };
 
 }  // namespace hc::engine

@@ -116,13 +116,35 @@ std::shared_ptr<Texture> Texture::FromPngInBackground(const std::filesystem::pat
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromPixelsLater(int width, int height,
+                                                  std::function<std::vector<std::uint8_t>()> make) {
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || !make) {
+    Log::Error("Texture: cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " picture");
+    return nullptr;
+  }
+  auto texture = std::shared_ptr<Texture>(new Texture(width, height, {}, TextureFormat::Rgba8));
+  texture->_make = std::move(make);
+  return texture;
+}
+
 void Texture::TakeDecoded() const {
+  const std::size_t bytes = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4;
+  if (_make) {
+    const auto make = std::move(_make);
+    _make = nullptr;
+    _pixels = make();
+    if (_pixels.size() != bytes) {
+      Log::Error("Texture: " + _name + " was made at the wrong size; drawn transparent");
+      _pixels.assign(bytes, 0);
+    }
+    return;
+  }
   const std::shared_ptr<PngDecodeJob> job = std::move(_decoding);
   _decoding.reset();
   _pixels = job->Take();
   if (_pixels.empty()) {
     Log::Error("Texture: cannot decode PNG " + _name + ": " + job->Failure() + "; drawn transparent");
-    _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0);
+    _pixels.assign(bytes, 0);
   }
 }
 
@@ -186,7 +208,8 @@ bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> pixels)
     Log::Error("Texture: SetPixels size mismatch on " + _name + "; pixels kept");
     return false;
   }
-  _decoding.reset();  // whatever was still decoding is replaced
+  _decoding.reset();  // whatever was still decoding or to be made is replaced
+  _make = nullptr;
   _width = width;
   _height = height;
   _pixels = std::move(pixels);

@@ -9,6 +9,7 @@
 // origin.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ class Texture {
   static std::shared_ptr<Texture> FromPngInBackground(const std::filesystem::path& path);
   // `rgba` must hold width * height * 4 bytes, rows top to bottom. Bad sizes: error log, nullptr.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
+  // An RGBA picture whose pixels `make` produces at the first look (drawing included), so a run
+  // that never draws never pays for them. `make` must return width * height * 4 bytes; anything
+  // else is logged and drawn transparent.
+  static std::shared_ptr<Texture> FromPixelsLater(int width, int height,
+                                                  std::function<std::vector<std::uint8_t>()> make);
   // One byte of alpha per pixel, rows top to bottom.
   static std::shared_ptr<Texture> FromAlpha(int width, int height, std::vector<std::uint8_t> alpha);
   // Writes RGBA rows (top to bottom) as a PNG, atomically. False (logged) on bad input or I/O error.
@@ -85,7 +91,7 @@ class Texture {
   void ReleaseGl();
   // Brings in the pixels of a background decode, once.
   void Settle() const {
-    if (_decoding) TakeDecoded();
+    if (_decoding || _make) TakeDecoded();
   }
   void TakeDecoded() const;
   int BytesPerPixel() const { return _format == TextureFormat::Alpha8 ? 1 : 4; }
@@ -96,6 +102,7 @@ class Texture {
   int _height = 0;
   mutable std::vector<std::uint8_t> _pixels;
   mutable std::shared_ptr<PngDecodeJob> _decoding;  // pixels still on their way
+  mutable std::function<std::vector<std::uint8_t>()> _make;  // or still to be made
   TextureFormat _format = TextureFormat::Rgba8;
   std::string _name;
   TextureFilter _filter = TextureFilter::Linear;

@@ -93,22 +93,32 @@ void SpriteLibrary::EnsureLoaded() {
     else
       width *= 2;
   }
-  // The sprites decode on the workers while the packing above only needed their sizes; copying
-  // them in waits for each in turn, or decodes it here when no worker got to it yet.
-  std::vector<std::uint8_t> px(static_cast<size_t>(width) * height * 4, 0);
-  for (const Entry& e : entries) {
-    const int w = e.image->Width(), h = e.image->Height();
-    const auto& src = e.image->Pixels();
-    for (int y = -kPad; y < h + kPad; ++y)
-      for (int x = -kPad; x < w + kPad; ++x) {
-        const int sx = std::clamp(x, 0, w - 1), sy = std::clamp(y, 0, h - 1);
-        const int dx = e.x + x, dy = e.y + y;
-        if (dx < 0 || dy < 0 || dx >= width || dy >= height) continue;
-        std::copy_n(&src[(static_cast<size_t>(sy) * w + sx) * 4], 4,
-                    &px[(static_cast<size_t>(dy) * width + dx) * 4]);
-      }
-  }
-  s.atlas = Texture::FromPixels(width, height, std::move(px));
+  // The packing above only needed the sprites' sizes. The pixels are copied in at the atlas's
+  // first look (its upload, in a window), waiting for each sprite's decode in turn or decoding it
+  // there when no worker got to it yet; a run that never draws never decodes them.
+  struct Placed {
+    std::shared_ptr<Texture> image;
+    int x, y;
+  };
+  std::vector<Placed> placed;
+  placed.reserve(entries.size());
+  for (const Entry& e : entries) placed.push_back({e.image, e.x, e.y});
+  s.atlas = Texture::FromPixelsLater(width, height, [placed = std::move(placed), width, height] {
+    std::vector<std::uint8_t> px(static_cast<size_t>(width) * height * 4, 0);
+    for (const Placed& e : placed) {
+      const int w = e.image->Width(), h = e.image->Height();
+      const auto& src = e.image->Pixels();
+      for (int y = -kPad; y < h + kPad; ++y)
+        for (int x = -kPad; x < w + kPad; ++x) {
+          const int sx = std::clamp(x, 0, w - 1), sy = std::clamp(y, 0, h - 1);
+          const int dx = e.x + x, dy = e.y + y;
+          if (dx < 0 || dy < 0 || dx >= width || dy >= height) continue;
+          std::copy_n(&src[(static_cast<size_t>(sy) * w + sx) * 4], 4,
+                      &px[(static_cast<size_t>(dy) * width + dx) * 4]);
+        }
+    }
+    return px;
+  });
   if (!s.atlas) return;
   s.atlas->SetName("ui atlas");
   for (const Entry& e : entries) {

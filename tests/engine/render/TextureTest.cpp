@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/render/Material.h"
+#include "engine/render/PngDecodeQueue.h"
 #include "engine/render/Texture.h"
 #include "tests/support/EngineTest.h"
 
@@ -156,6 +157,51 @@ TEST_F(TextureTest, BackgroundDecodesOfBrokenFilesLogAndStayUsable) {
   EXPECT_TRUE(std::any_of(logs.Entries().begin(), logs.Entries().end(), [&](const LogEntry& e) {
     return e.level == LogLevel::Error && e.text.starts_with(said) && e.text.ends_with("; drawn transparent");
   }));
+}
+
+TEST_F(TextureTest, PixelsMadeLaterAreMadeOnceAtTheFirstLook) {
+  int made = 0;
+  auto later = Texture::FromPixelsLater(3, 2, [&made] {
+    ++made;
+    return Gradient(3, 2);
+  });
+  ASSERT_TRUE(later);
+  EXPECT_EQ(later->Width(), 3);
+  EXPECT_EQ(made, 0) << "the size alone makes nothing";
+  EXPECT_EQ(later->Pixels(), Gradient(3, 2));
+  EXPECT_EQ(later->PixelAt(0, 0), Texture::FromPixels(3, 2, Gradient(3, 2))->PixelAt(0, 0));
+  EXPECT_EQ(made, 1);
+
+  // A maker that gets the size wrong leaves a transparent picture of the promised size.
+  auto wrong = Texture::FromPixelsLater(2, 2, [] { return std::vector<std::uint8_t>(3, 7); });
+  wrong->SetName("wrong");
+  EXPECT_EQ(wrong->Pixels(), std::vector<std::uint8_t>(2 * 2 * 4, 0));
+  EXPECT_TRUE(std::any_of(logs.Entries().begin(), logs.Entries().end(), [](const LogEntry& e) {
+    return e.level == LogLevel::Error && e.text.find("wrong was made at the wrong size") != std::string::npos;
+  }));
+  // Replaced before anyone looked: the maker never runs.
+  auto replaced = Texture::FromPixelsLater(1, 1, [&made] {
+    ++made;
+    return std::vector<std::uint8_t>(4, 0);
+  });
+  ASSERT_TRUE(replaced->SetPixels(1, 1, {1, 2, 3, 4}));
+  EXPECT_EQ(replaced->Pixels(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(Texture::FromPixelsLater(0, 4, [] { return std::vector<std::uint8_t>{}; }), nullptr);
+}
+
+TEST_F(TextureTest, WithoutDecodingAheadAPictureIsReadOnlyWhenLookedAt) {
+  PngDecodeQueue::SetDecodeAhead(false);
+  const auto path = dataDir() / "later.png";
+  ASSERT_TRUE(Texture::SavePng(path, 4, 2, Gradient(4, 2)));
+  auto kept = Texture::FromPngInBackground(path);
+  auto gone = Texture::FromPngInBackground(path);
+  ASSERT_TRUE(kept && gone);
+  EXPECT_EQ(kept->Pixels(), Gradient(4, 2));
+  // Had a worker read it ahead, the file's removal would not show.
+  std::filesystem::remove(path);
+  EXPECT_EQ(gone->Pixels(), std::vector<std::uint8_t>(4 * 2 * 4, 0));
+  PngDecodeQueue::SetDecodeAhead(true);
 }
 
 TEST_F(TextureTest, WithoutAContextTheGpuSideStaysEmpty) {
