@@ -256,7 +256,10 @@ std::optional<std::string> ContentCheck::Run() {
 }
 
 std::optional<std::string> ContentCheck::RunUnlessUnchanged(const fs::path& dataDir) {
-  const std::string stamp = ContentStamp::Current();
+  return RunUnlessStamped(dataDir, ContentStamp::Current());
+}
+
+std::optional<std::string> ContentCheck::RunUnlessStamped(const fs::path& dataDir, const std::string& stamp) {
   if (ContentStamp::MatchesLastPass(dataDir, stamp)) return std::nullopt;
   auto problem = Run();
   if (!problem) ContentStamp::RememberPass(dataDir, stamp);

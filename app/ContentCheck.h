@@ -22,6 +22,9 @@ class ContentCheck {
   // Run, unless the content and the executable are unchanged since a run that passed with this
   // data folder (see ContentStamp).
   static std::optional<std::string> RunUnlessUnchanged(const std::filesystem::path& dataDir);
+  // The same, given the stamp of the content as it is now (ContentStamp::Current).
+  static std::optional<std::string> RunUnlessStamped(const std::filesystem::path& dataDir,
+                                                     const std::string& stamp);
 };
 
 }  // namespace hc::app

@@ -66,14 +66,15 @@ bool Walk(int dir, const std::string& prefix, std::vector<Found>& out) {
     bool isFolder = entry->d_type == DT_DIR;
     if (entry->d_type == DT_UNKNOWN) {
       struct stat own {};
-      isFolder = ::fstatat(::dirfd(listing), entry->d_name, &own, AT_SYMLINK_NOFOLLOW) == 0 &&
-                 S_ISDIR(own.st_mode);
+      isFolder =
+          ::fstatat(::dirfd(listing), entry->d_name, &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(own.st_mode);
     }
     if (isFolder) folders.push_back(name);
     out.push_back(std::move(found));
   }
   for (const std::string& name : folders) {
-    const int inner = ::openat(::dirfd(listing), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int inner =
+        ::openat(::dirfd(listing), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (inner < 0 || !Walk(inner, prefix + name + "/", out)) ok = false;
     if (!ok) break;
   }

@@ -1,9 +1,11 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
+#include <future>
 #include <memory>
 
 #include "app/ContentCheck.h"
+#include "app/ContentStamp.h"
 #include "app/autoplay/AutoCarver.h"
 #include "app/autoplay/EconomyReport.h"
 #include "app/minigames/PlayScreenTemplates.h"
@@ -23,6 +25,7 @@
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileSystem.h"
+#include "engine/core/WorkerThread.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -104,12 +107,27 @@ int RunGame(const hc::engine::LaunchOptions& options) {
   // Exit codes: 3 for content the game can't start with; an autoplay that has to give up ends
   // with AutoCarver::kGaveUpExitCode.
   if (!options.dataDir.empty()) hc::engine::FileSystem::SetDataDir(options.dataDir);
-  if (const auto problem = ContentCheck::RunUnlessUnchanged(hc::engine::FileSystem::DataDir())) {
-    std::fprintf(stderr, "honeycomb: bad content: %s\n", problem->c_str());
+  // Without a content folder there is nothing to wait for, and registering would only add lines
+  // of its own about what is missing before the one that says why.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(hc::engine::FileSystem::ContentDir(), ec)) {
+    std::fprintf(stderr, "honeycomb: bad content: %s\n",
+                 ContentCheck::Run().value_or("no content folder").c_str());
     return 3;
   }
+  // Looking at every content file takes longer than the rest of a start: it runs beside the
+  // registering and the first scene's loading, and play begins only once the content has passed.
+  std::future<std::string> stamp =
+      std::async(hc::engine::kWorkerThreadsRunAlongside ? std::launch::async : std::launch::deferred,
+                 ContentStamp::Current);
   RegisterContent(*engine);
-  return hc::engine::RunMainLoop(options, std::move(engine), std::move(backend));
+  return hc::engine::RunMainLoop(options, std::move(engine), std::move(backend), [&stamp] {
+    if (const auto problem = ContentCheck::RunUnlessStamped(hc::engine::FileSystem::DataDir(), stamp.get())) {
+      std::fprintf(stderr, "honeycomb: bad content: %s\n", problem->c_str());
+      return 3;
+    }
+    return -1;
+  });
 }
 
 }  // namespace hc::app

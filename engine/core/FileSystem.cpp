@@ -308,12 +308,18 @@ bool FileSystem::CanWriteIn(const fs::path& dir, std::string& why) {
     why = std::strerror(errno);
     return false;
   }
-  const bool written = WriteAll(fd, "ok") && ::fsync(fd) == 0;
+  // Creating and writing the file is the question asked here. No fsync: each save syncs and reports
+  // its own failure, and syncing the probe was the longest wait of a start.
+  const bool written = WriteAll(fd, "ok");
   const int writeError = errno;
-  ::close(fd);
+  const bool closed = ::close(fd) == 0;
+  const int closeError = errno;
   fs::remove(probe, ec);
-  if (!written) why = std::strerror(writeError);
-  return written;
+  if (!written)
+    why = std::strerror(writeError);
+  else if (!closed)
+    why = std::strerror(closeError);
+  return written && closed;
 }
 
 int FileSystem::RemoveStaleTemporaries(const fs::path& dir) {

@@ -81,7 +81,8 @@ int ExitCodeAtTheEnd(const LaunchOptions& options, Engine& engine) {
 
 }  // namespace
 
-int StartApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend) {
+int StartApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend,
+                     const StartGate& gate) {
   ApplyLaunchOptions(options, engine);
   PrepareDataDir();
   std::string error;
@@ -101,6 +102,11 @@ int StartApplication(const LaunchOptions& options, Engine& engine, PlatformBacke
     scenes.LoadScene(0);
   }
   engine.LoadPendingSceneNow();
+  if (gate)
+    if (const int code = gate(); code >= 0) {
+      backend.Shutdown(engine);
+      return code;
+    }
   g_frameMs.clear();
   return -1;
 }
@@ -127,8 +133,9 @@ int FinishApplication(const LaunchOptions& options, Engine& engine, PlatformBack
   return ExitCodeAtTheEnd(options, engine);
 }
 
-int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend) {
-  if (const int code = StartApplication(options, engine, backend); code >= 0) return code;
+int RunApplication(const LaunchOptions& options, Engine& engine, PlatformBackend& backend,
+                   const StartGate& gate) {
+  if (const int code = StartApplication(options, engine, backend, gate); code >= 0) return code;
   long long frame = 0;
   while (StepApplication(options, engine, backend, frame)) {
   }

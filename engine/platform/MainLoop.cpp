@@ -12,11 +12,11 @@
 namespace hc::engine {
 
 int RunMainLoop(const LaunchOptions& options, std::unique_ptr<Engine> engine,
-                std::unique_ptr<PlatformBackend> backend) {
+                std::unique_ptr<PlatformBackend> backend, const StartGate& gate) {
 #ifdef __EMSCRIPTEN__
-  return RunWebMainLoop(options, std::move(engine), std::move(backend));
+  return RunWebMainLoop(options, std::move(engine), std::move(backend), gate);
 #else
-  const int code = RunApplication(options, *engine, *backend);
+  const int code = RunApplication(options, *engine, *backend, gate);
   engine.reset();
   backend.reset();
   return code;

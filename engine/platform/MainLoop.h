@@ -5,6 +5,8 @@
 // per animation frame long after main returned, so the two cannot live on main's stack.
 #include <memory>
 
+#include "engine/platform/AppRunner.h"
+
 namespace hc::engine {
 
 class Engine;
@@ -14,6 +16,6 @@ struct LaunchOptions;
 // Returns the exit code; in the browser 0 once the first scene is loaded and the page drives the
 // frames (an early failure still returns its code).
 int RunMainLoop(const LaunchOptions& options, std::unique_ptr<Engine> engine,
-                std::unique_ptr<PlatformBackend> backend);
+                std::unique_ptr<PlatformBackend> backend, const StartGate& gate = {});
 
 }  // namespace hc::engine

@@ -53,13 +53,13 @@ void RunOneFrame(void* arg) {
 }  // namespace
 
 int RunWebMainLoop(const LaunchOptions& options, std::unique_ptr<Engine> engine,
-                   std::unique_ptr<PlatformBackend> backend) {
+                   std::unique_ptr<PlatformBackend> backend, const StartGate& gate) {
   WebStorage::Install();
   auto run = std::make_unique<WebRun>();
   run->options = options;
   run->engine = std::move(engine);
   run->backend = std::move(backend);
-  if (const int code = StartApplication(run->options, *run->engine, *run->backend); code >= 0) {
+  if (const int code = StartApplication(run->options, *run->engine, *run->backend, gate); code >= 0) {
     TellPageTheGameEnded(code);
     return code;
   }

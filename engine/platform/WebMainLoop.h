@@ -8,6 +8,8 @@
 // also sets Module.honeycombFirstFrame and logs "First frame drawn".
 #include <memory>
 
+#include "engine/platform/AppRunner.h"
+
 namespace hc::engine {
 
 class Engine;
@@ -15,6 +17,6 @@ class PlatformBackend;
 struct LaunchOptions;
 
 int RunWebMainLoop(const LaunchOptions& options, std::unique_ptr<Engine> engine,
-                   std::unique_ptr<PlatformBackend> backend);
+                   std::unique_ptr<PlatformBackend> backend, const StartGate& gate);
 
 }  // namespace hc::engine

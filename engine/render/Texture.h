@@ -101,7 +101,7 @@ class Texture {
   int _width = 0;
   int _height = 0;
   mutable std::vector<std::uint8_t> _pixels;
-  mutable std::shared_ptr<PngDecodeJob> _decoding;  // pixels still on their way
+  mutable std::shared_ptr<PngDecodeJob> _decoding;           // pixels still on their way
   mutable std::function<std::vector<std::uint8_t>()> _make;  // or still to be made
   TextureFormat _format = TextureFormat::Rgba8;
   std::string _name;

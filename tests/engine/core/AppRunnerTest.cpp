@@ -117,4 +117,25 @@ TEST_F(AppRunnerTest, AFailedScriptEndsTheRunWithANonZeroCode) {
   }
 }
 
+// The start gate settles what ran beside the start-up (the content check) after the first scene
+// is loaded and before anything is played: a refusal ends the run with its code and no frame.
+TEST_F(AppRunnerTest, TheStartGateRunsOnceBeforeTheFirstFrameAndCanEndTheRun) {
+  for (const int answer : {-1, 3}) {
+    SCOPED_TRACE(answer);
+    Restart();
+    int calls = 0;
+    long long framesSeen = -1;
+    HeadlessBackend backend;
+    const int code = RunApplication(Frames(5), engine(), backend, [&] {
+      ++calls;
+      framesSeen = engine().Clock().frameCount;
+      return answer;
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(framesSeen, 0) << "the gate comes before the first frame";
+    EXPECT_EQ(code, answer < 0 ? 0 : answer);
+    EXPECT_EQ(engine().Clock().frameCount, answer < 0 ? 5 : 0);
+  }
+}
+
 }  // namespace
