@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -90,13 +93,15 @@ std::shared_ptr<Texture> Texture::FromPngInBackground(const std::filesystem::pat
   std::string header(kHeaderBytes, '\0');
   std::size_t got = 0;
   {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Plain calls: a screen asks for dozens of these, and a stream costs more than the read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
       Log::Error("Texture: cannot read " + path.string());
       return nullptr;
     }
-    in.read(header.data(), static_cast<std::streamsize>(kHeaderBytes));
-    got = static_cast<std::size_t>(in.gcount());
+    const ssize_t n = ::pread(fd, header.data(), kHeaderBytes, 0);
+    ::close(fd);
+    got = n > 0 ? static_cast<std::size_t>(n) : 0;
   }
   int w = 0, h = 0, channels = 0;
   if (got == 0 || !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(header.data()),
