@@ -25,6 +25,7 @@
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/WorkerThread.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
@@ -117,17 +118,24 @@ int RunGame(const hc::engine::LaunchOptions& options) {
   }
   // Looking at every content file takes longer than the rest of a start: it runs beside the
   // registering and the first scene's loading, and play begins only once the content has passed.
+  // What those print waits for the answer too: over broken content, the check's line is the one
+  // that says what is wrong. A verbose run prints every line as it comes.
+  if (!options.verbose) hc::engine::Log::Hold();
   std::future<std::string> stamp =
       std::async(hc::engine::kWorkerThreadsRunAlongside ? std::launch::async : std::launch::deferred,
                  ContentStamp::Current);
   RegisterContent(*engine);
-  return hc::engine::RunMainLoop(options, std::move(engine), std::move(backend), [&stamp] {
-    if (const auto problem = ContentCheck::RunUnlessStamped(hc::engine::FileSystem::DataDir(), stamp.get())) {
+  const int code = hc::engine::RunMainLoop(options, std::move(engine), std::move(backend), [&stamp] {
+    const auto problem = ContentCheck::RunUnlessStamped(hc::engine::FileSystem::DataDir(), stamp.get());
+    hc::engine::Log::Release(!problem);
+    if (problem) {
       std::fprintf(stderr, "honeycomb: bad content: %s\n", problem->c_str());
       return 3;
     }
     return -1;
   });
+  hc::engine::Log::Release(true);  // a start that ended before the check holds its lines still
+  return code;
 }
 
 }  // namespace hc::app

@@ -13,6 +13,11 @@ bool g_verbose = false;
 #endif
 bool g_enabled = false;
 bool g_echo = true;
+bool g_holding = false;
+std::vector<LogEntry>& Held() {
+  static std::vector<LogEntry> held;
+  return held;
+}
 bool Printed(LogLevel level) {
   return level != LogLevel::Info || g_enabled || g_verbose;
 }
@@ -46,7 +51,10 @@ void Log::Error(std::string_view text) {
 void Log::Write(LogLevel level, std::string_view text) {
   for (LogCapture* capture : Captures())
     if (level >= capture->_lowest) capture->_entries.push_back({level, std::string(text)});
-  if (g_echo && Printed(level))
+  if (!g_echo || !Printed(level)) return;
+  if (g_holding)
+    Held().push_back({level, std::string(text)});
+  else
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 }
 
@@ -72,6 +80,16 @@ void Log::SetEcho(bool echo) {
 }
 bool Log::IsEchoing() {
   return g_echo;
+}
+void Log::Hold() {
+  g_holding = !g_verbose;
+}
+void Log::Release(bool print) {
+  g_holding = false;
+  std::vector<LogEntry> held = std::move(Held());
+  Held().clear();
+  if (print)
+    for (const LogEntry& e : held) std::fprintf(stderr, "%s%s\n", Prefix(e.level), e.text.c_str());
 }
 
 LogCapture::LogCapture() {

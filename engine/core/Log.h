@@ -37,6 +37,11 @@ class Log {
   // Keeps stderr quiet (captures still see everything); used by tests and benchmarks.
   static void SetEcho(bool echo);
   static bool IsEchoing();
+  // Holds back what would be printed until Release, for a start whose lines mean nothing if the
+  // content it loads turns out to be broken: Release(true) prints them in order, Release(false)
+  // drops them. Captures see every entry at once all the same. A verbose run holds nothing.
+  static void Hold();
+  static void Release(bool print);
 };
 
 // Collects every entry written while it lives, from `lowest` up. Captures nest; each sees all

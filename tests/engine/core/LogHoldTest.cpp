@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace {
+using namespace hc::engine;
+
+// A start over broken content prints one line, the one that says what is wrong: what the start
+// logged before the check answered is held, then printed in order or dropped.
+TEST(LogHoldTest, HeldLinesArePrintedInOrderOrDroppedWhileCapturesSeeThemAtOnce) {
+  const bool echo = Log::IsEchoing();
+  const bool verbose = Log::IsVerbose();
+  Log::SetEcho(true);
+  Log::SetVerbose(false);
+  for (const bool print : {true, false}) {
+    SCOPED_TRACE(print);
+    LogCapture capture;
+    ::testing::internal::CaptureStderr();
+    Log::Hold();
+    Log::Error("first");
+    Log::Warning("second");
+    EXPECT_EQ(capture.Entries().size(), 2u);
+    const std::string whileHeld = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
+    Log::Release(print);
+    Log::Error("after");
+    const std::string afterwards = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(whileHeld, "");
+    EXPECT_EQ(afterwards, print ? "[error] first\n[warn] second\n[error] after\n" : "[error] after\n");
+  }
+  // A verbose run wants every line as it comes.
+  Log::SetVerbose(true);
+  ::testing::internal::CaptureStderr();
+  Log::Hold();
+  Log::Error("now");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[error] now\n");
+  Log::Release(false);
+  Log::SetVerbose(verbose);
+  Log::SetEcho(echo);
+}
+
+}  // namespace
