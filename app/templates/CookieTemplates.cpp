@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <filesystem>
-#include <map>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 #include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
@@ -136,14 +138,24 @@ std::shared_ptr<CookieAssets> MakeAssets(CookieBlueprint blueprint) {
   return assets;
 }
 
+// Only the cookies in play are kept: the one on the table and the next one, baked a frame ahead
+// of its level. A cache of every figure ever played grew by its blueprint, shades and mesh with
+// each new cookie over a long session; a restart of the same level still finds its cookie here.
+constexpr std::size_t kKeptCookies = 2;
+
 std::shared_ptr<CookieAssets> Assets(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<CookieAssets>> cache;
-  auto& slot = cache[name];
-  if (slot) return slot;
+  static std::deque<std::pair<std::string, std::shared_ptr<CookieAssets>>> recent;  // newest first
+  const auto found =
+      std::find_if(recent.begin(), recent.end(), [&name](const auto& entry) { return entry.first == name; });
+  if (found != recent.end()) {
+    std::rotate(recent.begin(), found, std::next(found));
+    return recent.front().second;
+  }
   auto blueprint = CookieBlueprint::Load(name);
   if (!blueprint) return nullptr;
-  slot = MakeAssets(std::move(*blueprint));
-  return slot;
+  recent.emplace_front(name, MakeAssets(std::move(*blueprint)));
+  if (recent.size() > kKeptCookies) recent.pop_back();
+  return recent.front().second;
 }
 
 void Build(const CookieAssets& assets, carving::CookieModel& model) {
