@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <cstddef>
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <utility>
 
 #include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RecentCache.h"
 #include "engine/core/SaturatingCast.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
@@ -144,18 +144,11 @@ std::shared_ptr<CookieAssets> MakeAssets(CookieBlueprint blueprint) {
 constexpr std::size_t kKeptCookies = 2;
 
 std::shared_ptr<CookieAssets> Assets(const std::string& name) {
-  static std::deque<std::pair<std::string, std::shared_ptr<CookieAssets>>> recent;  // newest first
-  const auto found =
-      std::find_if(recent.begin(), recent.end(), [&name](const auto& entry) { return entry.first == name; });
-  if (found != recent.end()) {
-    std::rotate(recent.begin(), found, std::next(found));
-    return recent.front().second;
-  }
-  auto blueprint = CookieBlueprint::Load(name);
-  if (!blueprint) return nullptr;
-  recent.emplace_front(name, MakeAssets(std::move(*blueprint)));
-  if (recent.size() > kKeptCookies) recent.pop_back();
-  return recent.front().second;
+  static engine::RecentCache<CookieAssets> recent(kKeptCookies);
+  return recent.GetOrMake(name, [&name]() -> std::shared_ptr<CookieAssets> {
+    auto blueprint = CookieBlueprint::Load(name);
+    return blueprint ? MakeAssets(std::move(*blueprint)) : nullptr;
+  });
 }
 
 void Build(const CookieAssets& assets, carving::CookieModel& model) {
