@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
-#include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RecentCache.h"
 #include "engine/core/SaturatingCast.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
@@ -136,14 +138,17 @@ std::shared_ptr<CookieAssets> MakeAssets(CookieBlueprint blueprint) {
   return assets;
 }
 
+// Only the cookies in play are kept: the one on the table and the next one, baked a frame ahead
+// of its level. A cache of every figure ever played grew by its blueprint, shades and mesh with
+// each new cookie over a long session; a restart of the same level still finds its cookie here.
+constexpr std::size_t kKeptCookies = 2;
+
 std::shared_ptr<CookieAssets> Assets(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<CookieAssets>> cache;
-  auto& slot = cache[name];
-  if (slot) return slot;
-  auto blueprint = CookieBlueprint::Load(name);
-  if (!blueprint) return nullptr;
-  slot = MakeAssets(std::move(*blueprint));
-  return slot;
+  static engine::RecentCache<CookieAssets> recent(kKeptCookies);
+  return recent.GetOrMake(name, [&name]() -> std::shared_ptr<CookieAssets> {
+    auto blueprint = CookieBlueprint::Load(name);
+    return blueprint ? MakeAssets(std::move(*blueprint)) : nullptr;
+  });
 }
 
 void Build(const CookieAssets& assets, carving::CookieModel& model) {

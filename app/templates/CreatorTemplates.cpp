@@ -1,12 +1,13 @@
 #include "app/templates/CreatorTemplates.h"
 
-#include <map>
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "app/templates/CookieTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RecentCache.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "game/carving/level/CookieBlueprint.h"
@@ -18,14 +19,16 @@ namespace {
 
 using modes::creator::BaseCookieData;
 
-// Blueprints are read once per figure; a figure shared by two bases is read once.
+// The figures of the last few bases tried are kept, so going back and forth between shapes reads
+// no file again; a session that tries every base does not keep every figure.
+constexpr std::size_t kKeptFigures = 4;
+
 std::shared_ptr<const carving::CookieBlueprint> Blueprint(const std::string& figure) {
-  static std::map<std::string, std::shared_ptr<const carving::CookieBlueprint>> cache;
-  auto& slot = cache[figure];
-  if (!slot)
-    if (auto loaded = carving::CookieBlueprint::Load(figure))
-      slot = std::make_shared<const carving::CookieBlueprint>(std::move(*loaded));
-  return slot;
+  static engine::RecentCache<const carving::CookieBlueprint> recent(kKeptFigures);
+  return recent.GetOrMake(figure, [&figure]() -> std::shared_ptr<const carving::CookieBlueprint> {
+    auto loaded = carving::CookieBlueprint::Load(figure);
+    return loaded ? std::make_shared<const carving::CookieBlueprint>(std::move(*loaded)) : nullptr;
+  });
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <time.h>
 
 #include <cstdio>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FileSystem.h"
@@ -28,8 +28,10 @@ void ApplyLaunchOptions(const LaunchOptions& options, Engine& engine) {
 
 namespace {
 
-// CPU time of each frame of this run, in milliseconds, for --frame-stats.
-std::vector<double> g_frameMs;
+// CPU time of each frame of this run, in milliseconds, for --frame-stats. Kept in blocks and as
+// floats: a soak of hundreds of levels runs half a million frames, and a vector doubling its
+// doubles would make the measuring run the biggest thing in memory.
+std::deque<float> g_frameMs;
 
 // The CPU time of the thread that runs the frames: what the background save writer or the SDL
 // audio thread spend beside it does not delay a frame, so it is not counted in one.
@@ -44,8 +46,10 @@ void WriteFrameStats(const std::string& path) {
   std::string text;
   text.reserve(g_frameMs.size() * 10);
   char line[32];
-  for (double ms : g_frameMs) {
-    std::snprintf(line, sizeof line, "%.4f\n", ms);
+  // Each block is let go once its lines are written, so the times and their text are never both
+  // whole in memory.
+  for (; !g_frameMs.empty(); g_frameMs.pop_front()) {
+    std::snprintf(line, sizeof line, "%.4f\n", static_cast<double>(g_frameMs.front()));
     text += line;
   }
   if (!FileSystem::WriteFileAtomic(path, text))
@@ -119,7 +123,7 @@ bool StepApplication(const LaunchOptions& options, Engine& engine, PlatformBacke
   const double start = options.frameStats.empty() ? 0.0 : FrameThreadCpuMs();
   engine.RunFrame(backend.NextFrameDelta());
   backend.Present(engine);
-  if (!options.frameStats.empty()) g_frameMs.push_back(FrameThreadCpuMs() - start);
+  if (!options.frameStats.empty()) g_frameMs.push_back(static_cast<float>(FrameThreadCpuMs() - start));
   ++frame;
   return true;
 }

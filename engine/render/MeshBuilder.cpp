@@ -23,6 +23,16 @@ float Positive(float v) {
 class Writer {
  public:
   explicit Writer(Mesh& mesh) : _m(mesh) {}
+  // The arrays grew by doubling while the shape was laid down; a scene holds dozens of these
+  // meshes for its whole life, so the slack is given back once the shape is whole.
+  ~Writer() {
+    _m.positions.shrink_to_fit();
+    _m.normals.shrink_to_fit();
+    _m.uvs.shrink_to_fit();
+    _m.indices.shrink_to_fit();
+  }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
   std::uint32_t Vertex(const glm::vec3& p, const glm::vec3& n, const glm::vec2& uv) {
     _m.positions.push_back(p);
     _m.normals.push_back(n);

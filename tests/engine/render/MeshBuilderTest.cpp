@@ -70,6 +70,17 @@ TEST_P(Builders, AreValidWithOutwardUnitNormalsAndUnitUvs) {
   EXPECT_NEAR(bounds.Center().y, c.centreY, 1e-4f) << "centred on the origin's height";
 }
 
+// Regression: the arrays kept the slack of their doubling, up to as much again as the shape, for
+// as long as a scene showed the mesh.
+TEST_P(Builders, KeepNoSpareRoomOnceBuilt) {
+  auto mesh = GetParam().build();
+  ASSERT_TRUE(mesh);
+  EXPECT_EQ(mesh->positions.capacity(), mesh->positions.size());
+  EXPECT_EQ(mesh->normals.capacity(), mesh->normals.size());
+  EXPECT_EQ(mesh->uvs.capacity(), mesh->uvs.size());
+  EXPECT_EQ(mesh->indices.capacity(), mesh->indices.size());
+}
+
 const float kHexArea = 1.5f * std::sqrt(3.0f) * 0.5f * 0.5f;  // radius 0.5
 
 // Area of a regular n-gon with corners at radius r: what a lathe turns its profile into.
