@@ -119,7 +119,7 @@ int RunGame(const hc::engine::LaunchOptions& options) {
   // Looking at every content file takes longer than the rest of a start: it runs beside the
   // registering and the first scene's loading, and play begins only once the content has passed.
   // What those print waits for the answer too: over broken content, the check's line is the one
-  // that says what is wrong. A verbose run prints every line as it comes.
+  // that says what is wrong. A run that asked for --verbose prints every line as it comes.
   if (!options.verbose) hc::engine::Log::Hold();
   std::future<std::string> stamp =
       std::async(hc::engine::kWorkerThreadsRunAlongside ? std::launch::async : std::launch::deferred,

@@ -82,7 +82,7 @@ bool Log::IsEchoing() {
   return g_echo;
 }
 void Log::Hold() {
-  g_holding = !g_verbose;
+  g_holding = true;
 }
 void Log::Release(bool print) {
   g_holding = false;

@@ -39,7 +39,7 @@ class Log {
   static bool IsEchoing();
   // Holds back what would be printed until Release, for a start whose lines mean nothing if the
   // content it loads turns out to be broken: Release(true) prints them in order, Release(false)
-  // drops them. Captures see every entry at once all the same. A verbose run holds nothing.
+  // drops them. Captures see every entry at once all the same.
   static void Hold();
   static void Release(bool print);
 };

@@ -30,13 +30,6 @@ TEST(LogHoldTest, HeldLinesArePrintedInOrderOrDroppedWhileCapturesSeeThemAtOnce)
     EXPECT_EQ(whileHeld, "");
     EXPECT_EQ(afterwards, print ? "[error] first\n[warn] second\n[error] after\n" : "[error] after\n");
   }
-  // A verbose run wants every line as it comes.
-  Log::SetVerbose(true);
-  ::testing::internal::CaptureStderr();
-  Log::Hold();
-  Log::Error("now");
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[error] now\n");
-  Log::Release(false);
   Log::SetVerbose(verbose);
   Log::SetEcho(echo);
 }
