@@ -1,5 +1,6 @@
 // The loading screens as a player sees them, in the real window: the boot bar while the game
-// starts and the main scene's loading screen, in English and in Japanese. Each shot must show the
+// starts, the scene between two levels and the main scene's loading screen, in English and in
+// Japanese. Each shot must show the
 // whole screen drawn over the scene: the logo, the game's name, "Loading" and a partly full bar.
 #include <fstream>
 #include <memory>
@@ -90,6 +91,14 @@ TEST_P(LoadingEndToEnd, TheMainSceneLoadingScreenCoversTheSceneUntilItPlays) {
   auto shot = Shoot("--scene game_universal" + Language(), 3.0, std::string("game-") + GetParam());
   ASSERT_TRUE(shot);
   ExpectTheLoadingLook(*shot, "game scene");
+}
+
+// Regression: the scene between two levels drew nothing, so every level change flashed black for
+// a few frames before the next scene's loading screen came up.
+TEST_P(LoadingEndToEnd, TheSceneBetweenLevelsWearsTheSameLook) {
+  auto shot = Shoot("--scene loading --frames 3" + Language(), 10.0, std::string("between-") + GetParam());
+  ASSERT_TRUE(shot);
+  ExpectTheLoadingLook(*shot, "between levels");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LoadingEndToEnd, ::testing::Values("en", "ja"));
