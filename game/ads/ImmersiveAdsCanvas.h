@@ -19,6 +19,7 @@ class ImmersiveAdsCanvas : public base::Singleton<ImmersiveAdsCanvas> {
   static constexpr int kWinScreenPlace = 1;
 
   void Awake() override;
+  void OnDestroy() override;
 
   // Null when there is no such place.
   PlaceAdsData* Place(int index) const;
@@ -28,6 +29,13 @@ class ImmersiveAdsCanvas : public base::Singleton<ImmersiveAdsCanvas> {
 
   std::vector<engine::Handle<PlaceAdsData>> PlaceAdsDataset;
   std::function<void()> OnCompleteParticleAction;
+
+ private:
+  // A place belongs to the screen it framed: when the scene changes, its frame goes at once
+  // instead of sliding away empty over the next scene.
+  void HidePlaces();
+
+  int _sceneLoadedSubscription = 0;
 };
 
 }  // namespace hc::ads

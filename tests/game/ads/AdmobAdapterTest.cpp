@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/WallClock.h"
 #include "engine/tween/TweenManager.h"
@@ -19,6 +21,7 @@
 #include "game/ads/admob/AdmobBannerController.h"
 #include "game/ads/admob/AdmobController.h"
 #include "game/ads/admob/AdmobImmersive.h"
+#include "game/ads/elements/AnimationObject.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace hc::testing {
@@ -189,6 +192,31 @@ TEST_F(AdmobAdapterTest, ADisplayAdThatWentWithItsSceneIsLoadedAgainForTheNextSh
   auto second = admob->displayLoaders.back()->Fill();
   EXPECT_EQ(second->shows, 1) << "the new ad is shown where it was asked for";
   EXPECT_TRUE(service.GetAdmobImmersive(0)->isImmersiveVisible);
+}
+
+// Regression: hiding the win screen's ad destroys its card at once while its frame slides away;
+// pressing Next changed the scene inside that slide, so an empty frame crossed the next scene.
+TEST_F(AdmobAdapterTest, ASceneChangeTakesThePlacesFramesAwayAtOnce) {
+  auto& service = Started();
+  engine().Scenes().Register("next", [](engine::Scene&) {});
+  ads::PlaceAdsData* place = ads::ImmersiveAdsCanvas::Instance().Place(1);
+  ASSERT_NE(place, nullptr);
+  service.ShowImmersive2DLocal(place, 1, ads::ImmersiveAdType::DisplayCanvas, {}, {}, {1, 1, 1},
+                               &place->PlaceAds->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                               {});
+  admob->displayLoaders[1]->Fill();
+  place->ShowAnimationObject(true, true, false);
+  engine().RunFrames(2, 1.0 / 60.0);
+  auto& frame = *place->AnimationObject->GetGameObject().GetComponent<engine::RectTransform>();
+  const glm::vec2 hidden = place->AnimationObject->HideState()._localPosition;
+  ASSERT_NE(frame.AnchoredPosition(), hidden);
+
+  service.HideImmersive(1, false);
+  engine().RunFrames(1, 1.0 / 60.0);
+  ASSERT_NE(frame.AnchoredPosition(), hidden) << "still sliding away";
+  engine().Scenes().LoadScene("next");
+  engine().RunFrames(2, 1.0 / 60.0);
+  EXPECT_EQ(frame.AnchoredPosition(), hidden);
 }
 
 TEST_F(AdmobAdapterTest, AnAppOpenAdOlderThanFourHoursIsNotShown) {
