@@ -26,8 +26,9 @@ State& S() {
   return state;
 }
 
-constexpr int kPad = 2;                // edge pixels repeated around each picture so filtering never bleeds
-constexpr double kMaxBorder = 4096.0;  // the largest atlas there is
+constexpr int kPad = 2;         // edge pixels repeated around each picture so filtering never bleeds
+constexpr int kMaxSide = 4096;  // the largest atlas there is
+constexpr double kMaxBorder = kMaxSide;
 
 }  // namespace
 
@@ -70,29 +71,30 @@ void SpriteLibrary::EnsureLoaded() {
   if (entries.empty()) return;
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.image->Height() > b.image->Height(); });
-  // Grown one side at a time, so the atlas is at most twice what its sprites need: every byte of
-  // it is held twice, here and on the GPU.
-  int width = 256, height = 256;
-  for (;;) {
+  // Shelves of a power-of-two width, as tall as they need: whichever width wastes the least
+  // wins. Every byte of the atlas is held twice, here and on the GPU (a third more there with its
+  // mip levels), so a doubled side would double all of that for nothing. The height is rounded up
+  // to a multiple of 16 so the first levels halve exactly.
+  const auto shelve = [&entries](int width, bool place) {
     int x = 0, y = 0, shelf = 0;
-    bool fits = true;
     for (Entry& e : entries) {
       const int w = e.image->Width() + 2 * kPad, h = e.image->Height() + 2 * kPad;
+      if (w > width) return kMaxSide + 1;
       if (x + w > width) y += shelf, x = 0, shelf = 0;
-      if (w > width || y + h > height) {
-        fits = false;
-        break;
-      }
-      e.x = x + kPad, e.y = y + kPad;
+      if (place) e.x = x + kPad, e.y = y + kPad;
       x += w;
       shelf = std::max(shelf, h);
     }
-    if (fits || height >= 4096) break;
-    if (width > height)
-      height *= 2;
-    else
-      width *= 2;
+    return (y + shelf + 15) / 16 * 16;
+  };
+  int width = kMaxSide, height = kMaxSide;
+  for (int w = 256; w <= kMaxSide; w *= 2) {
+    const int h = shelve(w, false);
+    if (h <= kMaxSide && static_cast<long long>(w) * h < static_cast<long long>(width) * height)
+      width = w, height = h;
   }
+  if (shelve(width, true) > kMaxSide)
+    Log::Error("ui atlas: the sprites do not fit " + std::to_string(kMaxSide) + " pixels; some are cut");
   // The packing above only needed the sprites' sizes. The pixels are copied in at the atlas's
   // first look (its upload, in a window), waiting for each sprite's decode in turn or decoding it
   // there when no worker got to it yet; a run that never draws never decodes them.
