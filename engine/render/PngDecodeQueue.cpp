@@ -68,6 +68,10 @@ class Workers {
 };
 
 std::atomic<bool> decodeAhead{true};
+// A screen's worth of pictures: the interface atlas's sprites at start-up, a shop page of icons.
+constexpr std::size_t kDefaultAheadBudget = std::size_t{4} << 20;
+std::atomic<std::size_t> aheadBudget{kDefaultAheadBudget};
+std::atomic<std::size_t> aheadBytes{0};
 
 Workers& TheWorkers() {
   static Workers workers;
@@ -78,6 +82,16 @@ Workers& TheWorkers() {
 
 PngDecodeJob::PngDecodeJob(std::filesystem::path path, int width, int height)
     : _path(std::move(path)), _width(width), _height(height) {}
+
+PngDecodeJob::~PngDecodeJob() {
+  ReturnBudget();
+}
+
+void PngDecodeJob::ReturnBudget() {
+  if (_budgeted == 0) return;
+  aheadBytes -= _budgeted;
+  _budgeted = 0;
+}
 
 bool PngDecodeJob::RunIfNotStarted() {
   int expected = kQueued;
@@ -122,17 +136,32 @@ std::vector<std::uint8_t> PngDecodeJob::Take() {
     std::unique_lock lock(_mutex);
     _done.wait(lock, [this] { return _state.load() == kDone; });
   }
+  ReturnBudget();
   return std::move(_pixels);
 }
 
 std::shared_ptr<PngDecodeJob> PngDecodeQueue::Submit(std::filesystem::path path, int width, int height) {
   auto job = std::make_shared<PngDecodeJob>(std::move(path), width, height);
-  if (decodeAhead) TheWorkers().Push(job);
+  if (!decodeAhead || !kWorkerThreadsRunAlongside) return job;
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  // Only the frame's thread submits, so the check and the add need no lock between them.
+  if (aheadBytes.load() + bytes > aheadBudget.load()) return job;
+  aheadBytes += bytes;
+  job->_budgeted = bytes;
+  TheWorkers().Push(job);
   return job;
 }
 
 void PngDecodeQueue::SetDecodeAhead(bool on) {
   decodeAhead = on;
+}
+
+void PngDecodeQueue::SetAheadBudget(std::size_t bytes) {
+  aheadBudget = bytes;
+}
+
+std::size_t PngDecodeQueue::AheadBytes() {
+  return aheadBytes.load();
 }
 
 }  // namespace hc::engine

@@ -81,7 +81,9 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& path) {
     Log::Error("Texture: cannot read " + path.string());
     return nullptr;
   }
-  return FromPngBytes(*bytes, path.string());
+  auto texture = FromPngBytes(*bytes, path.string());
+  if (texture) texture->_source = path;
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPngInBackground(const std::filesystem::path& path) {
@@ -112,7 +114,9 @@ std::shared_ptr<Texture> Texture::FromPngInBackground(const std::filesystem::pat
   }
   auto texture = std::shared_ptr<Texture>(new Texture(w, h, {}, TextureFormat::Rgba8));
   texture->SetName(path.string());
+  texture->_source = path;
   texture->_decoding = PngDecodeQueue::Submit(path, w, h);
+  texture->_pending = true;
   return texture;
 }
 
@@ -124,28 +128,51 @@ std::shared_ptr<Texture> Texture::FromPixelsLater(int width, int height,
   }
   auto texture = std::shared_ptr<Texture>(new Texture(width, height, {}, TextureFormat::Rgba8));
   texture->_make = std::move(make);
+  texture->_pending = true;
   return texture;
 }
 
 void Texture::TakeDecoded() const {
+  _pending = false;
   const std::size_t bytes = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4;
+  if (_decoding) {
+    const std::shared_ptr<PngDecodeJob> job = std::move(_decoding);
+    _decoding.reset();
+    _pixels = job->Take();
+    if (_pixels.empty()) {
+      Log::Error("Texture: cannot decode PNG " + _name + ": " + job->Failure() + "; drawn transparent");
+      _pixels.assign(bytes, 0);
+    }
+    return;
+  }
   if (_make) {
-    const auto make = std::move(_make);
-    _make = nullptr;
-    _pixels = make();
+    _pixels = _make();
     if (_pixels.size() != bytes) {
       Log::Error("Texture: " + _name + " was made at the wrong size; drawn transparent");
       _pixels.assign(bytes, 0);
     }
     return;
   }
-  const std::shared_ptr<PngDecodeJob> job = std::move(_decoding);
-  _decoding.reset();
-  _pixels = job->Take();
+  // Let go after its upload: the file again.
+  PngDecodeJob again(_source, _width, _height);
+  _pixels = again.Take();
   if (_pixels.empty()) {
-    Log::Error("Texture: cannot decode PNG " + _name + ": " + job->Failure() + "; drawn transparent");
+    Log::Error("Texture: cannot read PNG " + _name + " again: " + again.Failure() + "; drawn transparent");
     _pixels.assign(bytes, 0);
   }
+}
+
+void Texture::Pin() {
+  Settle();
+  _make = nullptr;
+  _source.clear();
+}
+
+bool Texture::DropPixels() {
+  if (_keepPixels || _pending || (!_make && _source.empty())) return false;
+  std::vector<std::uint8_t>().swap(_pixels);
+  _pending = true;
+  return true;
 }
 
 std::optional<std::string> Texture::EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
@@ -210,6 +237,8 @@ bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> pixels)
   }
   _decoding.reset();  // whatever was still decoding or to be made is replaced
   _make = nullptr;
+  _source.clear();
+  _pending = false;
   _width = width;
   _height = height;
   _pixels = std::move(pixels);
@@ -226,7 +255,7 @@ bool Texture::WriteBlock(int x, int y, int width, int rows, const std::uint8_t* 
     return false;
   }
   if (width == 0 || rows == 0) return true;
-  Settle();
+  Pin();
   const std::size_t bpp = static_cast<std::size_t>(BytesPerPixel());
   const std::size_t rowBytes = static_cast<std::size_t>(width) * bpp;
   for (int r = 0; r < rows; ++r)
@@ -250,12 +279,12 @@ bool Texture::SavePng(const std::filesystem::path& path) const {
 }
 
 void Texture::SetFilter(TextureFilter filter) {
-  if (_filter != filter) _dirty = true;
+  if (_filter != filter) _parametersDirty = true;
   _filter = filter;
 }
 
 void Texture::SetWrap(TextureWrap wrap) {
-  if (_wrap != wrap) _dirty = true;
+  if (_wrap != wrap) _parametersDirty = true;
   _wrap = wrap;
 }
 
@@ -265,20 +294,22 @@ bool Texture::IsUploaded() const {
 
 unsigned Texture::GlId() {
   if (!GlContext::Available()) return 0;
-  Settle();
   if (_glGeneration != GlContext::Generation()) {
     _glId = 0;  // made in a context that is gone
     _dirty = true;
   }
   if (_glId != 0 && !_dirty) {
+    if (_dirtyFirst != _dirtyLast || _parametersDirty) glBindTexture(GL_TEXTURE_2D, _glId);
     if (_dirtyFirst != _dirtyLast) {
-      glBindTexture(GL_TEXTURE_2D, _glId);
+      Settle();
       UploadRows(_dirtyFirst, _dirtyLast);
       if (_format == TextureFormat::Rgba8) glGenerateMipmap(GL_TEXTURE_2D);
       _dirtyFirst = _dirtyLast = 0;
     }
+    if (_parametersDirty) ApplyParameters();
     return _glId;
   }
+  Settle();
   if (_glId == 0) glGenTextures(1, &_glId);
   _glGeneration = GlContext::Generation();
   const bool alpha = _format == TextureFormat::Alpha8;
@@ -287,18 +318,25 @@ unsigned Texture::GlId() {
                GL_UNSIGNED_BYTE, nullptr);
   UploadRows(0, _height);
   _dirtyFirst = _dirtyLast = 0;
-  const bool nearest = _filter == TextureFilter::Nearest;
   // The glyph atlas is drawn at the size its glyphs were rasterised at, so it needs no smaller
   // levels; they would be a third more memory and a rebuild with every new glyph.
   if (!alpha) glGenerateMipmap(GL_TEXTURE_2D);
+  ApplyParameters();
+  _dirty = false;
+  DropPixels();
+  return _glId;
+}
+
+void Texture::ApplyParameters() {
+  const bool alpha = _format == TextureFormat::Alpha8;
+  const bool nearest = _filter == TextureFilter::Nearest;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   nearest ? GL_NEAREST : (alpha ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
   const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  _dirty = false;
-  return _glId;
+  _parametersDirty = false;
 }
 
 void Texture::UploadRows(int first, int last) {

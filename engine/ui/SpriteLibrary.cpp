@@ -97,7 +97,8 @@ void SpriteLibrary::EnsureLoaded() {
     Log::Error("ui atlas: the sprites do not fit " + std::to_string(kMaxSide) + " pixels; some are cut");
   // The packing above only needed the sprites' sizes. The pixels are copied in at the atlas's
   // first look (its upload, in a window), waiting for each sprite's decode in turn or decoding it
-  // there when no worker got to it yet; a run that never draws never decodes them.
+  // there when no worker got to it yet; a run that never draws never decodes them. Once uploaded
+  // the atlas lets go of its pixels; a later look composes them again.
   struct Placed {
     std::shared_ptr<Texture> image;
     int x, y;
@@ -118,6 +119,8 @@ void SpriteLibrary::EnsureLoaded() {
           std::copy_n(&src[(static_cast<size_t>(sy) * w + sx) * 4], 4,
                       &px[(static_cast<size_t>(dy) * width + dx) * 4]);
         }
+      // Copied in: the sprite reads its file again should the atlas ever be made again.
+      e.image->DropPixels();
     }
     return px;
   });
