@@ -68,9 +68,7 @@ class Workers {
 };
 
 std::atomic<bool> decodeAhead{true};
-// A screen's worth of pictures: the interface atlas's sprites at start-up, a shop page of icons.
-constexpr std::size_t kDefaultAheadBudget = std::size_t{4} << 20;
-std::atomic<std::size_t> aheadBudget{kDefaultAheadBudget};
+std::atomic<std::size_t> aheadBudget{PngDecodeQueue::kDefaultAheadBudget};
 std::atomic<std::size_t> aheadBytes{0};
 
 Workers& TheWorkers() {

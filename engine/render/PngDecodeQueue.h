@@ -35,11 +35,13 @@ class PngDecodeJob {
   const std::string& Failure() const { return _failure; }
   // Runs the decode unless someone else already has; false when it had.
   bool RunIfNotStarted();
+  // Gives this job's share of the decode-ahead budget back: its pixels were taken, or are wanted
+  // no more.
+  void ReturnBudget();
 
  private:
   enum State : int { kQueued, kRunning, kDone };
   void Decode();
-  void ReturnBudget();
   friend class PngDecodeQueue;
 
   std::filesystem::path _path;
@@ -60,6 +62,7 @@ class PngDecodeQueue {
   // picture is decoded only if something looks at its pixels.
   static void SetDecodeAhead(bool on);
   // Bytes of decoded pixels the workers may hold for pictures nobody has taken yet.
+  static constexpr std::size_t kDefaultAheadBudget = std::size_t{4} << 20;
   static void SetAheadBudget(std::size_t bytes);
   static std::size_t AheadBytes();
 };

@@ -35,6 +35,8 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels, Textur
     : _width(width), _height(height), _pixels(std::move(pixels)), _format(format) {}
 
 Texture::~Texture() {
+  // A worker may still hold the job; the budget it was sent ahead with is free now.
+  if (_decoding) _decoding->ReturnBudget();
   ReleaseGl();
 }
 
@@ -235,6 +237,7 @@ bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> pixels)
     Log::Error("Texture: SetPixels size mismatch on " + _name + "; pixels kept");
     return false;
   }
+  if (_decoding) _decoding->ReturnBudget();
   _decoding.reset();  // whatever was still decoding or to be made is replaced
   _make = nullptr;
   _source.clear();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "engine/render/Material.h"
 #include "engine/render/PngDecodeQueue.h"
@@ -202,6 +203,104 @@ TEST_F(TextureTest, WithoutDecodingAheadAPictureIsReadOnlyWhenLookedAt) {
   std::filesystem::remove(path);
   EXPECT_EQ(gone->Pixels(), std::vector<std::uint8_t>(4 * 2 * 4, 0));
   PngDecodeQueue::SetDecodeAhead(true);
+}
+
+// After its upload a picture keeps no CPU copy when it can make its pixels again; one that could
+// not (bytes handed in, or changed since) must keep them, or a later look would find them lost.
+TEST_F(TextureTest, OnlyPicturesThatCanBeMadeAgainLetGoOfTheirPixels) {
+  const auto path = dataDir() / "again.png";
+  ASSERT_TRUE(Texture::SavePng(path, 4, 3, Gradient(4, 3)));
+  const std::string bytes = Texture::EncodePng(4, 3, Gradient(4, 3)).value();
+  int made = 0;
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<Texture>()> make;
+    bool letsGo;
+  };
+  const Case cases[] = {
+      {"read from a file", [&] { return Texture::FromPng(path); }, true},
+      {"decoded beside the frame", [&] { return Texture::FromPngInBackground(path); }, true},
+      {"made by a function",
+       [&] {
+         return Texture::FromPixelsLater(4, 3, [&made] {
+           ++made;
+           return Gradient(4, 3);
+         });
+       },
+       true},
+      {"handed in as pixels", [] { return Texture::FromPixels(4, 3, Gradient(4, 3)); }, false},
+      {"decoded from bytes", [&] { return Texture::FromPngBytes(bytes); }, false},
+      {"asked to keep them",
+       [&] {
+         auto t = Texture::FromPng(path);
+         t->SetKeepPixels(true);
+         return t;
+       },
+       false},
+      {"replaced",
+       [&] {
+         auto t = Texture::FromPng(path);
+         t->SetPixels(4, 3, Gradient(4, 3));
+         return t;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    auto t = c.make();
+    ASSERT_TRUE(t) << c.what;
+    t->Pixels();
+    EXPECT_EQ(t->DropPixels(), c.letsGo) << c.what;
+    EXPECT_EQ(t->HoldsPixels(), !c.letsGo) << c.what;
+    EXPECT_EQ(t->Pixels(), Gradient(4, 3)) << c.what << ": the same pixels at the next look";
+    EXPECT_TRUE(t->HoldsPixels()) << c.what;
+  }
+  EXPECT_EQ(made, 2) << "the maker ran again after its pixels were let go";
+
+  // A block written in cannot be made again: those pixels stay, block included.
+  auto written = Texture::FromPng(path);
+  const std::uint8_t red[] = {255, 0, 0, 255};
+  ASSERT_TRUE(written->WriteBlock(1, 1, 1, 1, red, 4));
+  EXPECT_FALSE(written->DropPixels());
+  EXPECT_EQ(written->PixelAt(1, 1), 0xff0000ffu);
+
+  // Not yet decoded: nothing to let go.
+  EXPECT_FALSE(Texture::FromPngInBackground(path)->DropPixels());
+
+  // The file went away after the upload: a later look logs and reads transparent, at full size.
+  auto orphan = Texture::FromPng(path);
+  ASSERT_TRUE(orphan->DropPixels());
+  std::filesystem::remove(path);
+  EXPECT_EQ(orphan->Pixels(), std::vector<std::uint8_t>(4 * 3 * 4, 0));
+  EXPECT_TRUE(std::any_of(logs.Entries().begin(), logs.Entries().end(), [&](const LogEntry& e) {
+    return e.level == LogLevel::Error &&
+           e.text.starts_with("Texture: cannot read PNG " + path.string() + " again");
+  }));
+}
+
+// Decoding ahead for pictures nobody has drawn is held to a budget; past it a picture decodes at
+// its first look, and a picture taken or dropped gives its share back.
+TEST_F(TextureTest, DecodingAheadHoldsNoMoreThanItsBudget) {
+  ASSERT_EQ(PngDecodeQueue::AheadBytes(), 0u) << "every earlier picture gave its share back";
+  constexpr std::size_t kOne = 8 * 8 * 4;
+  PngDecodeQueue::SetAheadBudget(2 * kOne);
+  std::vector<std::shared_ptr<Texture>> shown;
+  for (int i = 0; i < 4; ++i) {
+    const auto path = dataDir() / ("ahead" + std::to_string(i) + ".png");
+    ASSERT_TRUE(Texture::SavePng(path, 8, 8, Gradient(8, 8)));
+    shown.push_back(Texture::FromPngInBackground(path));
+  }
+  EXPECT_EQ(PngDecodeQueue::AheadBytes(), 2 * kOne) << "two fit; the others wait for their first look";
+  EXPECT_EQ(shown[3]->Pixels(), Gradient(8, 8)) << "past the budget, decoded at the first look";
+  EXPECT_EQ(PngDecodeQueue::AheadBytes(), 2 * kOne);
+  EXPECT_EQ(shown[0]->Pixels(), Gradient(8, 8));
+  EXPECT_EQ(PngDecodeQueue::AheadBytes(), kOne) << "taken pixels give their share back";
+  shown[1].reset();
+  EXPECT_EQ(PngDecodeQueue::AheadBytes(), 0u) << "so does a picture dropped unread";
+  shown.push_back(Texture::FromPngInBackground(dataDir() / "ahead0.png"));
+  EXPECT_EQ(PngDecodeQueue::AheadBytes(), kOne) << "room again";
+  shown.clear();
+  EXPECT_EQ(PngDecodeQueue::AheadBytes(), 0u);
+  PngDecodeQueue::SetAheadBudget(PngDecodeQueue::kDefaultAheadBudget);
 }
 
 TEST_F(TextureTest, WithoutAContextTheGpuSideStaysEmpty) {
