@@ -111,14 +111,23 @@ void SpriteLibrary::EnsureLoaded() {
     for (const Placed& e : placed) {
       const int w = e.image->Width(), h = e.image->Height();
       const auto& src = e.image->Pixels();
-      for (int y = -kPad; y < h + kPad; ++y)
-        for (int x = -kPad; x < w + kPad; ++x) {
-          const int sx = std::clamp(x, 0, w - 1), sy = std::clamp(y, 0, h - 1);
-          const int dx = e.x + x, dy = e.y + y;
-          if (dx < 0 || dy < 0 || dx >= width || dy >= height) continue;
-          std::copy_n(&src[(static_cast<size_t>(sy) * w + sx) * 4], 4,
-                      &px[(static_cast<size_t>(dy) * width + dx) * 4]);
+      for (int y = -kPad; y < h + kPad; ++y) {
+        const int sy = std::clamp(y, 0, h - 1), dy = e.y + y;
+        if (dy < 0 || dy >= height) continue;
+        const std::uint8_t* from = &src[static_cast<size_t>(sy) * w * 4];
+        std::uint8_t* to = &px[static_cast<size_t>(dy) * width * 4];
+        // The row in one copy; the padding repeats its end pixels.
+        const int first = std::max(0, -e.x), last = std::min(w, width - e.x);
+        if (first < last)
+          std::copy_n(from + static_cast<size_t>(first) * 4, static_cast<size_t>(last - first) * 4,
+                      to + static_cast<size_t>(e.x + first) * 4);
+        for (int x = 1; x <= kPad; ++x) {
+          if (e.x - x >= 0) std::copy_n(from, 4, to + static_cast<size_t>(e.x - x) * 4);
+          if (e.x + w - 1 + x < width)
+            std::copy_n(from + static_cast<size_t>(w - 1) * 4, 4,
+                        to + static_cast<size_t>(e.x + w - 1 + x) * 4);
         }
+      }
       // Copied in: the sprite reads its file again should the atlas ever be made again.
       e.image->DropPixels();
     }
