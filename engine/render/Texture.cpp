@@ -323,7 +323,7 @@ unsigned Texture::GlId() {
   _dirtyFirst = _dirtyLast = 0;
   // The glyph atlas is drawn at the size its glyphs were rasterised at, so it needs no smaller
   // levels; they would be a third more memory and a rebuild with every new glyph.
-  if (!alpha) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!alpha) UploadMipLevels();
   ApplyParameters();
   _dirty = false;
   DropPixels();
@@ -343,9 +343,51 @@ void Texture::ApplyParameters() {
 }
 
 void Texture::UploadRows(int first, int last) {
+  UploadLevelRows(_pixels.data(), _width, _height, BytesPerPixel(), 0, first, last);
+}
+
+std::vector<std::uint8_t> Texture::HalveRgba(const std::uint8_t* rgba, int width, int height) {
+  if (!rgba || width <= 0 || height <= 0) return {};
+  const int nw = std::max(1, width / 2), nh = std::max(1, height / 2);
+  std::vector<std::uint8_t> half(static_cast<std::size_t>(nw) * nh * 4);
+  for (int y = 0; y < nh; ++y) {
+    const std::uint8_t* r0 = rgba + static_cast<std::size_t>(std::min(2 * y, height - 1)) * width * 4;
+    const std::uint8_t* r1 = rgba + static_cast<std::size_t>(std::min(2 * y + 1, height - 1)) * width * 4;
+    std::uint8_t* out = &half[static_cast<std::size_t>(y) * nw * 4];
+    for (int x = 0; x < nw; ++x) {
+      const std::size_t a = static_cast<std::size_t>(std::min(2 * x, width - 1)) * 4;
+      const std::size_t b = static_cast<std::size_t>(std::min(2 * x + 1, width - 1)) * 4;
+      for (int c = 0; c < 4; ++c)
+        out[x * 4 + c] = static_cast<std::uint8_t>((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) >> 2);
+    }
+  }
+  return half;
+}
+
+void Texture::UploadMipLevels() {
+  // Each level is the 2x2 average of the one above, made here rather than by glGenerateMipmap:
+  // a driver that rasterises on the CPU compiles and runs a blit for it, tens of milliseconds at
+  // the first frame for the interface atlas. Only two levels are held at a time.
+  std::vector<std::uint8_t> above;
+  const std::uint8_t* from = _pixels.data();
+  int w = _width, h = _height;
+  for (int level = 1; w > 1 || h > 1; ++level) {
+    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    std::vector<std::uint8_t> below = HalveRgba(from, w, h);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    UploadLevelRows(below.data(), nw, nh, 4, level, 0, nh);
+    above.swap(below);
+    from = above.data();
+    w = nw;
+    h = nh;
+  }
+}
+
+void Texture::UploadLevelRows(const std::uint8_t* pixels, int width, int height, int bytesPerPixel, int level,
+                              int first, int last) {
   if (last <= first) return;
-  const bool alpha = _format == TextureFormat::Alpha8;
-  const std::size_t row = static_cast<std::size_t>(_width) * static_cast<std::size_t>(BytesPerPixel());
+  const GLenum format = bytesPerPixel == 1 ? GL_RED : GL_RGBA;
+  const std::size_t row = static_cast<std::size_t>(width) * static_cast<std::size_t>(bytesPerPixel);
   // GL's first row is the bottom one, so rows go up flipped, through a band of bounded size: a
   // whole-image copy would be one more image at the moment memory peaks.
   const int band = std::max(1, static_cast<int>(kUploadBandBytes / row));
@@ -355,9 +397,9 @@ void Texture::UploadRows(int first, int last) {
     const int rows = std::min(band, end - first);
     for (int r = 0; r < rows; ++r)
       std::memcpy(&flipped[static_cast<std::size_t>(r) * row],
-                  &_pixels[static_cast<std::size_t>(end - 1 - r) * row], row);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _height - end, _width, rows, alpha ? GL_RED : GL_RGBA,
-                    GL_UNSIGNED_BYTE, flipped.data());
+                  &pixels[static_cast<std::size_t>(end - 1 - r) * row], row);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, height - end, width, rows, format, GL_UNSIGNED_BYTE,
+                    flipped.data());
   }
 }
 

@@ -58,6 +58,10 @@ class Texture {
   static std::optional<std::string> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba);
   static bool SavePng(const std::filesystem::path& path, int width, int height,
                       const std::vector<std::uint8_t>& rgba);
+  // The next mip level of top-down RGBA pixels: max(1, width / 2) x max(1, height / 2), each pixel
+  // the rounded average of its 2x2 block (the edge repeated where a side is 1). Empty for no
+  // pixels.
+  static std::vector<std::uint8_t> HalveRgba(const std::uint8_t* rgba, int width, int height);
 
   ~Texture();
   Texture(const Texture&) = delete;
@@ -115,6 +119,10 @@ class Texture {
   int BytesPerPixel() const { return _format == TextureFormat::Alpha8 ? 1 : 4; }
   // Sends rows [first, last) (top-down) to the GPU texture, which has the current size.
   void UploadRows(int first, int last);
+  // Makes and sends every smaller level of an RGBA texture, from the pixels.
+  void UploadMipLevels();
+  static void UploadLevelRows(const std::uint8_t* pixels, int width, int height, int bytesPerPixel, int level,
+                              int first, int last);
 
   int _width = 0;
   int _height = 0;

@@ -303,6 +303,38 @@ TEST_F(TextureTest, DecodingAheadHoldsNoMoreThanItsBudget) {
   PngDecodeQueue::SetAheadBudget(PngDecodeQueue::kDefaultAheadBudget);
 }
 
+// The mip levels are made on the CPU: each pixel the rounded average of its 2x2 block, a side of
+// one kept at one, an odd last row or column left out as the GPU's own levels do.
+TEST_F(TextureTest, EachMipLevelAveragesTheBlocksOfTheOneAbove) {
+  struct Case {
+    const char* what;
+    int w, h;
+    std::vector<std::uint8_t> rgba, half;
+  };
+  const Case cases[] = {
+      {"2x2 to 1x1, rounded",
+       2,
+       2,
+       {0, 10, 255, 1, 1, 10, 255, 1, 2, 11, 0, 2, 2, 11, 0, 3},
+       {1, 11, 128, 2}},
+      {"4x2 to 2x1",
+       4,
+       2,
+       {0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0},
+       {2, 2, 2, 2, 4, 4, 4, 4}},
+      {"3x1: the odd column is left out",
+       3,
+       1,
+       {10, 10, 10, 10, 20, 20, 20, 20, 90, 90, 90, 90},
+       {15, 15, 15, 15}},
+      {"1x2: the side of one stays", 1, 2, {0, 100, 200, 255, 100, 100, 0, 255}, {50, 100, 100, 255}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Texture::HalveRgba(c.rgba.data(), c.w, c.h), c.half) << c.what;
+  EXPECT_TRUE(Texture::HalveRgba(nullptr, 2, 2).empty());
+  const auto big = Gradient(7, 5);
+  EXPECT_EQ(Texture::HalveRgba(big.data(), 7, 5).size(), std::size_t{3 * 2 * 4});
+}
+
 TEST_F(TextureTest, WithoutAContextTheGpuSideStaysEmpty) {
   auto t = Texture::FromPixels(2, 2, Gradient(2, 2));
   EXPECT_EQ(t->GlId(), 0u);
