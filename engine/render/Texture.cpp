@@ -286,6 +286,11 @@ void Texture::SetFilter(TextureFilter filter) {
   _filter = filter;
 }
 
+void Texture::SetMipmapped(bool mipmapped) {
+  if (_mipmapped != mipmapped) _dirty = true;  // the levels are made, or left out, at the upload
+  _mipmapped = mipmapped;
+}
+
 void Texture::SetWrap(TextureWrap wrap) {
   if (_wrap != wrap) _parametersDirty = true;
   _wrap = wrap;
@@ -306,7 +311,7 @@ unsigned Texture::GlId() {
     if (_dirtyFirst != _dirtyLast) {
       Settle();
       UploadRows(_dirtyFirst, _dirtyLast);
-      if (_format == TextureFormat::Rgba8) glGenerateMipmap(GL_TEXTURE_2D);
+      if (Mipmapped()) glGenerateMipmap(GL_TEXTURE_2D);
       _dirtyFirst = _dirtyLast = 0;
     }
     if (_parametersDirty) ApplyParameters();
@@ -323,7 +328,7 @@ unsigned Texture::GlId() {
   _dirtyFirst = _dirtyLast = 0;
   // The glyph atlas is drawn at the size its glyphs were rasterised at, so it needs no smaller
   // levels; they would be a third more memory and a rebuild with every new glyph.
-  if (!alpha) UploadMipLevels();
+  if (Mipmapped()) UploadMipLevels();
   ApplyParameters();
   _dirty = false;
   DropPixels();
@@ -331,10 +336,9 @@ unsigned Texture::GlId() {
 }
 
 void Texture::ApplyParameters() {
-  const bool alpha = _format == TextureFormat::Alpha8;
   const bool nearest = _filter == TextureFilter::Nearest;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  nearest ? GL_NEAREST : (alpha ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR));
+                  nearest ? GL_NEAREST : (Mipmapped() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
   const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -93,6 +93,10 @@ class Texture {
   void SetFilter(TextureFilter filter);
   TextureWrap Wrap() const { return _wrap; }
   void SetWrap(TextureWrap wrap);
+  // RGBA textures get mip levels unless told otherwise: one drawn only at its own size (the
+  // interface samples its base level alone) needs none, and they are a third more memory.
+  bool Mipmapped() const { return _mipmapped && _format == TextureFormat::Rgba8; }
+  void SetMipmapped(bool mipmapped);
 
   // The OpenGL texture name, uploading (or refreshing) first. 0 when no context exists.
   unsigned GlId();
@@ -132,6 +136,7 @@ class Texture {
   std::filesystem::path _source;                     // the PNG file they come from
   mutable bool _pending = false;                     // _pixels is empty until Settle
   bool _keepPixels = false;
+  bool _mipmapped = true;
   TextureFormat _format = TextureFormat::Rgba8;
   std::string _name;
   TextureFilter _filter = TextureFilter::Linear;

@@ -135,6 +135,9 @@ void SpriteLibrary::EnsureLoaded() {
   });
   if (!s.atlas) return;
   s.atlas->SetName("ui atlas");
+  // Only the interface draws it, at its base level (UiRenderer), so smaller levels would be a
+  // third more memory for nothing.
+  s.atlas->SetMipmapped(false);
   for (const Entry& e : entries) {
     // Atlas rows run top to bottom; sprite rectangles count from the bottom.
     const float w = static_cast<float>(e.image->Width()), h = static_cast<float>(e.image->Height());

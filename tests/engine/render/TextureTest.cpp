@@ -66,6 +66,9 @@ TEST_F(TextureTest, AlphaTexturesHoldOneBytePerPixelAndReadAsWhite) {
   auto t = Texture::FromAlpha(3, 2, {0, 10, 20, 30, 40, 50});
   ASSERT_TRUE(t);
   EXPECT_EQ(t->Format(), TextureFormat::Alpha8);
+  t->SetMipmapped(true);
+  EXPECT_FALSE(t->Mipmapped()) << "an alpha texture never has mip levels";
+  EXPECT_TRUE(Texture::FromPixels(1, 1, {1, 2, 3, 4})->Mipmapped()) << "an RGBA one has them unless told";
   EXPECT_EQ(t->PixelAt(1, 1), 0xffffff28u);
   EXPECT_EQ(t->PixelAt(3, 0), 0u);
   EXPECT_FALSE(t->SetPixels(3, 2, std::vector<std::uint8_t>(24))) << "an RGBA buffer is the wrong size";

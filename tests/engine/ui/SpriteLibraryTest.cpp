@@ -62,6 +62,7 @@ TEST_F(SpriteLibraryTest, TheAtlasHoldsEverySpriteWhereItsRectangleSaysAndLittle
   double needed = 0;
   for (int side : sides) needed += double(side + 4) * (side + 4);
   EXPECT_LE(double(w) * h, needed * 1.25) << w << "x" << h;
+  EXPECT_FALSE(atlas->Mipmapped()) << "the interface samples its base level only";
 
   for (std::size_t i = 0; i < sides.size(); ++i) {
     auto sprite = SpriteLibrary::Get("s" + std::to_string(i));
