@@ -41,6 +41,9 @@ bool SdlMixerBackend::Open(std::string& error) {
   }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     error = Mix_GetError();
+    // Left up: quitting the audio subsystem waits for SDL's device-watch thread to wake, up to a
+    // tenth of a second on the way to the first frame, and the thread goes with the process.
+    _impl->initedAudio = false;
     return false;
   }
   _impl->channelVoice.assign(static_cast<std::size_t>(Mix_AllocateChannels(32)), -1);

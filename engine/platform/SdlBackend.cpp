@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -35,6 +38,12 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Init(const LaunchOptions& options, Engine& engine, std::string& error) {
+#if defined(__GLIBC__)
+  // Pictures, their decodes and the driver's copies come and go in blocks of hundreds of KB.
+  // glibc raises its mmap threshold past each such block freed, so the next ones land in the
+  // heap, where what is freed stays resident; a fixed threshold hands every big block back.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   // Without a display server SDL may quietly fall back to a driver that shows nothing (offscreen,
   // dummy); a window nobody can see is a failure, so say so unless a driver was asked for.
   const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;

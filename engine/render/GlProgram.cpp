@@ -21,6 +21,16 @@ GLuint Compile(GLenum type, const char* header, const char* body, const std::str
   return 0;
 }
 
+// The engine links a handful of programs, most at start-up: the compiler's own state (Mesa keeps
+// a library of GLSL built-ins, several megabytes) is let go after each, and rebuilt by the next.
+void ReleaseCompiler() {
+#ifndef __EMSCRIPTEN__  // WebGL has no such call
+  static const bool available =
+      epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility");
+  if (available) glReleaseShaderCompiler();
+#endif
+}
+
 }  // namespace
 
 unsigned LinkGlProgram(const char* header, const char* vertex, const char* fragment, const std::string& who) {
@@ -35,11 +45,18 @@ unsigned LinkGlProgram(const char* header, const char* vertex, const char* fragm
   glAttachShader(program, vs);
   glAttachShader(program, fs);
   glLinkProgram(program);
+  // Detached, the stages are deleted now rather than with the program: a linked program needs
+  // them no more, and the driver keeps each one's compiled form until then.
+  glDetachShader(program, vs);
+  glDetachShader(program, fs);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (ok) return program;
+  if (ok) {
+    ReleaseCompiler();
+    return program;
+  }
   char log[1024] = {};
   glGetProgramInfoLog(program, sizeof log, nullptr, log);
   Log::Error(who + ": program link failed: " + log);

@@ -149,6 +149,12 @@ GLint Loc(unsigned program, const char* name) {
   return glGetUniformLocation(program, name);
 }
 
+void LinkOnce(unsigned& program, bool& tried, const char* vertex, const char* fragment) {
+  if (tried) return;
+  tried = true;
+  program = LinkGlProgram(kGlslHeader, vertex, fragment, "GlRenderer");
+}
+
 void BindTexture(Texture* texture, Texture& fallback) {
   glActiveTexture(GL_TEXTURE0);
   unsigned id = texture ? texture->GlId() : 0;
@@ -184,6 +190,7 @@ void ApplyState(ShaderKind kind) {
 
 struct GlRenderer::Programs {
   unsigned mesh = 0, particle = 0, sky = 0;
+  bool particleTried = false, skyTried = false;  // a failed link is logged once, not every frame
   unsigned emptyVao = 0;
   unsigned particleVao = 0, particleCorners = 0, particleInstances = 0;
   std::vector<float> scratch;
@@ -197,8 +204,8 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::Release() {
   if (_p && GlContext::Available() && _generation == GlContext::Generation()) {
     glDeleteProgram(_p->mesh);
-    glDeleteProgram(_p->particle);
-    glDeleteProgram(_p->sky);
+    if (_p->particle) glDeleteProgram(_p->particle);
+    if (_p->sky) glDeleteProgram(_p->sky);
     const unsigned vaos[] = {_p->emptyVao, _p->particleVao};
     glDeleteVertexArrays(2, vaos);
     const unsigned buffers[] = {_p->particleCorners, _p->particleInstances};
@@ -213,8 +220,8 @@ bool GlRenderer::EnsureResources() {
   _p = std::make_unique<Programs>();
   _generation = GlContext::Generation();
   _p->mesh = LinkGlProgram(kGlslHeader, kMeshVertex, kMeshFragment, "GlRenderer");
-  _p->particle = LinkGlProgram(kGlslHeader, kParticleVertex, kParticleFragment, "GlRenderer");
-  _p->sky = LinkGlProgram(kGlslHeader, kSkyVertex, kSkyFragment, "GlRenderer");
+  // The sky and particle programs are linked at their first draw: a driver that compiles on the
+  // CPU spends megabytes and milliseconds on each, and many scenes have neither.
   glGenVertexArrays(1, &_p->emptyVao);
   glGenVertexArrays(1, &_p->particleVao);
   glGenBuffers(1, &_p->particleCorners);
@@ -279,6 +286,7 @@ void GlRenderer::DrawCamera(const RenderSystem& system, Camera& camera, RenderSt
       glDisable(GL_DEPTH_TEST);
       glDisable(GL_BLEND);
       glDisable(GL_CULL_FACE);
+      LinkOnce(_p->sky, _p->skyTried, kSkyVertex, kSkyFragment);
       glUseProgram(_p->sky);
       glUniform4fv(Loc(_p->sky, "uTop"), 1, glm::value_ptr(sky.top));
       glUniform4fv(Loc(_p->sky, "uHorizon"), 1, glm::value_ptr(sky.horizon));
@@ -371,6 +379,7 @@ void GlRenderer::DrawCamera(const RenderSystem& system, Camera& camera, RenderSt
     const ShaderKind kind = m ? m->Shader() : ShaderKind::AdditiveParticle;
     ApplyState(kind == ShaderKind::AdditiveParticle ? kind : ShaderKind::Transparent);
     glDisable(GL_CULL_FACE);
+    LinkOnce(_p->particle, _p->particleTried, kParticleVertex, kParticleFragment);
     glUseProgram(_p->particle);
     glUniformMatrix4fv(Loc(_p->particle, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(Loc(_p->particle, "uRight"), 1, glm::value_ptr(right));

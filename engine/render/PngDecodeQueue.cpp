@@ -68,6 +68,8 @@ class Workers {
 };
 
 std::atomic<bool> decodeAhead{true};
+std::atomic<std::size_t> aheadBudget{PngDecodeQueue::kDefaultAheadBudget};
+std::atomic<std::size_t> aheadBytes{0};
 
 Workers& TheWorkers() {
   static Workers workers;
@@ -78,6 +80,16 @@ Workers& TheWorkers() {
 
 PngDecodeJob::PngDecodeJob(std::filesystem::path path, int width, int height)
     : _path(std::move(path)), _width(width), _height(height) {}
+
+PngDecodeJob::~PngDecodeJob() {
+  ReturnBudget();
+}
+
+void PngDecodeJob::ReturnBudget() {
+  if (_budgeted == 0) return;
+  aheadBytes -= _budgeted;
+  _budgeted = 0;
+}
 
 bool PngDecodeJob::RunIfNotStarted() {
   int expected = kQueued;
@@ -122,17 +134,32 @@ std::vector<std::uint8_t> PngDecodeJob::Take() {
     std::unique_lock lock(_mutex);
     _done.wait(lock, [this] { return _state.load() == kDone; });
   }
+  ReturnBudget();
   return std::move(_pixels);
 }
 
 std::shared_ptr<PngDecodeJob> PngDecodeQueue::Submit(std::filesystem::path path, int width, int height) {
   auto job = std::make_shared<PngDecodeJob>(std::move(path), width, height);
-  if (decodeAhead) TheWorkers().Push(job);
+  if (!decodeAhead || !kWorkerThreadsRunAlongside) return job;
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  // Only the frame's thread submits, so the check and the add need no lock between them.
+  if (aheadBytes.load() + bytes > aheadBudget.load()) return job;
+  aheadBytes += bytes;
+  job->_budgeted = bytes;
+  TheWorkers().Push(job);
   return job;
 }
 
 void PngDecodeQueue::SetDecodeAhead(bool on) {
   decodeAhead = on;
+}
+
+void PngDecodeQueue::SetAheadBudget(std::size_t bytes) {
+  aheadBudget = bytes;
+}
+
+std::size_t PngDecodeQueue::AheadBytes() {
+  return aheadBytes.load();
 }
 
 }  // namespace hc::engine

@@ -38,6 +38,8 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels, Textur
     : _width(width), _height(height), _pixels(std::move(pixels)), _format(format) {}
 
 Texture::~Texture() {
+  // A worker may still hold the job; the budget it was sent ahead with is free now.
+  if (_decoding) _decoding->ReturnBudget();
   ReleaseGl();
 }
 
@@ -84,7 +86,9 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& path) {
     Log::Error("Texture: cannot read " + path.string());
     return nullptr;
   }
-  return FromPngBytes(*bytes, path.string());
+  auto texture = FromPngBytes(*bytes, path.string());
+  if (texture) texture->_source = path;
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPngInBackground(const std::filesystem::path& path) {
@@ -117,7 +121,9 @@ std::shared_ptr<Texture> Texture::FromPngInBackground(const std::filesystem::pat
   }
   auto texture = std::shared_ptr<Texture>(new Texture(w, h, {}, TextureFormat::Rgba8));
   texture->SetName(path.string());
+  texture->_source = path;
   texture->_decoding = PngDecodeQueue::Submit(path, w, h);
+  texture->_pending = true;
   return texture;
 }
 
@@ -129,28 +135,51 @@ std::shared_ptr<Texture> Texture::FromPixelsLater(int width, int height,
   }
   auto texture = std::shared_ptr<Texture>(new Texture(width, height, {}, TextureFormat::Rgba8));
   texture->_make = std::move(make);
+  texture->_pending = true;
   return texture;
 }
 
 void Texture::TakeDecoded() const {
+  _pending = false;
   const std::size_t bytes = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4;
+  if (_decoding) {
+    const std::shared_ptr<PngDecodeJob> job = std::move(_decoding);
+    _decoding.reset();
+    _pixels = job->Take();
+    if (_pixels.empty()) {
+      Log::Error("Texture: cannot decode PNG " + _name + ": " + job->Failure() + "; drawn transparent");
+      _pixels.assign(bytes, 0);
+    }
+    return;
+  }
   if (_make) {
-    const auto make = std::move(_make);
-    _make = nullptr;
-    _pixels = make();
+    _pixels = _make();
     if (_pixels.size() != bytes) {
       Log::Error("Texture: " + _name + " was made at the wrong size; drawn transparent");
       _pixels.assign(bytes, 0);
     }
     return;
   }
-  const std::shared_ptr<PngDecodeJob> job = std::move(_decoding);
-  _decoding.reset();
-  _pixels = job->Take();
+  // Let go after its upload: the file again.
+  PngDecodeJob again(_source, _width, _height);
+  _pixels = again.Take();
   if (_pixels.empty()) {
-    Log::Error("Texture: cannot decode PNG " + _name + ": " + job->Failure() + "; drawn transparent");
+    Log::Error("Texture: cannot read PNG " + _name + " again: " + again.Failure() + "; drawn transparent");
     _pixels.assign(bytes, 0);
   }
+}
+
+void Texture::Pin() {
+  Settle();
+  _make = nullptr;
+  _source.clear();
+}
+
+bool Texture::DropPixels() {
+  if (_keepPixels || _pending || (!_make && _source.empty())) return false;
+  std::vector<std::uint8_t>().swap(_pixels);
+  _pending = true;
+  return true;
 }
 
 std::optional<std::string> Texture::EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
@@ -213,8 +242,11 @@ bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> pixels)
     Log::Error("Texture: SetPixels size mismatch on " + _name + "; pixels kept");
     return false;
   }
+  if (_decoding) _decoding->ReturnBudget();
   _decoding.reset();  // whatever was still decoding or to be made is replaced
   _make = nullptr;
+  _source.clear();
+  _pending = false;
   _width = width;
   _height = height;
   _pixels = std::move(pixels);
@@ -231,7 +263,7 @@ bool Texture::WriteBlock(int x, int y, int width, int rows, const std::uint8_t* 
     return false;
   }
   if (width == 0 || rows == 0) return true;
-  Settle();
+  Pin();
   const std::size_t bpp = static_cast<std::size_t>(BytesPerPixel());
   const std::size_t rowBytes = static_cast<std::size_t>(width) * bpp;
   for (int r = 0; r < rows; ++r)
@@ -255,12 +287,17 @@ bool Texture::SavePng(const std::filesystem::path& path) const {
 }
 
 void Texture::SetFilter(TextureFilter filter) {
-  if (_filter != filter) _dirty = true;
+  if (_filter != filter) _parametersDirty = true;
   _filter = filter;
 }
 
+void Texture::SetMipmapped(bool mipmapped) {
+  if (_mipmapped != mipmapped) _dirty = true;  // the levels are made, or left out, at the upload
+  _mipmapped = mipmapped;
+}
+
 void Texture::SetWrap(TextureWrap wrap) {
-  if (_wrap != wrap) _dirty = true;
+  if (_wrap != wrap) _parametersDirty = true;
   _wrap = wrap;
 }
 
@@ -270,20 +307,22 @@ bool Texture::IsUploaded() const {
 
 unsigned Texture::GlId() {
   if (!GlContext::Available()) return 0;
-  Settle();
   if (_glGeneration != GlContext::Generation()) {
     _glId = 0;  // made in a context that is gone
     _dirty = true;
   }
   if (_glId != 0 && !_dirty) {
+    if (_dirtyFirst != _dirtyLast || _parametersDirty) glBindTexture(GL_TEXTURE_2D, _glId);
     if (_dirtyFirst != _dirtyLast) {
-      glBindTexture(GL_TEXTURE_2D, _glId);
+      Settle();
       UploadRows(_dirtyFirst, _dirtyLast);
-      if (_format == TextureFormat::Rgba8) glGenerateMipmap(GL_TEXTURE_2D);
+      if (Mipmapped()) glGenerateMipmap(GL_TEXTURE_2D);
       _dirtyFirst = _dirtyLast = 0;
     }
+    if (_parametersDirty) ApplyParameters();
     return _glId;
   }
+  Settle();
   if (_glId == 0) glGenTextures(1, &_glId);
   _glGeneration = GlContext::Generation();
   const bool alpha = _format == TextureFormat::Alpha8;
@@ -292,24 +331,72 @@ unsigned Texture::GlId() {
                GL_UNSIGNED_BYTE, nullptr);
   UploadRows(0, _height);
   _dirtyFirst = _dirtyLast = 0;
-  const bool nearest = _filter == TextureFilter::Nearest;
   // The glyph atlas is drawn at the size its glyphs were rasterised at, so it needs no smaller
   // levels; they would be a third more memory and a rebuild with every new glyph.
-  if (!alpha) glGenerateMipmap(GL_TEXTURE_2D);
+  if (Mipmapped()) UploadMipLevels();
+  ApplyParameters();
+  _dirty = false;
+  DropPixels();
+  return _glId;
+}
+
+void Texture::ApplyParameters() {
+  const bool nearest = _filter == TextureFilter::Nearest;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  nearest ? GL_NEAREST : (alpha ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR));
+                  nearest ? GL_NEAREST : (Mipmapped() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
   const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  _dirty = false;
-  return _glId;
+  _parametersDirty = false;
 }
 
 void Texture::UploadRows(int first, int last) {
+  UploadLevelRows(_pixels.data(), _width, _height, BytesPerPixel(), 0, first, last);
+}
+
+std::vector<std::uint8_t> Texture::HalveRgba(const std::uint8_t* rgba, int width, int height) {
+  if (!rgba || width <= 0 || height <= 0) return {};
+  const int nw = std::max(1, width / 2), nh = std::max(1, height / 2);
+  std::vector<std::uint8_t> half(static_cast<std::size_t>(nw) * nh * 4);
+  for (int y = 0; y < nh; ++y) {
+    const std::uint8_t* r0 = rgba + static_cast<std::size_t>(std::min(2 * y, height - 1)) * width * 4;
+    const std::uint8_t* r1 = rgba + static_cast<std::size_t>(std::min(2 * y + 1, height - 1)) * width * 4;
+    std::uint8_t* out = &half[static_cast<std::size_t>(y) * nw * 4];
+    for (int x = 0; x < nw; ++x) {
+      const std::size_t a = static_cast<std::size_t>(std::min(2 * x, width - 1)) * 4;
+      const std::size_t b = static_cast<std::size_t>(std::min(2 * x + 1, width - 1)) * 4;
+      for (int c = 0; c < 4; ++c)
+        out[x * 4 + c] = static_cast<std::uint8_t>((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) >> 2);
+    }
+  }
+  return half;
+}
+
+void Texture::UploadMipLevels() {
+  // Each level is the 2x2 average of the one above, made here rather than by glGenerateMipmap:
+  // a driver that rasterises on the CPU compiles and runs a blit for it, tens of milliseconds at
+  // the first frame for the interface atlas. Only two levels are held at a time.
+  std::vector<std::uint8_t> above;
+  const std::uint8_t* from = _pixels.data();
+  int w = _width, h = _height;
+  for (int level = 1; w > 1 || h > 1; ++level) {
+    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    std::vector<std::uint8_t> below = HalveRgba(from, w, h);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    UploadLevelRows(below.data(), nw, nh, 4, level, 0, nh);
+    above.swap(below);
+    from = above.data();
+    w = nw;
+    h = nh;
+  }
+}
+
+void Texture::UploadLevelRows(const std::uint8_t* pixels, int width, int height, int bytesPerPixel, int level,
+                              int first, int last) {
   if (last <= first) return;
-  const bool alpha = _format == TextureFormat::Alpha8;
-  const std::size_t row = static_cast<std::size_t>(_width) * static_cast<std::size_t>(BytesPerPixel());
+  const GLenum format = bytesPerPixel == 1 ? GL_RED : GL_RGBA;
+  const std::size_t row = static_cast<std::size_t>(width) * static_cast<std::size_t>(bytesPerPixel);
   // GL's first row is the bottom one, so rows go up flipped, through a band of bounded size: a
   // whole-image copy would be one more image at the moment memory peaks.
   const int band = std::max(1, static_cast<int>(kUploadBandBytes / row));
@@ -319,9 +406,9 @@ void Texture::UploadRows(int first, int last) {
     const int rows = std::min(band, end - first);
     for (int r = 0; r < rows; ++r)
       std::memcpy(&flipped[static_cast<std::size_t>(r) * row],
-                  &_pixels[static_cast<std::size_t>(end - 1 - r) * row], row);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _height - end, _width, rows, alpha ? GL_RED : GL_RGBA,
-                    GL_UNSIGNED_BYTE, flipped.data());
+                  &pixels[static_cast<std::size_t>(end - 1 - r) * row], row);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, height - end, width, rows, format, GL_UNSIGNED_BYTE,
+                    flipped.data());
   }
 }
 

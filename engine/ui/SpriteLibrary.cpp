@@ -26,8 +26,9 @@ State& S() {
   return state;
 }
 
-constexpr int kPad = 2;                // edge pixels repeated around each picture so filtering never bleeds
-constexpr double kMaxBorder = 4096.0;  // the largest atlas there is
+constexpr int kPad = 2;         // edge pixels repeated around each picture so filtering never bleeds
+constexpr int kMaxSide = 4096;  // the largest atlas there is
+constexpr double kMaxBorder = kMaxSide;
 
 }  // namespace
 
@@ -70,32 +71,34 @@ void SpriteLibrary::EnsureLoaded() {
   if (entries.empty()) return;
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.image->Height() > b.image->Height(); });
-  // Grown one side at a time, so the atlas is at most twice what its sprites need: every byte of
-  // it is held twice, here and on the GPU.
-  int width = 256, height = 256;
-  for (;;) {
+  // Shelves of a power-of-two width, as tall as they need: whichever width wastes the least
+  // wins. Every byte of the atlas is held twice, here and on the GPU (a third more there with its
+  // mip levels), so a doubled side would double all of that for nothing. The height is rounded up
+  // to a multiple of 16 so the first levels halve exactly.
+  const auto shelve = [&entries](int width, bool place) {
     int x = 0, y = 0, shelf = 0;
-    bool fits = true;
     for (Entry& e : entries) {
       const int w = e.image->Width() + 2 * kPad, h = e.image->Height() + 2 * kPad;
+      if (w > width) return kMaxSide + 1;
       if (x + w > width) y += shelf, x = 0, shelf = 0;
-      if (w > width || y + h > height) {
-        fits = false;
-        break;
-      }
-      e.x = x + kPad, e.y = y + kPad;
+      if (place) e.x = x + kPad, e.y = y + kPad;
       x += w;
       shelf = std::max(shelf, h);
     }
-    if (fits || height >= 4096) break;
-    if (width > height)
-      height *= 2;
-    else
-      width *= 2;
+    return (y + shelf + 15) / 16 * 16;
+  };
+  int width = kMaxSide, height = kMaxSide;
+  for (int w = 256; w <= kMaxSide; w *= 2) {
+    const int h = shelve(w, false);
+    if (h <= kMaxSide && static_cast<long long>(w) * h < static_cast<long long>(width) * height)
+      width = w, height = h;
   }
+  if (shelve(width, true) > kMaxSide)
+    Log::Error("ui atlas: the sprites do not fit " + std::to_string(kMaxSide) + " pixels; some are cut");
   // The packing above only needed the sprites' sizes. The pixels are copied in at the atlas's
   // first look (its upload, in a window), waiting for each sprite's decode in turn or decoding it
-  // there when no worker got to it yet; a run that never draws never decodes them.
+  // there when no worker got to it yet; a run that never draws never decodes them. Once uploaded
+  // the atlas lets go of its pixels; a later look composes them again.
   struct Placed {
     std::shared_ptr<Texture> image;
     int x, y;
@@ -108,19 +111,33 @@ void SpriteLibrary::EnsureLoaded() {
     for (const Placed& e : placed) {
       const int w = e.image->Width(), h = e.image->Height();
       const auto& src = e.image->Pixels();
-      for (int y = -kPad; y < h + kPad; ++y)
-        for (int x = -kPad; x < w + kPad; ++x) {
-          const int sx = std::clamp(x, 0, w - 1), sy = std::clamp(y, 0, h - 1);
-          const int dx = e.x + x, dy = e.y + y;
-          if (dx < 0 || dy < 0 || dx >= width || dy >= height) continue;
-          std::copy_n(&src[(static_cast<size_t>(sy) * w + sx) * 4], 4,
-                      &px[(static_cast<size_t>(dy) * width + dx) * 4]);
+      for (int y = -kPad; y < h + kPad; ++y) {
+        const int sy = std::clamp(y, 0, h - 1), dy = e.y + y;
+        if (dy < 0 || dy >= height) continue;
+        const std::uint8_t* from = &src[static_cast<size_t>(sy) * w * 4];
+        std::uint8_t* to = &px[static_cast<size_t>(dy) * width * 4];
+        // The row in one copy; the padding repeats its end pixels.
+        const int first = std::max(0, -e.x), last = std::min(w, width - e.x);
+        if (first < last)
+          std::copy_n(from + static_cast<size_t>(first) * 4, static_cast<size_t>(last - first) * 4,
+                      to + static_cast<size_t>(e.x + first) * 4);
+        for (int x = 1; x <= kPad; ++x) {
+          if (e.x - x >= 0) std::copy_n(from, 4, to + static_cast<size_t>(e.x - x) * 4);
+          if (e.x + w - 1 + x < width)
+            std::copy_n(from + static_cast<size_t>(w - 1) * 4, 4,
+                        to + static_cast<size_t>(e.x + w - 1 + x) * 4);
         }
+      }
+      // Copied in: the sprite reads its file again should the atlas ever be made again.
+      e.image->DropPixels();
     }
     return px;
   });
   if (!s.atlas) return;
   s.atlas->SetName("ui atlas");
+  // Only the interface draws it, at its base level (UiRenderer), so smaller levels would be a
+  // third more memory for nothing.
+  s.atlas->SetMipmapped(false);
   for (const Entry& e : entries) {
     // Atlas rows run top to bottom; sprite rectangles count from the bottom.
     const float w = static_cast<float>(e.image->Width()), h = static_cast<float>(e.image->Height());

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "engine/render/Material.h"
 #include "engine/render/PngDecodeQueue.h"
@@ -65,6 +66,9 @@ TEST_F(TextureTest, AlphaTexturesHoldOneBytePerPixelAndReadAsWhite) {
   auto t = Texture::FromAlpha(3, 2, {0, 10, 20, 30, 40, 50});
   ASSERT_TRUE(t);
   EXPECT_EQ(t->Format(), TextureFormat::Alpha8);
+  t->SetMipmapped(true);
+  EXPECT_FALSE(t->Mipmapped()) << "an alpha texture never has mip levels";
+  EXPECT_TRUE(Texture::FromPixels(1, 1, {1, 2, 3, 4})->Mipmapped()) << "an RGBA one has them unless told";
   EXPECT_EQ(t->PixelAt(1, 1), 0xffffff28u);
   EXPECT_EQ(t->PixelAt(3, 0), 0u);
   EXPECT_FALSE(t->SetPixels(3, 2, std::vector<std::uint8_t>(24))) << "an RGBA buffer is the wrong size";
@@ -202,6 +206,136 @@ TEST_F(TextureTest, WithoutDecodingAheadAPictureIsReadOnlyWhenLookedAt) {
   std::filesystem::remove(path);
   EXPECT_EQ(gone->Pixels(), std::vector<std::uint8_t>(4 * 2 * 4, 0));
   PngDecodeQueue::SetDecodeAhead(true);
+}
+
+// After its upload a picture keeps no CPU copy when it can make its pixels again; one that could
+// not (bytes handed in, or changed since) must keep them, or a later look would find them lost.
+TEST_F(TextureTest, OnlyPicturesThatCanBeMadeAgainLetGoOfTheirPixels) {
+  const auto path = dataDir() / "again.png";
+  ASSERT_TRUE(Texture::SavePng(path, 4, 3, Gradient(4, 3)));
+  const std::string bytes = Texture::EncodePng(4, 3, Gradient(4, 3)).value();
+  int made = 0;
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<Texture>()> make;
+    bool letsGo;
+  };
+  const Case cases[] = {
+      {"read from a file", [&] { return Texture::FromPng(path); }, true},
+      {"decoded beside the frame", [&] { return Texture::FromPngInBackground(path); }, true},
+      {"made by a function",
+       [&] {
+         return Texture::FromPixelsLater(4, 3, [&made] {
+           ++made;
+           return Gradient(4, 3);
+         });
+       },
+       true},
+      {"handed in as pixels", [] { return Texture::FromPixels(4, 3, Gradient(4, 3)); }, false},
+      {"decoded from bytes", [&] { return Texture::FromPngBytes(bytes); }, false},
+      {"asked to keep them",
+       [&] {
+         auto t = Texture::FromPng(path);
+         t->SetKeepPixels(true);
+         return t;
+       },
+       false},
+      {"replaced",
+       [&] {
+         auto t = Texture::FromPng(path);
+         t->SetPixels(4, 3, Gradient(4, 3));
+         return t;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    auto t = c.make();
+    ASSERT_TRUE(t) << c.what;
+    t->Pixels();
+    EXPECT_EQ(t->DropPixels(), c.letsGo) << c.what;
+    EXPECT_EQ(t->HoldsPixels(), !c.letsGo) << c.what;
+    EXPECT_EQ(t->Pixels(), Gradient(4, 3)) << c.what << ": the same pixels at the next look";
+    EXPECT_TRUE(t->HoldsPixels()) << c.what;
+  }
+  EXPECT_EQ(made, 2) << "the maker ran again after its pixels were let go";
+
+  // A block written in cannot be made again: those pixels stay, block included.
+  auto written = Texture::FromPng(path);
+  const std::uint8_t red[] = {255, 0, 0, 255};
+  ASSERT_TRUE(written->WriteBlock(1, 1, 1, 1, red, 4));
+  EXPECT_FALSE(written->DropPixels());
+  EXPECT_EQ(written->PixelAt(1, 1), 0xff0000ffu);
+
+  // Not yet decoded: nothing to let go.
+  EXPECT_FALSE(Texture::FromPngInBackground(path)->DropPixels());
+
+  // The file went away after the upload: a later look logs and reads transparent, at full size.
+  auto orphan = Texture::FromPng(path);
+  ASSERT_TRUE(orphan->DropPixels());
+  std::filesystem::remove(path);
+  EXPECT_EQ(orphan->Pixels(), std::vector<std::uint8_t>(4 * 3 * 4, 0));
+  EXPECT_TRUE(std::any_of(logs.Entries().begin(), logs.Entries().end(), [&](const LogEntry& e) {
+    return e.level == LogLevel::Error &&
+           e.text.starts_with("Texture: cannot read PNG " + path.string() + " again");
+  }));
+}
+
+// Decoding ahead for pictures nobody has drawn is held to a budget; past it a picture decodes at
+// its first look, and a picture taken or dropped gives its share back.
+TEST_F(TextureTest, DecodingAheadHoldsNoMoreThanItsBudget) {
+  ASSERT_EQ(PngDecodeQueue::AheadBytes(), 0u) << "every earlier picture gave its share back";
+  constexpr std::size_t kOne = 8 * 8 * 4;
+  PngDecodeQueue::SetAheadBudget(2 * kOne);
+  std::vector<std::shared_ptr<Texture>> shown;
+  for (int i = 0; i < 4; ++i) {
+    const auto path = dataDir() / ("ahead" + std::to_string(i) + ".png");
+    ASSERT_TRUE(Texture::SavePng(path, 8, 8, Gradient(8, 8)));
+    shown.push_back(Texture::FromPngInBackground(path));
+  }
+  EXPECT_EQ(PngDecodeQueue::AheadBytes(), 2 * kOne) << "two fit; the others wait for their first look";
+  EXPECT_EQ(shown[3]->Pixels(), Gradient(8, 8)) << "past the budget, decoded at the first look";
+  EXPECT_EQ(PngDecodeQueue::AheadBytes(), 2 * kOne);
+  EXPECT_EQ(shown[0]->Pixels(), Gradient(8, 8));
+  EXPECT_EQ(PngDecodeQueue::AheadBytes(), kOne) << "taken pixels give their share back";
+  shown[1].reset();
+  EXPECT_EQ(PngDecodeQueue::AheadBytes(), 0u) << "so does a picture dropped unread";
+  shown.push_back(Texture::FromPngInBackground(dataDir() / "ahead0.png"));
+  EXPECT_EQ(PngDecodeQueue::AheadBytes(), kOne) << "room again";
+  shown.clear();
+  EXPECT_EQ(PngDecodeQueue::AheadBytes(), 0u);
+  PngDecodeQueue::SetAheadBudget(PngDecodeQueue::kDefaultAheadBudget);
+}
+
+// The mip levels are made on the CPU: each pixel the rounded average of its 2x2 block, a side of
+// one kept at one, an odd last row or column left out as the GPU's own levels do.
+TEST_F(TextureTest, EachMipLevelAveragesTheBlocksOfTheOneAbove) {
+  struct Case {
+    const char* what;
+    int w, h;
+    std::vector<std::uint8_t> rgba, half;
+  };
+  const Case cases[] = {
+      {"2x2 to 1x1, rounded",
+       2,
+       2,
+       {0, 10, 255, 1, 1, 10, 255, 1, 2, 11, 0, 2, 2, 11, 0, 3},
+       {1, 11, 128, 2}},
+      {"4x2 to 2x1",
+       4,
+       2,
+       {0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0},
+       {2, 2, 2, 2, 4, 4, 4, 4}},
+      {"3x1: the odd column is left out",
+       3,
+       1,
+       {10, 10, 10, 10, 20, 20, 20, 20, 90, 90, 90, 90},
+       {15, 15, 15, 15}},
+      {"1x2: the side of one stays", 1, 2, {0, 100, 200, 255, 100, 100, 0, 255}, {50, 100, 100, 255}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Texture::HalveRgba(c.rgba.data(), c.w, c.h), c.half) << c.what;
+  EXPECT_TRUE(Texture::HalveRgba(nullptr, 2, 2).empty());
+  const auto big = Gradient(7, 5);
+  EXPECT_EQ(Texture::HalveRgba(big.data(), 7, 5).size(), std::size_t{3 * 2 * 4});
 }
 
 TEST_F(TextureTest, WithoutAContextTheGpuSideStaysEmpty) {
