@@ -137,6 +137,8 @@ void PlayWinAdEnding(ads::admob::AdmobImmersive& slot) {
 
 namespace {
 constexpr const char* kNotSetUp = "CookieGame: the main mode could not be set up";
+// A cookie far bigger than any authored one still starts: its first touch builds the rest.
+constexpr int kMostFramesForPieces = 60;
 }  // namespace
 
 void CookieGame::StartGame() {
@@ -170,6 +172,14 @@ engine::Routine CookieGame::InitialControllers() {
     // A scene built without a loading goes on at once, the end action after the wiring.
     OnStartLoading();
   }
+  // The loading bar stands until the wiring is done, so each heavy step gets a frame of its own:
+  // all in one, this was the longest frame of a level's start. This frame already starts the
+  // scene's screens. The scene's controllers live as long as the scene, and so does this routine.
+  co_await engine::NextFrame{};
+  level = _levelController.Get();
+  inputs = _inputsController.Get();
+  upgrades = _upgradeController.Get();
+  if (!level || !inputs || !upgrades) co_return;
 
   if (carving::ToolController* tools = _toolController.Get()) {
     if (auto toolConfig = engine::Resources::Load<carving::ToolInformationConfig>(_toolsConfig)) {
@@ -207,9 +217,6 @@ engine::Routine CookieGame::InitialControllers() {
     engine::Log::Error(kNotSetUp);
     co_return;
   }
-  // The loading bar stands until the wiring is done, so each heavy step gets a frame of its own:
-  // all in one, this was the longest frame of a level's start. The scene's controllers live as
-  // long as the scene, and so does this routine.
   co_await engine::NextFrame{};
   carving::LevelController::PrepareLevel(*levelConfig);
   co_await engine::NextFrame{};
@@ -258,9 +265,9 @@ engine::Routine CookieGame::InitialControllers() {
         if (carving::InputsController* i = inputHandle.Get()) i->ResetTool(true);
       });
   co_await engine::NextFrame{};
-  // The cookie's colliders, which the next physics step would build along with the screens below.
-  engine::Physics::SyncTransforms();
-  co_await engine::NextFrame{};
+  // The cookie's pieces go into the physics world about a hundred a step; play starts once all are in.
+  for (int frame = 0; frame < kMostFramesForPieces && engine::Physics::PendingBuildCount() > 0; ++frame)
+    co_await engine::NextFrame{};
   level = _levelController.Get();
   inputs = _inputsController.Get();
   pool = _poolManager.Get();
