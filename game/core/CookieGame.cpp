@@ -547,7 +547,7 @@ void CookieGame::EndGame(bool isWin) {
   if (isWin) {
     if (carving::CookieSkinsController* skins = _cookieSkinsController.Get())
       skins->AddPercentUnlockCookieSkin();
-    data.ChangeCardCounter(-1, true);
+    data.ChangeCardCounter(-1, false);  // saved with the level below
     if (carving::VisualController* visuals = _visualController.Get()) visuals->UpdateCounterUnlockLocation();
     if (carving::LevelController* level = _levelController.Get()) level->WinLevel();
     data.LevelUp();
@@ -558,6 +558,9 @@ void CookieGame::EndGame(bool isWin) {
     util::Invoker::InvokeDelayed(
         *this, [this] { ShowUnlockLocation(); }, kWinDelay);
     if (auto* analytics = Analytics()) analytics->SendLogEndLevel(data.LastLevel());
+    // The win goes to disk now, card counter and level in one file, by the background writer:
+    // written here, its fsyncs made this the longest frame of the level.
+    data.SaveSoon();
   } else {
     if (inputs) inputs->ResetTool(false);
     // Offered the skip button on the next try of this level.
