@@ -227,33 +227,32 @@ engine::Routine CookieGame::InitialControllers() {
   engine::Handle<carving::PoolManager> poolHandle(pool);
   engine::Handle<carving::UpgradeController> upgradeHandle(upgrades);
   engine::Handle<carving::CookieSkinsController> skinsHandle(_cookieSkinsController);
-  level->Init(*levelConfig,
-              {.onEndGameAction = [this](bool win) { EndGame(win); },
-               .onSetSkinMaterialAction =
-                   [skinsHandle](const std::string& path) {
-                     if (carving::CookieSkinsController* s = skinsHandle.Get()) s->InitSkin(path);
-                   },
-               .onUpdateCookieSkinMaterialAction =
-                   [skinsHandle](engine::Material* material) {
-                     if (carving::CookieSkinsController* s = skinsHandle.Get())
-                       s->UpdateCookieSkinMaterial(material);
-                   },
-               .onDestroyPoolAction =
-                   [poolHandle](engine::GameObject& object) {
-                     if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
-                   },
-               .onSpawnPoolFunc = [poolHandle](const std::string& name, const glm::vec3& position,
-                                               const glm::quat& rotation, int type) -> engine::GameObject* {
-                 carving::PoolManager* p = poolHandle.Get();
-                 return p ? p->InstantiateFromPool(name, position, rotation,
-                                                   static_cast<carving::PoolType>(type))
-                          : nullptr;
-               },
-               .onGetValueUpgradeFunc =
-                   [upgradeHandle](profile::TypeUpgradeEnum type) {
-                     carving::UpgradeController* u = upgradeHandle.Get();
-                     return u ? u->GetValue(type) : 0.0f;
-                   }});
+  level->InitStaged(
+      *levelConfig,
+      {.onEndGameAction = [this](bool win) { EndGame(win); },
+       .onSetSkinMaterialAction =
+           [skinsHandle](const std::string& path) {
+             if (carving::CookieSkinsController* s = skinsHandle.Get()) s->InitSkin(path);
+           },
+       .onUpdateCookieSkinMaterialAction =
+           [skinsHandle](engine::Material* material) {
+             if (carving::CookieSkinsController* s = skinsHandle.Get()) s->UpdateCookieSkinMaterial(material);
+           },
+       .onDestroyPoolAction =
+           [poolHandle](engine::GameObject& object) {
+             if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
+           },
+       .onSpawnPoolFunc = [poolHandle](const std::string& name, const glm::vec3& position,
+                                       const glm::quat& rotation, int type) -> engine::GameObject* {
+         carving::PoolManager* p = poolHandle.Get();
+         return p ? p->InstantiateFromPool(name, position, rotation, static_cast<carving::PoolType>(type))
+                  : nullptr;
+       },
+       .onGetValueUpgradeFunc =
+           [upgradeHandle](profile::TypeUpgradeEnum type) {
+             carving::UpgradeController* u = upgradeHandle.Get();
+             return u ? u->GetValue(type) : 0.0f;
+           }});
   engine::Handle<carving::InputsController> inputHandle(inputs);
   level->InitActions(
       [inputHandle] {
@@ -264,6 +263,10 @@ engine::Routine CookieGame::InitialControllers() {
       [inputHandle] {
         if (carving::InputsController* i = inputHandle.Get()) i->ResetTool(true);
       });
+  co_await engine::NextFrame{};
+  level = _levelController.Get();
+  if (!level) co_return;
+  level->FinishStagedLevel();
   co_await engine::NextFrame{};
   // The cookie's pieces go into the physics world about a hundred a step; play starts once all are in.
   for (int frame = 0; frame < kMostFramesForPieces && engine::Physics::PendingBuildCount() > 0; ++frame)
