@@ -181,22 +181,20 @@ engine::Routine CookieGame::InitialControllers() {
   upgrades = _upgradeController.Get();
   if (!level || !inputs || !upgrades) co_return;
 
-  if (carving::ToolController* tools = _toolController.Get()) {
-    if (auto toolConfig = engine::Resources::Load<carving::ToolInformationConfig>(_toolsConfig)) {
-      const auto& runtime = GameManager::Instance().RuntimeConfig();
-      engine::Handle<carving::InputsController> input(inputs);
-      tools->Init(*toolConfig,
-                  [input](const std::string& needle) {
-                    if (carving::InputsController* live = input.Get()) live->SetNewTool(needle);
-                  },
-                  {.unlockAll = runtime && runtime->UnlockAll});
-    } else {
-      engine::Log::Error("Tool catalogue missing: " + _toolsConfig);
-    }
+  auto levelConfig = engine::Resources::Load<carving::LevelConfig>(_levelConfig);
+  if (!levelConfig) {
+    engine::Log::Error("Level list missing: " + _levelConfig);
+    engine::Log::Error(kNotSetUp);
+    co_return;
   }
-
+  carving::LevelController::PrepareLevel(*levelConfig);
+  co_await engine::NextFrame{};
+  level = _levelController.Get();
+  inputs = _inputsController.Get();
+  pool = _poolManager.Get();
+  upgrades = _upgradeController.Get();
+  if (!level || !inputs || !pool || !upgrades) co_return;
   engine::Handle<carving::LevelController> levelHandle(level);
-  InitialScenery();
   auto upgradeConfig = engine::Resources::Load<carving::UpgradeConfig>(_upgradeConfig);
   if (!upgradeConfig) engine::Log::Error("Upgrade list missing: " + _upgradeConfig);
   upgrades->Init(
@@ -211,19 +209,6 @@ engine::Routine CookieGame::InitialControllers() {
            },
        .onShowMessageAction = [](const std::string& text) { ui::ToastMessage::ShowCustom(text); }});
 
-  auto levelConfig = engine::Resources::Load<carving::LevelConfig>(_levelConfig);
-  if (!levelConfig) {
-    engine::Log::Error("Level list missing: " + _levelConfig);
-    engine::Log::Error(kNotSetUp);
-    co_return;
-  }
-  co_await engine::NextFrame{};
-  carving::LevelController::PrepareLevel(*levelConfig);
-  co_await engine::NextFrame{};
-  level = _levelController.Get();
-  inputs = _inputsController.Get();
-  pool = _poolManager.Get();
-  if (!level || !inputs || !pool) co_return;
   engine::Handle<carving::PoolManager> poolHandle(pool);
   engine::Handle<carving::UpgradeController> upgradeHandle(upgrades);
   engine::Handle<carving::CookieSkinsController> skinsHandle(_cookieSkinsController);
@@ -265,7 +250,24 @@ engine::Routine CookieGame::InitialControllers() {
       });
   co_await engine::NextFrame{};
   level = _levelController.Get();
-  if (!level) co_return;
+  inputs = _inputsController.Get();
+  if (!level || !inputs) co_return;
+  // The tool and the skins before the cookie wakes: it takes its skin as it is wired.
+  if (carving::ToolController* tools = _toolController.Get()) {
+    if (auto toolConfig = engine::Resources::Load<carving::ToolInformationConfig>(_toolsConfig)) {
+      const auto& runtime = GameManager::Instance().RuntimeConfig();
+      engine::Handle<carving::InputsController> input(inputs);
+      tools->Init(*toolConfig,
+                  [input](const std::string& needle) {
+                    if (carving::InputsController* live = input.Get()) live->SetNewTool(needle);
+                  },
+                  {.unlockAll = runtime && runtime->UnlockAll});
+    } else {
+      engine::Log::Error("Tool catalogue missing: " + _toolsConfig);
+    }
+  }
+
+  InitialScenery();
   level->FinishStagedLevel();
   co_await engine::NextFrame{};
   // The cookie's pieces go into the physics world about a hundred a step; play starts once all are in.
