@@ -611,9 +611,15 @@ void PhysicsWorld::Sync(int budget) {
   }
   SyncBodies();
   // Only once a batch is wholly in: a tree rebuilt halfway through is lopsided again for the rest.
+  // A step that built the last of a spread batch leaves the rebuild to the next sync, an explicit
+  // one or the next step's, rather than make its own frame one of the long ones.
   if (_pendingBuild.empty() && _builtSinceOptimize >= 256 &&
-      _builtSinceOptimize * 2 >= static_cast<int>(_colliders.size()))
-    Optimize();
+      _builtSinceOptimize * 2 >= static_cast<int>(_colliders.size())) {
+    if (budget == 0 || _optimizeDue)
+      Optimize();
+    else
+      _optimizeDue = true;
+  }
 }
 
 void PhysicsWorld::BuildPending(int budget) {
@@ -682,6 +688,7 @@ void PhysicsWorld::Optimize() {
   _queryBroadphase.m_sets[0].optimizeTopDown(kTopDownLeafGroup);
   _queryBroadphase.m_sets[1].optimizeTopDown(kTopDownLeafGroup);
   _builtSinceOptimize = 0;
+  _optimizeDue = false;
 }
 
 void PhysicsWorld::RefreshMovers() {

@@ -199,6 +199,7 @@ class PhysicsWorld {
   // A cookie brings about two thousand trigger pieces at once; built all in one step they were
   // the longest frame of a level's start. A hundred take about a tenth of a millisecond.
   int _buildBudget = 128;
+  bool _optimizeDue = false;  // a spread batch is in; the tree is rebuilt at the next sync
   bool _moversDirty = true;
   bool _quietRemoval = false;
 };

@@ -273,6 +273,8 @@ engine::Routine CookieGame::InitialControllers() {
   // The cookie's pieces go into the physics world about a hundred a step; play starts once all are in.
   for (int frame = 0; frame < kMostFramesForPieces && engine::Physics::PendingBuildCount() > 0; ++frame)
     co_await engine::NextFrame{};
+  // Their search tree is rebuilt here, with the light step below, not in a frame of its own.
+  engine::Physics::SyncTransforms();
   level = _levelController.Get();
   inputs = _inputsController.Get();
   pool = _poolManager.Get();
