@@ -180,8 +180,6 @@ void Prefs::SaveInBackground() {
 }
 
 void Prefs::Reload() {
-  // What is read again must include what is still on its way.
-  if (TheStore().queued > 0) FileSystem::WaitForWrites();
   TheStore() = Store{};
 }
 

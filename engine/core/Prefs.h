@@ -1,8 +1,8 @@
 #pragma once
 // Key-value preferences (ints, floats, texts) kept in prefs.json in the data directory. Loaded on
-// first use, written by Save() or SaveInBackground() and on the quit path. A key holds one type; reading it
-// as another gives the default. A damaged file is kept aside as prefs.json.damaged-<time>, and every key that
-// could be read survives it.
+// first use, written by Save() or SaveInBackground() and on the quit path. A key holds one type;
+// reading it as another gives the default. A damaged file is kept aside as
+// prefs.json.damaged-<time>, and every key that could be read survives it.
 #include <cstddef>
 #include <string>
 

@@ -127,7 +127,6 @@ class PhysicsWorld {
   void Sync();
   // How many static triggers a fixed step builds at most (0: no limit). See Sync(int).
   void SetBuildBudget(int perStep) { _buildBudget = perStep < 0 ? 0 : perStep; }
-  int BuildBudget() const { return _buildBudget; }
 
  private:
   struct Overlap {

@@ -75,6 +75,7 @@ TEST_F(PrefsBackgroundSave, SaveAfterAFailedBackgroundSaveWritesAgainAndSaysHowI
   }
 }
 
+// The file is read past a write still queued for it only after that write.
 TEST_F(PrefsBackgroundSave, AReloadSeesWhatWasStillOnItsWay) {
   Prefs::SetInt("stat", 5);
   Prefs::SaveInBackground();
