@@ -270,6 +270,8 @@ engine::Routine CookieGame::InitialControllers() {
   InitialScenery();
   level->FinishStagedLevel();
   co_await engine::NextFrame{};
+  // Its file written at once, the sign-in of a run's first start goes to a light frame.
+  GameManager::Instance().SingInStart();
   // The cookie's pieces go into the physics world about a hundred a step; play starts once all are in.
   for (int frame = 0; frame < kMostFramesForPieces && engine::Physics::PendingBuildCount() > 0; ++frame)
     co_await engine::NextFrame{};
@@ -499,7 +501,7 @@ void CookieGame::OnStartLoading() {
   auto& manager = GameManager::Instance();
   if (Data().LastLevel() == 0) manager.SetNeedSkipMenu(true);
   manager.SetStateGame(base::StateGameEnum::Menu);
-  manager.SingInStart();
+  // Signing in waits for a lighter frame of the wiring: this one starts the scene's screens.
   if (ads::AdsService::IsAwake())
     ads::AdsService::Instance().RequestImmersive(kPlayAd, ads::ImmersiveAdType::DisplayCanvas, nullptr);
 }
