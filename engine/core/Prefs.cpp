@@ -17,6 +17,7 @@ using json = nlohmann::json;
 struct Store {
   bool loaded = false;
   bool dirty = false;
+  int queued = 0;  // background writes not yet reported
   json values = json::object();
 };
 
@@ -146,15 +147,36 @@ void Prefs::DeleteAll() {
   TheStore().dirty = true;
 }
 
+namespace {
+// Broken UTF-8 in a text is replaced rather than thrown over, so a save always has something to
+// write.
+std::string FileText(const Store& s) {
+  return s.values.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+}  // namespace
+
 bool Prefs::Save() {
   Store& s = TheStore();
+  // Its report may mark the changes unsaved again.
+  if (s.queued > 0) FileSystem::WaitForWrites();
   if (!s.loaded || !s.dirty) return true;
-  // Broken UTF-8 in a text is replaced rather than thrown over, so a save always has something to
-  // write.
-  const std::string text = s.values.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (!FileSystem::WriteFileAtomic(PrefsPath(), text)) return false;
+  if (!FileSystem::WriteFileAtomic(PrefsPath(), FileText(s))) return false;
   s.dirty = false;
   return true;
+}
+
+void Prefs::SaveInBackground() {
+  Store& s = TheStore();
+  if (!s.loaded || !s.dirty) return;
+  s.dirty = false;
+  ++s.queued;
+  FileSystem::WriteFileAtomicInBackground(PrefsPath(), FileText(s), [](bool landed) {
+    Store& now = TheStore();
+    if (now.queued > 0) --now.queued;
+    if (landed) return;
+    now.dirty = true;
+    Log::Error("Preferences could not be saved to " + PrefsPath().string() + "; the next save tries again");
+  });
 }
 
 void Prefs::Reload() {

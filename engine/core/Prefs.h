@@ -1,8 +1,8 @@
 #pragma once
 // Key-value preferences (ints, floats, texts) kept in prefs.json in the data directory. Loaded on
-// first use, written by Save() and on the quit path. A key holds one type; reading it as another
-// gives the default. A damaged file is kept aside as prefs.json.damaged-<time>, and every key that
-// could be read survives it.
+// first use, written by Save() or SaveInBackground() and on the quit path. A key holds one type;
+// reading it as another gives the default. A damaged file is kept aside as
+// prefs.json.damaged-<time>, and every key that could be read survives it.
 #include <cstddef>
 #include <string>
 
@@ -23,7 +23,13 @@ class Prefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+  // Whether every change is on disk: a save still on its way in the background is waited for
+  // first, and one that failed is written again.
   static bool Save();
+  // The same write through the background writer, for a moment in play where nobody waits on the
+  // answer. A failure is logged, counts for FileSystem::AnyWriteFailed, and leaves the changes to
+  // the next save.
+  static void SaveInBackground();
   // Forgets what is in memory so the next access reads the file again (a restart, for tests).
   static void Reload();
 };

@@ -39,6 +39,11 @@ void Physics::SyncTransforms() {
   if (PhysicsWorld* world = PhysicsWorld::Current()) world->Sync();
 }
 
+int Physics::PendingBuildCount() {
+  PhysicsWorld* world = PhysicsWorld::Current();
+  return world ? world->PendingBuildCount() : 0;
+}
+
 void Physics::MarkJumped(Transform& root) {
   PhysicsWorld* world = PhysicsWorld::Current();
   if (!world) return;

@@ -46,8 +46,14 @@ class Physics {
   static void MarkJumped(Transform& root);
 
   // Builds what the next step would: colliders added or changed since, and poses moved by code.
-  // For a loading that makes thousands of colliders, so that their building has a frame of its own.
+  // Everything pending is built at once, whatever the step's budget.
   static void SyncTransforms();
+
+  // Colliders that joined or changed and are not in the world yet. A fixed step builds a hundred
+  // or so static triggers at most and leaves the rest to the following steps (a query, or a
+  // moving collider coming near, builds what it needs first), so a loading that brings thousands
+  // of pieces spreads their building over frames by waiting for this to reach zero.
+  static int PendingBuildCount();
 };
 
 }  // namespace hc::engine

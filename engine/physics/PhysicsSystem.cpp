@@ -51,6 +51,9 @@ void PhysicsSystem::SetGravity(const glm::vec3& gravity) {
 void PhysicsSystem::SetTriggerSearch(TriggerSearch search) {
   _world->SetTriggerSearch(search);
 }
+void PhysicsSystem::SetBuildBudget(int perStep) {
+  _world->SetBuildBudget(perStep);
+}
 
 std::optional<RaycastHit> PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance, std::uint32_t layerMask,
@@ -72,6 +75,9 @@ int PhysicsSystem::BodyCount() const {
 }
 int PhysicsSystem::OverlapCount() const {
   return _world->OverlapCount();
+}
+int PhysicsSystem::PendingBuildCount() const {
+  return _world->PendingBuildCount();
 }
 
 }  // namespace hc::engine

@@ -42,6 +42,8 @@ class PhysicsSystem : public EngineSystem {
   glm::vec3 Gravity() const;
   void SetGravity(const glm::vec3& gravity);  // default (0, -9.81, 0)
   void SetTriggerSearch(TriggerSearch search);
+  // Static triggers a fixed step builds at most (0: all); the rest wait for later steps.
+  void SetBuildBudget(int perStep);
 
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                     std::uint32_t layerMask, QueryTriggers triggers);
@@ -52,6 +54,7 @@ class PhysicsSystem : public EngineSystem {
   int ColliderCount() const;
   int BodyCount() const;
   int OverlapCount() const;
+  int PendingBuildCount() const;
 
   // The running engine's physics system, or nullptr.
   static PhysicsSystem* Current();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -117,6 +119,29 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
   for (int i = 0; i < 3; ++i)
     if (!(a.getBasis()[i] - b.getBasis()[i]).fuzzyZero()) return false;
   return (a.getOrigin() - b.getOrigin()).fuzzyZero();
+}
+
+// The radius of a sphere around the shape's centre that holds it however it is turned, padded
+// for Bullet's margins.
+float BoundingRadius(const Collider::Shape& shape, const glm::vec3& scale) {
+  float r = 0.0f;
+  switch (shape.kind) {
+    case Collider::Shape::Kind::Box:
+      r = 0.5f * glm::length(shape.size);
+      break;
+    case Collider::Shape::Kind::Sphere:
+      r = shape.radius;
+      break;
+    case Collider::Shape::Kind::Capsule:
+      r = std::max(0.5f * shape.height, shape.radius);
+      break;
+    case Collider::Shape::Kind::Convex:
+      if (shape.points)
+        for (const glm::vec3& p : *shape.points) r = std::max(r, glm::length(p));
+      break;
+  }
+  r *= std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+  return r * 1.001f + 0.01f;
 }
 
 btTransform BodyTransform(const Pose& pose) {
@@ -569,14 +594,13 @@ void PhysicsWorld::DrainMoves() {
 }
 
 void PhysicsWorld::Sync() {
+  Sync(0);
+}
+
+void PhysicsWorld::Sync(int budget) {
   RemoveDoomed(kDoomedPerStep);
   DrainMoves();
-  if (!_pendingBuild.empty()) {
-    std::vector<ColliderProxy*> list = std::move(_pendingBuild);
-    _pendingBuild.clear();
-    for (ColliderProxy* p : list)
-      if (p->needsBuild) BuildCollider(*p);
-  }
+  BuildPending(budget);
   if (!_pendingPose.empty()) {
     std::vector<ColliderProxy*> list = std::move(_pendingPose);
     _pendingPose.clear();
@@ -586,8 +610,74 @@ void PhysicsWorld::Sync() {
     }
   }
   SyncBodies();
-  if (_builtSinceOptimize >= 256 && _builtSinceOptimize * 2 >= static_cast<int>(_colliders.size()))
-    Optimize();
+  // Only once a batch is wholly in: a tree rebuilt halfway through is lopsided again for the rest.
+  // A step that built the last of a spread batch leaves the rebuild to the next sync, an explicit
+  // one or the next step's, rather than make its own frame one of the long ones.
+  if (_pendingBuild.empty() && _builtSinceOptimize >= 256 &&
+      _builtSinceOptimize * 2 >= static_cast<int>(_colliders.size())) {
+    if (budget == 0 || _optimizeDue)
+      Optimize();
+    else
+      _optimizeDue = true;
+  }
+}
+
+void PhysicsWorld::BuildPending(int budget) {
+  if (_pendingBuild.empty()) return;
+  std::vector<ColliderProxy*> list = std::move(_pendingBuild);
+  _pendingBuild.clear();
+  int built = 0;
+  for (ColliderProxy* p : list) {
+    if (!p->needsBuild) continue;
+    if (budget > 0 && built >= budget && Deferrable(*p)) {
+      _pendingBuild.push_back(p);  // keeps the order they came in
+      continue;
+    }
+    BuildCollider(*p);
+    ++built;
+  }
+}
+
+void PhysicsWorld::BuildPendingInReach() {
+  if (_pendingBuild.empty() || _movers.empty()) return;
+  struct Box {
+    btVector3 lo, hi;
+  };
+  std::vector<Box> paths;
+  for (const ColliderProxy* m : _movers) {
+    if (!m->query) continue;
+    // The same box the trigger search will look in.
+    const btTransform& to = m->query->getWorldTransform();
+    const btTransform from(to.getBasis(), m->jumped ? to.getOrigin() : m->sweepFrom);
+    Box box;
+    btVector3 lo2, hi2;
+    m->shape->getAabb(to, box.lo, box.hi);
+    m->shape->getAabb(from, lo2, hi2);
+    box.lo.setMin(lo2);
+    box.hi.setMax(hi2);
+    paths.push_back(box);
+  }
+  if (paths.empty()) return;
+  std::vector<ColliderProxy*> list = std::move(_pendingBuild);
+  _pendingBuild.clear();
+  for (ColliderProxy* p : list) {
+    if (!p->needsBuild) continue;
+    const Collider& c = *p->collider;
+    const Pose pose = ReadPose(c.GetTransform());
+    const btVector3 centre = ShapeTransform(pose, c.Center()).getOrigin();
+    const float radius = BoundingRadius(c.Describe(), pose.scale);
+    bool reach = !std::isfinite(radius) || !Finite(ToGlm(centre));  // let the build judge it
+    for (const Box& box : paths) {
+      if (reach) break;
+      reach = centre.x() + radius >= box.lo.x() && centre.x() - radius <= box.hi.x() &&
+              centre.y() + radius >= box.lo.y() && centre.y() - radius <= box.hi.y() &&
+              centre.z() + radius >= box.lo.z() && centre.z() - radius <= box.hi.z();
+    }
+    if (reach)
+      BuildCollider(*p);
+    else
+      _pendingBuild.push_back(p);
+  }
 }
 
 void PhysicsWorld::Optimize() {
@@ -598,6 +688,7 @@ void PhysicsWorld::Optimize() {
   _queryBroadphase.m_sets[0].optimizeTopDown(kTopDownLeafGroup);
   _queryBroadphase.m_sets[1].optimizeTopDown(kTopDownLeafGroup);
   _builtSinceOptimize = 0;
+  _optimizeDue = false;
 }
 
 void PhysicsWorld::RefreshMovers() {
@@ -615,7 +706,7 @@ void PhysicsWorld::RefreshMovers() {
 // ----- the step -----
 
 void PhysicsWorld::Step(float step) {
-  Sync();
+  Sync(_buildBudget);
   bool anyDynamic = false;
   for (auto& b : _bodies) anyDynamic = anyDynamic || (b->body && b->dynamic);
   if (anyDynamic && step > 0.0f) {
@@ -628,6 +719,7 @@ void PhysicsWorld::Step(float step) {
 
   std::vector<TriggerEvent> events = std::move(_pendingExits);
   _pendingExits.clear();
+  BuildPendingInReach();
   FindContacts(events);
   Deliver(events);
 }

@@ -119,9 +119,14 @@ class PhysicsWorld {
   int BodyCount() const { return static_cast<int>(_bodies.size()); }
   int OverlapCount() const { return static_cast<int>(_overlaps.size()); }
   int BuiltSinceOptimize() const { return _builtSinceOptimize; }
+  // Colliders added or changed that are not in Bullet yet.
+  int PendingBuildCount() const { return static_cast<int>(_pendingBuild.size()); }
 
-  // Brings Bullet in line with the scene: shapes, bodies, poses moved by code.
+  // Brings Bullet in line with the scene: shapes, bodies, poses moved by code. Everything pending
+  // is built; queries and explicit syncs use this.
   void Sync();
+  // How many static triggers a fixed step builds at most (0: no limit). See Sync(int).
+  void SetBuildBudget(int perStep) { _buildBudget = perStep < 0 ? 0 : perStep; }
 
  private:
   struct Overlap {
@@ -129,6 +134,15 @@ class PhysicsWorld {
     std::uint32_t idA, idB;
   };
 
+  // As Sync(), but static triggers past the first `budget` wait for a later step: nothing but
+  // a moving collider's trigger search or a query can notice one, and those build it first.
+  void Sync(int budget);
+  // A static trigger with nothing solid of an older build still in the dynamics world.
+  static bool Deferrable(const ColliderProxy& p) {
+    return !p.body && !p.staticSolid && p.collider->IsTrigger();
+  }
+  void BuildPending(int budget);
+  void BuildPendingInReach();
   void DrainMoves();
   void SetAttachment(ColliderProxy& p, BodyProxy* body);
   void MarkRebuild(ColliderProxy& p);
@@ -181,6 +195,10 @@ class PhysicsWorld {
   PhysicsSystem::TriggerSearch _search = PhysicsSystem::TriggerSearch::Tree;
   std::uint32_t _nextId = 1;
   int _builtSinceOptimize = 0;
+  // A cookie brings about two thousand trigger pieces at once; built all in one step they were
+  // the longest frame of a level's start. A hundred take about a tenth of a millisecond.
+  int _buildBudget = 128;
+  bool _optimizeDue = false;  // a spread batch is in; the tree is rebuilt at the next sync
   bool _moversDirty = true;
   bool _quietRemoval = false;
 };

@@ -137,6 +137,8 @@ void PlayWinAdEnding(ads::admob::AdmobImmersive& slot) {
 
 namespace {
 constexpr const char* kNotSetUp = "CookieGame: the main mode could not be set up";
+// A cookie far bigger than any authored one still starts: its first touch builds the rest.
+constexpr int kMostFramesForPieces = 60;
 }  // namespace
 
 void CookieGame::StartGame() {
@@ -170,23 +172,29 @@ engine::Routine CookieGame::InitialControllers() {
     // A scene built without a loading goes on at once, the end action after the wiring.
     OnStartLoading();
   }
+  // The loading bar stands until the wiring is done, so each heavy step gets a frame of its own:
+  // all in one, this was the longest frame of a level's start. This frame already starts the
+  // scene's screens. The scene's controllers live as long as the scene, and so does this routine.
+  co_await engine::NextFrame{};
+  level = _levelController.Get();
+  inputs = _inputsController.Get();
+  upgrades = _upgradeController.Get();
+  if (!level || !inputs || !upgrades) co_return;
 
-  if (carving::ToolController* tools = _toolController.Get()) {
-    if (auto toolConfig = engine::Resources::Load<carving::ToolInformationConfig>(_toolsConfig)) {
-      const auto& runtime = GameManager::Instance().RuntimeConfig();
-      engine::Handle<carving::InputsController> input(inputs);
-      tools->Init(*toolConfig,
-                  [input](const std::string& needle) {
-                    if (carving::InputsController* live = input.Get()) live->SetNewTool(needle);
-                  },
-                  {.unlockAll = runtime && runtime->UnlockAll});
-    } else {
-      engine::Log::Error("Tool catalogue missing: " + _toolsConfig);
-    }
+  auto levelConfig = engine::Resources::Load<carving::LevelConfig>(_levelConfig);
+  if (!levelConfig) {
+    engine::Log::Error("Level list missing: " + _levelConfig);
+    engine::Log::Error(kNotSetUp);
+    co_return;
   }
-
+  carving::LevelController::PrepareLevel(*levelConfig);
+  co_await engine::NextFrame{};
+  level = _levelController.Get();
+  inputs = _inputsController.Get();
+  pool = _poolManager.Get();
+  upgrades = _upgradeController.Get();
+  if (!level || !inputs || !pool || !upgrades) co_return;
   engine::Handle<carving::LevelController> levelHandle(level);
-  InitialScenery();
   auto upgradeConfig = engine::Resources::Load<carving::UpgradeConfig>(_upgradeConfig);
   if (!upgradeConfig) engine::Log::Error("Upgrade list missing: " + _upgradeConfig);
   upgrades->Init(
@@ -201,52 +209,35 @@ engine::Routine CookieGame::InitialControllers() {
            },
        .onShowMessageAction = [](const std::string& text) { ui::ToastMessage::ShowCustom(text); }});
 
-  auto levelConfig = engine::Resources::Load<carving::LevelConfig>(_levelConfig);
-  if (!levelConfig) {
-    engine::Log::Error("Level list missing: " + _levelConfig);
-    engine::Log::Error(kNotSetUp);
-    co_return;
-  }
-  // The loading bar stands until the wiring is done, so each heavy step gets a frame of its own:
-  // all in one, this was the longest frame of a level's start. The scene's controllers live as
-  // long as the scene, and so does this routine.
-  co_await engine::NextFrame{};
-  carving::LevelController::PrepareLevel(*levelConfig);
-  co_await engine::NextFrame{};
-  level = _levelController.Get();
-  inputs = _inputsController.Get();
-  pool = _poolManager.Get();
-  if (!level || !inputs || !pool) co_return;
   engine::Handle<carving::PoolManager> poolHandle(pool);
   engine::Handle<carving::UpgradeController> upgradeHandle(upgrades);
   engine::Handle<carving::CookieSkinsController> skinsHandle(_cookieSkinsController);
-  level->Init(*levelConfig,
-              {.onEndGameAction = [this](bool win) { EndGame(win); },
-               .onSetSkinMaterialAction =
-                   [skinsHandle](const std::string& path) {
-                     if (carving::CookieSkinsController* s = skinsHandle.Get()) s->InitSkin(path);
-                   },
-               .onUpdateCookieSkinMaterialAction =
-                   [skinsHandle](engine::Material* material) {
-                     if (carving::CookieSkinsController* s = skinsHandle.Get())
-                       s->UpdateCookieSkinMaterial(material);
-                   },
-               .onDestroyPoolAction =
-                   [poolHandle](engine::GameObject& object) {
-                     if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
-                   },
-               .onSpawnPoolFunc = [poolHandle](const std::string& name, const glm::vec3& position,
-                                               const glm::quat& rotation, int type) -> engine::GameObject* {
-                 carving::PoolManager* p = poolHandle.Get();
-                 return p ? p->InstantiateFromPool(name, position, rotation,
-                                                   static_cast<carving::PoolType>(type))
-                          : nullptr;
-               },
-               .onGetValueUpgradeFunc =
-                   [upgradeHandle](profile::TypeUpgradeEnum type) {
-                     carving::UpgradeController* u = upgradeHandle.Get();
-                     return u ? u->GetValue(type) : 0.0f;
-                   }});
+  level->InitStaged(
+      *levelConfig,
+      {.onEndGameAction = [this](bool win) { EndGame(win); },
+       .onSetSkinMaterialAction =
+           [skinsHandle](const std::string& path) {
+             if (carving::CookieSkinsController* s = skinsHandle.Get()) s->InitSkin(path);
+           },
+       .onUpdateCookieSkinMaterialAction =
+           [skinsHandle](engine::Material* material) {
+             if (carving::CookieSkinsController* s = skinsHandle.Get()) s->UpdateCookieSkinMaterial(material);
+           },
+       .onDestroyPoolAction =
+           [poolHandle](engine::GameObject& object) {
+             if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
+           },
+       .onSpawnPoolFunc = [poolHandle](const std::string& name, const glm::vec3& position,
+                                       const glm::quat& rotation, int type) -> engine::GameObject* {
+         carving::PoolManager* p = poolHandle.Get();
+         return p ? p->InstantiateFromPool(name, position, rotation, static_cast<carving::PoolType>(type))
+                  : nullptr;
+       },
+       .onGetValueUpgradeFunc =
+           [upgradeHandle](profile::TypeUpgradeEnum type) {
+             carving::UpgradeController* u = upgradeHandle.Get();
+             return u ? u->GetValue(type) : 0.0f;
+           }});
   engine::Handle<carving::InputsController> inputHandle(inputs);
   level->InitActions(
       [inputHandle] {
@@ -258,9 +249,34 @@ engine::Routine CookieGame::InitialControllers() {
         if (carving::InputsController* i = inputHandle.Get()) i->ResetTool(true);
       });
   co_await engine::NextFrame{};
-  // The cookie's colliders, which the next physics step would build along with the screens below.
-  engine::Physics::SyncTransforms();
+  level = _levelController.Get();
+  inputs = _inputsController.Get();
+  if (!level || !inputs) co_return;
+  // The tool and the skins before the cookie wakes: it takes its skin as it is wired.
+  if (carving::ToolController* tools = _toolController.Get()) {
+    if (auto toolConfig = engine::Resources::Load<carving::ToolInformationConfig>(_toolsConfig)) {
+      const auto& runtime = GameManager::Instance().RuntimeConfig();
+      engine::Handle<carving::InputsController> input(inputs);
+      tools->Init(*toolConfig,
+                  [input](const std::string& needle) {
+                    if (carving::InputsController* live = input.Get()) live->SetNewTool(needle);
+                  },
+                  {.unlockAll = runtime && runtime->UnlockAll});
+    } else {
+      engine::Log::Error("Tool catalogue missing: " + _toolsConfig);
+    }
+  }
+
+  InitialScenery();
+  level->FinishStagedLevel();
   co_await engine::NextFrame{};
+  // Its file written at once, the sign-in of a run's first start goes to a light frame.
+  GameManager::Instance().SingInStart();
+  // The cookie's pieces go into the physics world about a hundred a step; play starts once all are in.
+  for (int frame = 0; frame < kMostFramesForPieces && engine::Physics::PendingBuildCount() > 0; ++frame)
+    co_await engine::NextFrame{};
+  // Their search tree is rebuilt here, with the light step below, not in a frame of its own.
+  engine::Physics::SyncTransforms();
   level = _levelController.Get();
   inputs = _inputsController.Get();
   pool = _poolManager.Get();
@@ -485,7 +501,7 @@ void CookieGame::OnStartLoading() {
   auto& manager = GameManager::Instance();
   if (Data().LastLevel() == 0) manager.SetNeedSkipMenu(true);
   manager.SetStateGame(base::StateGameEnum::Menu);
-  manager.SingInStart();
+  // Signing in waits for a lighter frame of the wiring: this one starts the scene's screens.
   if (ads::AdsService::IsAwake())
     ads::AdsService::Instance().RequestImmersive(kPlayAd, ads::ImmersiveAdType::DisplayCanvas, nullptr);
 }
@@ -540,7 +556,7 @@ void CookieGame::EndGame(bool isWin) {
   if (isWin) {
     if (carving::CookieSkinsController* skins = _cookieSkinsController.Get())
       skins->AddPercentUnlockCookieSkin();
-    data.ChangeCardCounter(-1, true);
+    data.ChangeCardCounter(-1, false);  // saved with the level below
     if (carving::VisualController* visuals = _visualController.Get()) visuals->UpdateCounterUnlockLocation();
     if (carving::LevelController* level = _levelController.Get()) level->WinLevel();
     data.LevelUp();
@@ -551,6 +567,9 @@ void CookieGame::EndGame(bool isWin) {
     util::Invoker::InvokeDelayed(
         *this, [this] { ShowUnlockLocation(); }, kWinDelay);
     if (auto* analytics = Analytics()) analytics->SendLogEndLevel(data.LastLevel());
+    // The win goes to disk now, card counter and level in one file, by the background writer:
+    // written here, its fsyncs made this the longest frame of the level.
+    data.SaveSoon();
   } else {
     if (inputs) inputs->ResetTool(false);
     // Offered the skip button on the next try of this level.

@@ -317,6 +317,13 @@ void DataManager::FlushPendingSave() {
   Save();
 }
 
+void DataManager::SaveSoon() {
+  if (_deferredCall != 0) engine::Engine::Current().Delayed().Cancel(_deferredCall);
+  _dataDirty = false;
+  _deferredCall = 0;
+  SaveInBackground();
+}
+
 void DataManager::DeleteSave() {
   if (engine::Prefs::HasKey(kFirstSessionKey)) engine::Prefs::DeleteKey(kFirstSessionKey);
   if (FileSystem::Exists(FilePath())) FileSystem::Remove(FilePath());

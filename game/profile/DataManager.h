@@ -59,6 +59,9 @@ class DataManager : public base::Singleton<DataManager> {
   void UpdateRuntimeByLoadedData();
   // Writes a pending deferred save now and waits until every save asked for is on disk.
   void FlushPendingSave();
+  // Writes the profile now through the background writer, in place of a deferred save still to
+  // come: a moment worth keeping (a level won) without its frame paying for the fsyncs.
+  void SaveSoon();
 
   GameData& GetCurrentData() { return _data; }
   profile::PlayerData& PlayerData() { return _data.PlayerData; }

@@ -66,7 +66,8 @@ void AchievementsController::Increment(StatisticValues stat, int increment) {
   }
   std::vector<profile::AchievementNames> earned;
   if (!Add(stat, increment, earned)) return;
-  engine::Prefs::Save();
+  // Counted in play, often on a level's winning frame: the write must not cost that frame.
+  engine::Prefs::SaveInBackground();
   if (!earned.empty() && _earnListener) _earnListener->AchievementsEarned(earned);
 }
 
@@ -87,7 +88,7 @@ void AchievementsController::CountCompletedLevel(int lastLevel) {
     changed |= Add(step.stat, 1, earned);
   }
   if (!changed) return;
-  engine::Prefs::Save();
+  engine::Prefs::SaveInBackground();
   if (!earned.empty() && _earnListener) _earnListener->AchievementsEarned(earned);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/carving/level/BlueprintReader.h"
 
 namespace hc::carving {
 
@@ -21,11 +22,14 @@ std::optional<CookieBlueprint> CookieBlueprint::Load(const std::string& name) {
 
 std::optional<CookieBlueprint> CookieBlueprint::Parse(const std::string& name, const std::string& text) {
   engine::ConfigScope scope(name + ".json");
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (!j.is_object()) {
+  // The pieces straight out of the parser's events: a tree of some eight thousand values, made
+  // and freed again, was most of a level's start that the loading bar could not hide.
+  BlueprintReader reader;
+  if (!nlohmann::json::sax_parse(text, &reader)) {
     engine::ConfigScope::Refuse("the cookie is not valid JSON");
     return std::nullopt;
   }
+  const nlohmann::json& j = reader.Fields();
   using engine::OutOfRange;
   CookieBlueprint out;
   out.name = name;
@@ -42,31 +46,26 @@ std::optional<CookieBlueprint> CookieBlueprint::Parse(const std::string& name, c
                                 "); the asset is refused");
   if (scope.Refused()) return std::nullopt;
 
-  const auto it = j.find("pieces");
-  if (it == j.end() || !it->is_array() || it->empty()) {
+  if (!reader.PiecesIsArray() || reader.PieceCount() == 0) {
     engine::ConfigScope::Refuse("the cookie has no pieces");
     return std::nullopt;
   }
-  if (it->size() > kMaxPieces) {
-    engine::ConfigScope::Refuse("field 'pieces' holds " + std::to_string(it->size()) + " pieces, more than " +
-                                std::to_string(kMaxPieces) + "; the asset is refused");
+  if (reader.PieceCount() > kMaxPieces) {
+    engine::ConfigScope::Refuse("field 'pieces' holds " + std::to_string(reader.PieceCount()) +
+                                " pieces, more than " + std::to_string(kMaxPieces) +
+                                "; the asset is refused");
     return std::nullopt;
   }
-  out.pieces.reserve(it->size());
+  out.pieces.reserve(reader.Entries().size());
   int dropped = 0;
-  for (const auto& p : *it) {
-    if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number()) {
-      ++dropped;
-      continue;
-    }
+  for (const BlueprintReader::Entry& e : reader.Entries()) {
     // Read wide: a coordinate past the float range has no float value to check.
-    const double x = p[0].get<double>(), y = p[1].get<double>();
-    if (!(std::hypot(x, y) <= out.plateRadius)) {
+    if (!e.Usable() || !(std::hypot(e.values[0], e.values[1]) <= out.plateRadius)) {
       ++dropped;
       continue;
     }
     out.pieces.push_back(
-        {glm::vec2(static_cast<float>(x), static_cast<float>(y)), p[2].get<double>() != 0.0});
+        {glm::vec2(static_cast<float>(e.values[0]), static_cast<float>(e.values[1])), e.values[2] != 0.0});
   }
   if (dropped > 0)
     engine::ConfigScope::Warn(std::to_string(dropped) +

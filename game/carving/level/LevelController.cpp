@@ -27,7 +27,7 @@ int LevelController::ChooseIndex(int n, int m, int lastLevel) {
   return m + (lastLevel - n) % (n - m);
 }
 
-void LevelController::Init(const LevelConfig& levelConfig, Callbacks callbacks) {
+bool LevelController::ChooseLevel(const LevelConfig& levelConfig, Callbacks callbacks) {
   _levelConfig = levelConfig;
   OnEndGameAction = std::move(callbacks.onEndGameAction);
   OnSetSkinMaterialAction = std::move(callbacks.onSetSkinMaterialAction);
@@ -44,14 +44,39 @@ void LevelController::Init(const LevelConfig& levelConfig, Callbacks callbacks) 
   const int index = ChooseIndex(n, m, profile::DataManager::Instance().LastLevel());
   if (index < 0) {
     engine::Log::Error("Level config has no levels");
-    return;
+    return false;
   }
   _currentIndexLevel = index;
   _levelData = _levelConfig._levelsData[static_cast<size_t>(index)];
   _isTutor = index == 0;
   CalculateChangeError();
   CalculateAddMoney();
-  GenerateLevel();
+  return true;
+}
+
+void LevelController::Init(const LevelConfig& levelConfig, Callbacks callbacks) {
+  if (ChooseLevel(levelConfig, std::move(callbacks))) GenerateLevel();
+}
+
+void LevelController::InitStaged(const LevelConfig& levelConfig, Callbacks callbacks) {
+  if (!ChooseLevel(levelConfig, std::move(callbacks))) return;
+  // Made under an inactive holder, the pieces neither wake nor join the physics world yet.
+  engine::GameObject& holder = engine::GameObject::Create("CookieStage", _worldTransform);
+  holder.SetActive(false);
+  _stageHolder.Reset(&holder);
+  _stagedCookie.Reset(engine::Templates::Instantiate(_levelData._cookieModel, &holder.GetTransform()));
+  if (!_stagedCookie) FinishStagedLevel();
+}
+
+void LevelController::FinishStagedLevel() {
+  if (!_stageHolder) return;
+  engine::GameObject* made = _stagedCookie.Get();
+  // Where Init would have made it; the move wakes every piece.
+  if (made) made->GetTransform().SetParent(_worldTransform, false);
+  engine::GameObject::Destroy(_stageHolder.Get());
+  _stageHolder.Reset();
+  _stagedCookie.Reset();
+  WireCookie(made);  // says so when nothing was made
 }
 
 void LevelController::PrepareLevel(const LevelConfig& levelConfig) {
@@ -72,7 +97,10 @@ void LevelController::InitUIActions(std::function<void()> onShowFailTutorAction)
 }
 
 void LevelController::GenerateLevel() {
-  engine::GameObject* made = engine::Templates::Instantiate(_levelData._cookieModel, _worldTransform);
+  WireCookie(engine::Templates::Instantiate(_levelData._cookieModel, _worldTransform));
+}
+
+void LevelController::WireCookie(engine::GameObject* made) {
   CookieModel* cookie = made ? made->GetComponent<CookieModel>() : nullptr;
   if (!cookie) {
     engine::Log::Error("Cookie template has no cookie: " + _levelData._cookieModel);

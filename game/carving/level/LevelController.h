@@ -49,6 +49,11 @@ class LevelController : public engine::Component {
   };
 
   void Init(const LevelConfig& levelConfig, Callbacks callbacks);
+  // Init in two frames: this one makes the cookie's objects, asleep under an inactive holder, and
+  // FinishStagedLevel (a frame later) wakes and wires them. Making two thousand pieces and waking
+  // them were too much for one frame of a level's start.
+  void InitStaged(const LevelConfig& levelConfig, Callbacks callbacks);
+  void FinishStagedLevel();
   // Readies, ahead of Init, the cookie that Init will build for the player's level.
   static void PrepareLevel(const LevelConfig& levelConfig);
   void InitActions(std::function<void()> onActivateInputAction, std::function<void()> onDisableInputAction);
@@ -89,11 +94,15 @@ class LevelController : public engine::Component {
 
   // Configured fields.
   engine::Transform* _worldTransform = nullptr;
+  engine::Handle<engine::GameObject> _stagedCookie;  // made by InitStaged, not yet woken
+  engine::Handle<engine::GameObject> _stageHolder;   // its inactive parent until then
   std::vector<engine::GameObject*> _effectsWinTransform;
   float _timeRegenerate = 1.5f;
   std::string _effectsAudioClip;
 
  private:
+  bool ChooseLevel(const LevelConfig& levelConfig, Callbacks callbacks);
+  void WireCookie(engine::GameObject* made);
   LevelConfig _levelConfig;
   LevelData _levelData;
   engine::Handle<CookieModel> _currentCookieModel;

@@ -67,8 +67,9 @@ class LoadingFlow : public hc::testing::EngineTest {
     EXPECT_TRUE(screen->IsShowed());
     EXPECT_TRUE(screen->IsLoading());
     EXPECT_EQ(core::GameManager::Instance().CurrentStateGame(), base::StateGameEnum::Menu);
-    // The wiring takes a few frames of its own, all of them behind the standing loading screen.
-    EXPECT_TRUE(RunUntil([] { return engine::FindObjectOfType<core::CookieGame>()->IsInitial(); }, 0.25));
+    // The wiring takes frames of its own, and the cookie's pieces join the physics world a hundred
+    // or so a step: all of it behind the standing loading screen.
+    EXPECT_TRUE(RunUntil([] { return engine::FindObjectOfType<core::CookieGame>()->IsInitial(); }, 0.5));
     EXPECT_EQ(LoadingScreen(), screen) << "the scene is wired behind the loading screen";
     EXPECT_TRUE(screen->IsLoading());
     auto* level = engine::FindObjectOfType<carving::LevelController>();

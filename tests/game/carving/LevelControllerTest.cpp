@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "game/carving/CookieModel.h"
@@ -180,6 +181,50 @@ TEST_F(Levels, EachCallbackReachesItsUse) {
   ASSERT_TRUE(cookie->OnDestroyPoolAction);
   cookie->OnDestroyPoolAction(cookie->GetGameObject());
   EXPECT_EQ(returned, std::vector<engine::GameObject*>{&cookie->GetGameObject()});
+}
+
+// The main scene makes its cookie in one frame and wakes it in the next; what it then plays must be
+// what Init gives at once.
+TEST_F(Levels, AStagedCookieSleepsUntilFinishedAndThenPlaysAsInitsDoes) {
+  std::vector<std::string> skins;
+  profile::DataManager::Instance().SetIdLevel(1);
+  level = &engine::GameObject::Create("Level").AddComponent<carving::LevelController>();
+  level->AddProgressListener(&progress);
+  level->InitStaged(config,
+                    {.onEndGameAction = [this](bool w) { ends.push_back(w); },
+                     .onSetSkinMaterialAction = [&](const std::string& path) { skins.push_back(path); }});
+  EXPECT_EQ(level->CurrentCookieModel(), nullptr) << "wired before it was woken";
+  auto* asleep = engine::FindObjectOfType<carving::CookieModel>(true);
+  ASSERT_NE(asleep, nullptr);
+  EXPECT_FALSE(asleep->GetGameObject().ActiveInHierarchy());
+  EXPECT_TRUE(skins.empty());
+  Frames(1);
+
+  level->FinishStagedLevel();
+  cookie = level->CurrentCookieModel();
+  ASSERT_EQ(cookie, asleep);
+  EXPECT_TRUE(cookie->GetGameObject().ActiveInHierarchy());
+  EXPECT_EQ(cookie->GetTransform().Parent(), nullptr) << "not where Init puts it (a level without a world)";
+  EXPECT_EQ(skins, std::vector<std::string>{"skins/cookies/t1"});
+  level->FinishStagedLevel();  // nothing left to finish
+  EXPECT_EQ(skins.size(), 1u);
+  Frames(1);
+  EXPECT_EQ(engine::GameObject::Find("CookieStage"), nullptr) << "the holder stayed behind";
+  for (int i = 0; i < 49; ++i) Hit(i);
+  EXPECT_EQ(ends, std::vector<bool>{true});
+}
+
+TEST_F(Levels, AStagedCookieWhoseTemplateIsMissingIsReportedAsInitReportsIt) {
+  config._levelsData[1]._cookieModel = "cookies/missing";
+  profile::DataManager::Instance().SetIdLevel(1);
+  level = &engine::GameObject::Create("Level").AddComponent<carving::LevelController>();
+  level->InitStaged(config, {});
+  level->FinishStagedLevel();
+  EXPECT_EQ(level->CurrentCookieModel(), nullptr);
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Template not found: cookies/missing"));
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Cookie template has no cookie: cookies/missing"));
+  Frames(1);
+  EXPECT_EQ(engine::GameObject::Find("CookieStage"), nullptr);
 }
 
 // Regression: a hand-made list paying 3e9 a piece converted the roll with static_cast<int>, which

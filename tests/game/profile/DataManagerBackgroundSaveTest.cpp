@@ -119,5 +119,37 @@ TEST_F(DataManagerBackgroundSaveTest, AFailedDeferredSaveIsReportedByTheWayOut) 
   FileSystem::ClearWriteFailed();
 }
 
+// A level won is written at once, but by the background writer, in place of the deferred save.
+TEST_F(DataManagerBackgroundSaveTest, SaveSoonWritesInTheBackgroundInsteadOfTheDeferredSave) {
+  auto& dm = Started();
+  HoldBackgroundSaves();
+  const int calls = engine().Delayed().PendingCount();
+  dm.AddMoney(30);
+  ASSERT_EQ(engine().Delayed().PendingCount(), calls + 1) << "a deferred save is due in a second";
+  dm.SaveSoon();
+  EXPECT_FALSE(dm.IsDataDirty());
+  EXPECT_EQ(engine().Delayed().PendingCount(), calls) << "the deferred save would write it again";
+  EXPECT_EQ(RawOnDisk().PlayerData.Money, 250) << "the frame that asked wrote the file itself";
+  ReleaseSoon();
+  FileSystem::WaitForWrites();
+  EXPECT_EQ(RawOnDisk().PlayerData.Money, 280);
+}
+
+TEST_F(DataManagerBackgroundSaveTest, AFailedSaveSoonIsReportedAndTheLastGoodFileStays) {
+  auto& dm = Started();
+  FileSystem::ClearWriteFailed();
+  HoldBackgroundSaves();
+  failWrites = true;
+  dm.AddMoney(5);
+  dm.SaveSoon();
+  ReleaseSoon();
+  FileSystem::WaitForWrites();
+  EXPECT_TRUE(FileSystem::AnyWriteFailed());
+  EXPECT_TRUE(
+      logs.Contains(engine::LogLevel::Error, "Profile could not be saved to " + ProfilePath().string()));
+  EXPECT_EQ(RawOnDisk().PlayerData.Money, 250);
+  FileSystem::ClearWriteFailed();
+}
+
 }  // namespace
 }  // namespace hc::profile
