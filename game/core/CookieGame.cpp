@@ -212,32 +212,24 @@ engine::Routine CookieGame::InitialControllers() {
   engine::Handle<carving::PoolManager> poolHandle(pool);
   engine::Handle<carving::UpgradeController> upgradeHandle(upgrades);
   engine::Handle<carving::CookieSkinsController> skinsHandle(_cookieSkinsController);
-  level->InitStaged(
-      *levelConfig,
-      {.onEndGameAction = [this](bool win) { EndGame(win); },
-       .onSetSkinMaterialAction =
-           [skinsHandle](const std::string& path) {
-             if (carving::CookieSkinsController* s = skinsHandle.Get()) s->InitSkin(path);
-           },
-       .onUpdateCookieSkinMaterialAction =
-           [skinsHandle](engine::Material* material) {
-             if (carving::CookieSkinsController* s = skinsHandle.Get()) s->UpdateCookieSkinMaterial(material);
-           },
-       .onDestroyPoolAction =
-           [poolHandle](engine::GameObject& object) {
-             if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
-           },
-       .onSpawnPoolFunc = [poolHandle](const std::string& name, const glm::vec3& position,
-                                       const glm::quat& rotation, int type) -> engine::GameObject* {
-         carving::PoolManager* p = poolHandle.Get();
-         return p ? p->InstantiateFromPool(name, position, rotation, static_cast<carving::PoolType>(type))
-                  : nullptr;
-       },
-       .onGetValueUpgradeFunc =
-           [upgradeHandle](profile::TypeUpgradeEnum type) {
-             carving::UpgradeController* u = upgradeHandle.Get();
-             return u ? u->GetValue(type) : 0.0f;
-           }});
+  level->InitStaged(*levelConfig, {.onEndGameAction = [this](bool win) { EndGame(win); },
+                                   .onSetSkinMaterialAction =
+                                       [skinsHandle](const std::string& path) {
+                                         if (carving::CookieSkinsController* s = skinsHandle.Get())
+                                           s->InitSkin(path);
+                                       },
+                                   .onUpdateCookieSkinMaterialAction =
+                                       [skinsHandle](engine::Material* material) {
+                                         if (carving::CookieSkinsController* s = skinsHandle.Get())
+                                           s->UpdateCookieSkinMaterial(material);
+                                       },
+                                   .onDestroyPoolAction = carving::PoolManager::DestroyActionOf(poolHandle),
+                                   .onSpawnPoolFunc = carving::PoolManager::SpawnFuncOf(poolHandle),
+                                   .onGetValueUpgradeFunc =
+                                       [upgradeHandle](profile::TypeUpgradeEnum type) {
+                                         carving::UpgradeController* u = upgradeHandle.Get();
+                                         return u ? u->GetValue(type) : 0.0f;
+                                       }});
   engine::Handle<carving::InputsController> inputHandle(inputs);
   level->InitActions(
       [inputHandle] {
@@ -426,10 +418,7 @@ void CookieGame::InitialScreens() {
   ui::ScreenTop* top = Screen<ui::ScreenTop>();
   if (top) {
     top->Init({.onShowSettingAction = [] { MainMenuWiring::ShowSettings(); },
-               .onDestroyPoolAction =
-                   [poolHandle](engine::GameObject& object) {
-                     if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
-                   },
+               .onDestroyPoolAction = carving::PoolManager::DestroyActionOf(poolHandle),
                .onSpawnPoolFunc = [poolHandle](const std::string& name, const glm::vec3& position,
                                                const glm::quat& rotation, int type) -> engine::GameObject* {
                  carving::PoolManager* p = poolHandle.Get();

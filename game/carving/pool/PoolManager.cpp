@@ -7,6 +7,20 @@
 
 namespace hc::carving {
 
+std::function<void(engine::GameObject&)> PoolManager::DestroyActionOf(engine::Handle<PoolManager> pool) {
+  return [pool](engine::GameObject& object) {
+    if (PoolManager* p = pool.Get()) p->DestroyFromPool(object);
+  };
+}
+
+PoolManager::SpawnFunc PoolManager::SpawnFuncOf(engine::Handle<PoolManager> pool) {
+  return [pool](const std::string& name, const glm::vec3& position, const glm::quat& rotation,
+                int type) -> engine::GameObject* {
+    PoolManager* p = pool.Get();
+    return p ? p->InstantiateFromPool(name, position, rotation, static_cast<PoolType>(type)) : nullptr;
+  };
+}
+
 void PoolManager::Init() {
   isInit = true;
   const bool keep = disabledRealInstantiate;

@@ -2,6 +2,7 @@
 // Keeps instances of the effect templates (crumbs, flying coins) and hands them out again instead
 // of creating and destroying objects many times a second. Callers get its two operations as
 // callbacks; templates are named engine templates.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ class PoolManager : public engine::Component {
     bool isUsed = false;
     PoolType poolType = PoolType::Part;
   };
+
+  using SpawnFunc = std::function<engine::GameObject*(
+      const std::string& templateName, const glm::vec3& position, const glm::quat& rotation, int poolType)>;
+  // What a controller is handed to reach the pool; both do nothing once the pool is gone.
+  static std::function<void(engine::GameObject&)> DestroyActionOf(engine::Handle<PoolManager> pool);
+  static SpawnFunc SpawnFuncOf(engine::Handle<PoolManager> pool);
 
   void Init();
   engine::GameObject* InstantiateFromPool(const std::string& templateName, const glm::vec3& position,

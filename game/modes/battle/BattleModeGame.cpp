@@ -169,17 +169,8 @@ bool BattleModeGame::InitialControllers() {
                      if (carving::CookieSkinsController* skins = skinsHandle.Get())
                        skins->UpdateCookieSkinMaterial(material);
                    },
-               .onDestroyPoolAction =
-                   [poolHandle](engine::GameObject& object) {
-                     if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
-                   },
-               .onSpawnPoolFunc = [poolHandle](const std::string& name, const glm::vec3& position,
-                                               const glm::quat& rotation, int type) -> engine::GameObject* {
-                 carving::PoolManager* p = poolHandle.Get();
-                 return p ? p->InstantiateFromPool(name, position, rotation,
-                                                   static_cast<carving::PoolType>(type))
-                          : nullptr;
-               },
+               .onDestroyPoolAction = carving::PoolManager::DestroyActionOf(poolHandle),
+               .onSpawnPoolFunc = carving::PoolManager::SpawnFuncOf(poolHandle),
                .onGetValueUpgradeFunc =
                    [upgradeHandle](profile::TypeUpgradeEnum type) {
                      carving::UpgradeController* u = upgradeHandle.Get();
@@ -221,17 +212,8 @@ void BattleModeGame::InitialScreens() {
                      OnShowSettings();
                      ShowScreen(settings);
                    },
-               .onDestroyPoolAction =
-                   [poolHandle](engine::GameObject& object) {
-                     if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
-                   },
-               .onSpawnPoolFunc = [poolHandle](const std::string& name, const glm::vec3& position,
-                                               const glm::quat& rotation, int type) -> engine::GameObject* {
-                 carving::PoolManager* p = poolHandle.Get();
-                 return p ? p->InstantiateFromPool(name, position, rotation,
-                                                   static_cast<carving::PoolType>(type))
-                          : nullptr;
-               }});
+               .onDestroyPoolAction = carving::PoolManager::DestroyActionOf(poolHandle),
+               .onSpawnPoolFunc = carving::PoolManager::SpawnFuncOf(poolHandle)});
     top->EnableHome([this] { ShowExit(); });
     // The race offers both: the settings keep their corner and home stands beside them.
     top->EnableSetting();

@@ -192,28 +192,19 @@ void CreatorCookieModeGame::InitialControllers() {
   engine::Handle<carving::PoolManager> poolHandle = pool;
   engine::Handle<CreateController> createHandle = create;
   if (LevelController* l = levelHandle.Get())
-    l->Init(
-        _levelConfig,
-        {.onEndGameAction = [this](bool win) { EndGame(win); },
-         .onDestroyPoolAction =
-             [poolHandle](engine::GameObject& object) {
-               if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
-             },
-         .onSpawnPoolFunc = [poolHandle](const std::string& name, const glm::vec3& position,
-                                         const glm::quat& rotation, int type) -> engine::GameObject* {
-           carving::PoolManager* p = poolHandle.Get();
-           return p ? p->InstantiateFromPool(name, position, rotation, static_cast<carving::PoolType>(type))
-                    : nullptr;
-         },
-         .onGetValueUpgradeFunc =
-             [upgradeHandle](profile::TypeUpgradeEnum type) {
-               carving::UpgradeController* u = upgradeHandle.Get();
-               return u ? u->GetValue(type) : 0.0f;
-             },
-         .onGetModelCookieFunc = [createHandle](const profile::CreateCookieData& design) -> BaseCookieModel* {
-           CreateController* c = createHandle.Get();
-           return c ? c->GetCreateCookie(design) : nullptr;
-         }});
+    l->Init(_levelConfig, {.onEndGameAction = [this](bool win) { EndGame(win); },
+                           .onDestroyPoolAction = carving::PoolManager::DestroyActionOf(poolHandle),
+                           .onSpawnPoolFunc = carving::PoolManager::SpawnFuncOf(poolHandle),
+                           .onGetValueUpgradeFunc =
+                               [upgradeHandle](profile::TypeUpgradeEnum type) {
+                                 carving::UpgradeController* u = upgradeHandle.Get();
+                                 return u ? u->GetValue(type) : 0.0f;
+                               },
+                           .onGetModelCookieFunc =
+                               [createHandle](const profile::CreateCookieData& design) -> BaseCookieModel* {
+                             CreateController* c = createHandle.Get();
+                             return c ? c->GetCreateCookie(design) : nullptr;
+                           }});
   InitialScreens();
   if (!_listening) {
     core::GameManager::Instance().AddStateListener(this);
@@ -303,17 +294,8 @@ void CreatorCookieModeGame::InitialScreens() {
   if (auto* top = Screen<ui::ScreenTop>()) {
     engine::Handle<carving::PoolManager> poolHandle = pool;
     top->Init({.onShowSettingAction = nullptr,
-               .onDestroyPoolAction =
-                   [poolHandle](engine::GameObject& object) {
-                     if (carving::PoolManager* p = poolHandle.Get()) p->DestroyFromPool(object);
-                   },
-               .onSpawnPoolFunc = [poolHandle](const std::string& name, const glm::vec3& position,
-                                               const glm::quat& rotation, int type) -> engine::GameObject* {
-                 carving::PoolManager* p = poolHandle.Get();
-                 return p ? p->InstantiateFromPool(name, position, rotation,
-                                                   static_cast<carving::PoolType>(type))
-                          : nullptr;
-               }});
+               .onDestroyPoolAction = carving::PoolManager::DestroyActionOf(poolHandle),
+               .onSpawnPoolFunc = carving::PoolManager::SpawnFuncOf(poolHandle)});
     top->DisableButton();
   }
   if (auto* game = Screen<ScreenGameCreatorCookieMode>()) {

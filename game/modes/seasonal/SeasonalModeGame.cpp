@@ -158,25 +158,15 @@ void SeasonalModeGame::InitialControllers() {
     if (auto config = engine::Resources::Load<LevelConfig>(name)) {
       engine::Handle<carving::PoolManager> pool(_poolManager);
       engine::Handle<carving::UpgradeController> upgrades(_upgradeController);
-      controller->Init(
-          *config, twin.lastLevel(), twin.initEffects,
-          {.onEndGameAction = [this](bool win) { EndGame(win); },
-           .onDestroyPoolAction =
-               [pool](engine::GameObject& object) {
-                 if (carving::PoolManager* p = pool.Get()) p->DestroyFromPool(object);
-               },
-           .onSpawnPoolFunc = [pool](const std::string& template_, const glm::vec3& position,
-                                     const glm::quat& rotation, int type) -> engine::GameObject* {
-             carving::PoolManager* p = pool.Get();
-             return p ? p->InstantiateFromPool(template_, position, rotation,
-                                               static_cast<carving::PoolType>(type))
-                      : nullptr;
-           },
-           .onGetValueUpgradeFunc =
-               [upgrades](profile::TypeUpgradeEnum type) {
-                 carving::UpgradeController* u = upgrades.Get();
-                 return u ? u->GetValue(type) : 0.0f;
-               }});
+      controller->Init(*config, twin.lastLevel(), twin.initEffects,
+                       {.onEndGameAction = [this](bool win) { EndGame(win); },
+                        .onDestroyPoolAction = carving::PoolManager::DestroyActionOf(pool),
+                        .onSpawnPoolFunc = carving::PoolManager::SpawnFuncOf(pool),
+                        .onGetValueUpgradeFunc =
+                            [upgrades](profile::TypeUpgradeEnum type) {
+                              carving::UpgradeController* u = upgrades.Get();
+                              return u ? u->GetValue(type) : 0.0f;
+                            }});
     } else {
       engine::Log::Error("Holiday level list missing: " + name);
     }
@@ -213,10 +203,7 @@ void SeasonalModeGame::InitialScreens() {
   engine::Handle<carving::PoolManager> pool(_poolManager);
   if (ui::ScreenTop* top = Screen<ui::ScreenTop>()) {
     top->Init({.onShowSettingAction = [] { Show(Screen<ui::ScreenSetting>()); },
-               .onDestroyPoolAction =
-                   [pool](engine::GameObject& object) {
-                     if (carving::PoolManager* p = pool.Get()) p->DestroyFromPool(object);
-                   },
+               .onDestroyPoolAction = carving::PoolManager::DestroyActionOf(pool),
                .onSpawnPoolFunc = [pool](const std::string& name, const glm::vec3& position,
                                          const glm::quat& rotation, int type) -> engine::GameObject* {
                  carving::PoolManager* p = pool.Get();

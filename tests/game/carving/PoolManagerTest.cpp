@@ -40,6 +40,25 @@ TEST_F(Pool, TakingTwiceMakesTwoAndAReturnedInstanceIsReused) {
   EXPECT_EQ(pool->PoolObjects().size(), 2u);
 }
 
+// The callbacks the modes hand their controllers: they reach the pool while it lives and do
+// nothing once it has gone with its scene.
+TEST_F(Pool, ItsCallbacksReachItWhileItLivesAndDoNothingAfter) {
+  const auto spawn = carving::PoolManager::SpawnFuncOf(engine::Handle<carving::PoolManager>(pool));
+  const auto destroy = carving::PoolManager::DestroyActionOf(engine::Handle<carving::PoolManager>(pool));
+  engine::GameObject* a =
+      spawn("fx", {1, 2, 3}, glm::quat(1, 0, 0, 0), static_cast<int>(carving::PoolType::Part));
+  ASSERT_TRUE(a);
+  EXPECT_EQ(pool->PoolObjects().size(), 1u);
+  destroy(*a);
+  EXPECT_FALSE(a->ActiveSelf());
+  engine::GameObject& outsider = engine::GameObject::Create("outsider");
+  engine::GameObject::Destroy(&pool->GetGameObject());
+  Frames(1);
+  EXPECT_EQ(spawn("fx", {}, glm::quat(1, 0, 0, 0), 0), nullptr);
+  destroy(outsider);
+  EXPECT_TRUE(outsider.ActiveSelf());
+}
+
 TEST_F(Pool, ATemplateWithoutThePoolableComponentIsMadePlainlyAndDestroyedOnReturn) {
   engine::GameObject* plain = Take("plain");
   ASSERT_TRUE(plain);
