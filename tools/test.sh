@@ -6,6 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
+# Four builds (sanitizers, release, fuzzing, browser) outgrow ccache's default 5 GB; with the
+# cache evicting, a run rebuilds most of what the last one compiled.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
