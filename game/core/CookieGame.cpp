@@ -58,11 +58,7 @@ profile::DataManager& Data() {
   return profile::DataManager::Instance();
 }
 
-template <class T>
-T* Screen() {
-  ui::GUIController* screens = ui::GUIController::Current();
-  return screens ? screens->FoundScreen<T>() : nullptr;
-}
+using ui::Screen;
 
 void ShowScreen(ui::GUIScreen* screen) {
   if (!screen) return;

@@ -38,11 +38,7 @@ using profile::TypeBaseCookieEnum;
 using profile::TypeCenterBackCookieEnum;
 using profile::TypeMainBackCookieEnum;
 
-template <class T>
-T* Screen() {
-  ui::GUIController* screens = ui::GUIController::Current();
-  return screens ? screens->FoundScreen<T>() : nullptr;
-}
+using ui::Screen;
 
 void Show(ui::GUIScreen* screen) {
   if (!screen) return;

@@ -5,15 +5,7 @@
 #include "game/ui/screens/GUIController.h"
 
 namespace hc::modes::seasonal {
-namespace {
-
-template <class T>
-T* Screen() {
-  ui::GUIController* screens = ui::GUIController::Current();
-  return screens ? screens->FoundScreen<T>() : nullptr;
-}
-
-}  // namespace
+using ui::Screen;
 
 ScreenMenuSeasonal* ChristmasModeGame::MenuScreen() const {
   return Screen<ScreenMenuChristmasMode>();

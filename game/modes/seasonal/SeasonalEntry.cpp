@@ -12,11 +12,7 @@
 namespace hc::modes::seasonal {
 namespace {
 
-template <class T>
-T* Screen() {
-  ui::GUIController* screens = ui::GUIController::Current();
-  return screens ? screens->FoundScreen<T>() : nullptr;
-}
+using ui::Screen;
 
 ScreenMessageSeasonal* Announcement(base::TypeGameEnum mode) {
   if (mode == base::TypeGameEnum::HalloweenMode) return Screen<ScreenMessageHalloweenMode>();

@@ -51,11 +51,7 @@ core::GameManager& Manager() {
   return core::GameManager::Instance();
 }
 
-template <class T>
-T* Screen() {
-  ui::GUIController* screens = ui::GUIController::Current();
-  return screens ? screens->FoundScreen<T>() : nullptr;
-}
+using ui::Screen;
 
 void Show(ui::GUIScreen* screen) {
   if (!screen) return;

@@ -23,11 +23,7 @@
 namespace hc::modes::sticker {
 namespace {
 
-template <class T>
-T* Screen() {
-  ui::GUIController* screens = ui::GUIController::Current();
-  return screens ? screens->FoundScreen<T>() : nullptr;
-}
+using ui::Screen;
 
 }  // namespace
 

@@ -97,4 +97,11 @@ class GUIController : public base::Singleton<GUIController> {
   bool _created = false;
 };
 
+// The screen of type T in the running scene; null when the scene has no screens or none of it.
+template <class T>
+T* Screen() {
+  GUIController* screens = GUIController::Current();
+  return screens ? screens->FoundScreen<T>() : nullptr;
+}
+
 }  // namespace hc::ui
